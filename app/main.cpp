@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "app/app.h"
+#include "app/module1.h"
+
+#include <QCommandLineParser>
+
+int main(int argc, char **argv)
+{
+    Module1::reset();
+    App app(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Velkora improves the reading and writing of key signatures."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);
+
+    return app.exec();
+}

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QtGlobal>
+
+#include <deque>
+#include <initializer_list>
+
+namespace velkora::test {
+
+// The wall clock under the test's control for the life of the object.
+class ScopedClock {
+public:
+    explicit ScopedClock(qint64 start = 1'000'000);
+    ~ScopedClock();
+    void advance(qint64 seconds) { m_now += seconds; }
+    void set(qint64 now) { m_now = now; }
+    qint64 now() const { return m_now; }
+
+private:
+    qint64 m_now;
+};
+
+// Rnd() answers from a script; when the script runs out it answers 0.
+class ScopedRnd {
+public:
+    ScopedRnd(std::initializer_list<double> values = {});
+    ~ScopedRnd();
+    void push(double v) { m_values.push_back(v); }
+    void push(std::initializer_list<double> vs) { m_values.insert(m_values.end(), vs); }
+    // The value that makes Int(Rnd * count) come out as index.
+    static double forIndex(int index, int count) { return (index + 0.5) / count; }
+    int consumed() const { return m_consumed; }
+    std::size_t remaining() const { return m_values.size(); }
+
+private:
+    std::deque<double> m_values;
+    int m_consumed = 0;
+};
+
+// The loops' yield to the event loop does nothing (and is counted) for the life of the object.
+class ScopedNoYield {
+public:
+    ScopedNoYield();
+    ~ScopedNoYield();
+    int count() const { return m_count; }
+
+private:
+    int m_count = 0;
+};
+
+} // namespace velkora::test
