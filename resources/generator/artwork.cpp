@@ -217,7 +217,7 @@ void Artist::paintClefButton(QPainter &p, Clef clef, bool selected) const
     p.drawRoundedRect(face, 5, 5);
 
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(selected ? QColor(30, 50, 90) : QColor(96, 96, 96));
+    p.setPen(selected ? QColor(54, 78, 124) : QColor(128, 128, 128));
     paintLines(p, 4, kClefButtonSize.width() - 4, kButtonBottomY, kButtonSpace, 1.0);
     p.setRenderHint(QPainter::Antialiasing, true);
     const engraving::ClefEngraving &e = engraving::clefEngraving(clef);
@@ -359,7 +359,7 @@ void Artist::paintIcon(QPainter &p) const
     clip.addRoundedRect(tile.adjusted(1, 1, -1, -1), 11, 11);
     p.save();
     p.setClipPath(clip);
-    const double keysTop = 45.5;
+    const double keysTop = 47.5;
     p.fillRect(QRectF(tile.left(), keysTop - 1, tile.width(), 1.2), QColor(30, 60, 120));
     const double keyWidth = tile.width() / 8;
     for (int i = 0; i < 8; ++i) {
@@ -372,7 +372,7 @@ void Artist::paintIcon(QPainter &p) const
     p.restore();
 
     const double space = 5.0;
-    const double bottomY = 38.5;
+    const double bottomY = 36.5;
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QColor(40, 40, 48));
     paintLines(p, 8, 56, bottomY, space, 1.0);
