@@ -232,12 +232,11 @@ void Artist::paintKeyboard(QPainter &p) const
 {
     using namespace keyboard;
     p.setRenderHint(QPainter::Antialiasing, false);
-    QLinearGradient body(0, 0, 0, kHeight);
-    body.setColorAt(0, QColor(70, 64, 60));
-    body.setColorAt(1, QColor(34, 30, 28));
-    p.fillRect(QRect(0, 0, kWidth, kHeight), body);
+    // The keys sit off-centre in the canvas, so around them is the main window's own colour.
+    p.fillRect(QRect(0, 0, kWidth, kHeight), QColor(190, 192, 188));
     // Felt along the back of the keys, then the bed that shows as the lines between them.
-    p.fillRect(QRect(kKeyBed.left(), 1, kKeyBed.width(), 2), QColor(142, 28, 34));
+    p.fillRect(QRect(kKeyBed.left(), 0, kKeyBed.width(), 3), QColor(60, 54, 52));
+    p.fillRect(QRect(kKeyBed.left() + 1, 1, kKeyBed.width() - 2, 2), QColor(142, 28, 34));
     p.fillRect(kKeyBed, QColor(112, 112, 116));
 
     for (std::size_t i = 0; i < kWhiteColumns.size(); ++i) {
