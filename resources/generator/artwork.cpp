@@ -2,6 +2,7 @@
 #include "resources/generator/artwork.h"
 
 #include "resources/generator/keyboardgeometry.h"
+#include "resources/generator/staffgeometry.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -18,13 +19,12 @@ namespace {
 
 using engraving::Glyph;
 
-// The question staves: 124 x 81, a staff space of 8 pixels, the bottom line on row 56.
-constexpr QSize kStaffSize{124, 81};
-constexpr double kStaffSpace = 8.0;
-constexpr double kStaffLeft = 3.0;
-constexpr double kStaffRight = 121.0;
-constexpr double kStaffBottomY = 56.5; // centre of the bottom line
-constexpr double kLineThickness = 1.0;
+constexpr QSize kStaffSize = staffpicture::kSize;
+constexpr double kStaffSpace = staffpicture::kSpace;
+constexpr double kStaffLeft = staffpicture::kLeft;
+constexpr double kStaffRight = staffpicture::kRight;
+constexpr double kStaffBottomY = staffpicture::kBottomLineY;
+constexpr double kLineThickness = staffpicture::kLineThickness;
 
 constexpr QSize kClefButtonSize{29, 43};
 constexpr double kButtonSpace = 5.0;
