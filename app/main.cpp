@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/app.h"
 #include "app/module1.h"
+#include "trainer/window1.h"
 
 #include <QCommandLineParser>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -16,5 +18,6 @@ int main(int argc, char **argv)
     parser.addVersionOption();
     parser.process(app);
 
+    QTimer::singleShot(0, &app, [] { window1(); });
     return app.exec();
 }

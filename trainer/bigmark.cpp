@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "trainer/bigmark.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QResizeEvent>
+
+QFont trainerDisplayFont(int pixelSize)
+{
+    QFont f(QStringLiteral("lucidia grande"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setBold(true);
+    f.setPixelSize(pixelSize);
+    return f;
+}
+
+BigMark::BigMark(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFont(trainerDisplayFont(100));
+    setAlignment(Qt::AlignCenter);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, QColor(255, 2, 0));
+    setPalette(pal);
+    fitFont();
+}
+
+void BigMark::resizeEvent(QResizeEvent *e)
+{
+    QLabel::resizeEvent(e);
+    fitFont();
+}
+
+void BigMark::fitFont()
+{
+    m_drawFont = font();
+    for (int size = m_drawFont.pixelSize(); size > 8; --size) {
+        m_drawFont.setPixelSize(size);
+        const QRectF ink = QFontMetricsF(m_drawFont).tightBoundingRect(text());
+        if (ink.width() <= width() && ink.height() <= height())
+            break;
+    }
+}
+
+void BigMark::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(m_drawFont);
+    p.setPen(palette().color(QPalette::WindowText));
+    const QRectF ink = QFontMetricsF(m_drawFont).tightBoundingRect(text());
+    const QPointF origin(width() / 2.0 - ink.center().x(), height() / 2.0 - ink.center().y());
+    p.drawText(origin, text());
+}

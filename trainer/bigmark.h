@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLabel>
+
+// The large red "XX" over a staff. The requested face is 100 pixels bold; where the glyphs of
+// that size would not fit the label the size steps down until they do, and the ink is centred.
+class BigMark : public QLabel {
+    Q_OBJECT
+public:
+    BigMark(const QString &text, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void fitFont();
+    QFont m_drawFont;
+};
+
+// "lucidia grande" bold at a pixel size; a bold sans of that size where the face is missing.
+QFont trainerDisplayFont(int pixelSize);

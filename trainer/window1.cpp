@@ -1,0 +1,726 @@
+// SPDX-License-Identifier: MIT
+#include "trainer/window1.h"
+
+#include "app/instance.h"
+#include "app/module1.h"
+#include "platform/clock.h"
+#include "resources/pictures.h"
+#include "trainer/bigmark.h"
+#include "trainer/canvas.h"
+#include "trainer/catalogue.h"
+#include "trainer/keyboard.h"
+#include "trainer/keyhitarea.h"
+#include "trainer/roundrectangle.h"
+#include "trainer/selection.h"
+#include "trainer/window1layout.h"
+#include "trainer/window1overlay.h"
+
+#include <QCloseEvent>
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace L = velkora::window1layout;
+namespace P = velkora::pictures;
+
+namespace {
+
+QFont systemFont(int pixelSize, bool bold = false)
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+QGroupBox *groupBox(const QRect &geometry, QWidget *parent)
+{
+    auto *box = new QGroupBox(parent);
+    box->setGeometry(geometry);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return box;
+}
+
+QString indexedName(const char *name, int i)
+{
+    return QLatin1String(name) + QString::number(i);
+}
+
+} // namespace
+
+Window1::Window1(QWidget *parent) : QMainWindow(parent)
+{
+    setWindowTitle(tr("Velkora"));
+    m_frame = new QWidget(this);
+    auto *grid = new QGridLayout(m_frame);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    m_content = new QWidget(m_frame);
+    m_content->setObjectName(QStringLiteral("content"));
+    m_content->setAutoFillBackground(true);
+    QPalette pal = m_content->palette();
+    pal.setColor(QPalette::Window, L::kBackground);
+    m_content->setPalette(pal);
+    m_content->setFixedSize(L::kIdentificationWidth, L::kHeight);
+    grid->addWidget(m_content, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    setCentralWidget(m_frame);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    createControls();
+}
+
+Window1::~Window1() = default;
+
+void Window1::createControls()
+{
+    QWidget *c = m_content;
+
+    ImageWell2 = new QFrame(c);
+    ImageWell2->setObjectName(QStringLiteral("ImageWell2"));
+    ImageWell2->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    ImageWell2->setGeometry(L::kImageWell2);
+    ImageWell2->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    ButtonPlay = new QPushButton(tr("Start"), c);
+    ButtonPlay->setObjectName(QStringLiteral("ButtonPlay"));
+    ButtonPlay->setGeometry(L::kButtonPlay);
+    ButtonPlay->setFont(systemFont(12));
+    ButtonPlay->setFocusPolicy(Qt::NoFocus);
+    ButtonPlay->setDefault(true);
+    connect(ButtonPlay, &QPushButton::clicked, this, &Window1::ButtonPlay_Action);
+
+    ButtonStop = new QPushButton(tr("Reset"), c);
+    ButtonStop->setObjectName(QStringLiteral("ButtonStop"));
+    ButtonStop->setGeometry(L::kButtonStop);
+    ButtonStop->setFont(systemFont(12));
+    ButtonStop->setFocusPolicy(Qt::NoFocus);
+    ButtonStop->setEnabled(false);
+    connect(ButtonStop, &QPushButton::clicked, this, &Window1::ButtonStop_Action);
+
+    RoundRectangle3 = new RoundRectangle(L::kWhite, L::kShapeCorner, L::kShapeCorner, c);
+    RoundRectangle3->setObjectName(QStringLiteral("RoundRectangle3"));
+    RoundRectangle3->setGeometry(L::kRoundRectangle3);
+
+    auto makeCanvas = [this, c](int i, const QRect &geometry, int picture) {
+        auto *canvas = new Canvas(i, c);
+        canvas->setObjectName(indexedName("StaffCanvas", i));
+        canvas->setGeometry(geometry);
+        canvas->setBackdrop(picture);
+        canvas->onMouseDown = [this](int s, QPoint p) { return StaffCanvas_MouseDown(s, p); };
+        canvas->onMouseDrag = [this](int s, QPoint p) { StaffCanvas_MouseDrag(s, p); };
+        canvas->onMouseUp = [this](int s, QPoint p) { StaffCanvas_MouseUp(s, p); };
+        canvas->onMouseEnter = [this](int s) { StaffCanvas_MouseEnter(s); };
+        canvas->onMouseExit = [this](int s) { StaffCanvas_MouseExit(s); };
+        StaffCanvas[static_cast<std::size_t>(i)] = canvas;
+        return canvas;
+    };
+    makeCanvas(0, L::kStaffCanvas0, P::kK000);
+
+    for (int k = 0; k < velkora::kKeyIndexCount; ++k) {
+        const auto info = velkora::keyboardKey(k);
+        if (!info)
+            continue;
+        auto *area = new KeyHitArea(k, c);
+        area->setObjectName(indexedName("key", k));
+        area->setGeometry(info->hit);
+        area->onMouseDown = [this](int i, QPoint p) { return key_MouseDown(i, p); };
+        area->onMouseUp = [this](int i, QPoint p) { key_MouseUp(i, p); };
+        key[static_cast<std::size_t>(k)] = area;
+    }
+
+    RoundRectangle5 = new RoundRectangle(L::kWhite, L::kShapeCorner, L::kShapeCorner, c);
+    RoundRectangle5->setObjectName(QStringLiteral("RoundRectangle5"));
+    RoundRectangle5->setGeometry(L::kRoundRectangle5);
+    RoundRectangle5->hide();
+
+    makeCanvas(1, L::kKeyboardCanvas, P::kKeyboard3f);
+
+    RoundRectangle2 = new RoundRectangle(L::kMarker, L::kMarkerCorner, L::kMarkerCorner, c);
+    RoundRectangle2->setObjectName(QStringLiteral("RoundRectangle2"));
+    RoundRectangle2->setGeometry(L::kRoundRectangle2);
+    RoundRectangle2->hide();
+
+    // The hit areas are created in index order, but they must lie over the keyboard picture to
+    // catch its clicks: they go just under the marker, in the keyboard table's layering order.
+    for (const velkora::KeyboardKey &k : velkora::kKeyboard)
+        key[static_cast<std::size_t>(k.index)]->stackUnder(RoundRectangle2);
+
+    auto makeXx = [this, c](int i, const QRect &geometry) {
+        auto *label = new BigMark(QStringLiteral("XX"), c);
+        label->setObjectName(indexedName("xxText", i));
+        label->setGeometry(geometry);
+        label->hide();
+        xxText[static_cast<std::size_t>(i)] = label;
+    };
+    makeXx(0, L::kXxText0);
+
+    StaticText3 = new QLabel(c);
+    StaticText3->setObjectName(QStringLiteral("StaticText3"));
+    StaticText3->setGeometry(L::kStaticText3);
+    StaticText3->setFont(systemFont(20, true));
+    StaticText3->setAlignment(Qt::AlignCenter);
+    StaticText3->setAttribute(Qt::WA_TransparentForMouseEvents);
+    {
+        QPalette p = StaticText3->palette();
+        p.setColor(QPalette::WindowText, L::kQuestionLabel);
+        StaticText3->setPalette(p);
+    }
+
+    auto makeBuzzer = [this](int i) {
+        auto *t = new QTimer(this);
+        t->setObjectName(indexedName("buzzer", i));
+        t->setInterval(L::kBuzzerPeriod);
+        connect(t, &QTimer::timeout, this, [this, i] { buzzer_Action(i); });
+        buzzer[static_cast<std::size_t>(i)] = t;
+    };
+    makeBuzzer(0);
+
+    TimerMinutes = new QTimer(this);
+    TimerMinutes->setObjectName(QStringLiteral("TimerMinutes"));
+    TimerMinutes->setInterval(L::kMinutesPeriod);
+    connect(TimerMinutes, &QTimer::timeout, this, &Window1::TimerMinutes_Action);
+    TimerMinutes->start();
+
+    createDrawerButtons();
+
+    Flasher = new QTimer(this);
+    Flasher->setObjectName(QStringLiteral("Flasher"));
+    Flasher->setSingleShot(true);
+    Flasher->setInterval(L::kFlashIdentification);
+    connect(Flasher, &QTimer::timeout, this, &Window1::Flasher_Action);
+
+    ProgressBar1 = new QProgressBar(c);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(L::kProgressBar1);
+    ProgressBar1->setRange(0, L::kProgressMaximum);
+    ProgressBar1->setValue(L::kProgressMaximum);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ProgressBar1->hide();
+
+    MinTimer = new QTimer(this);
+    MinTimer->setObjectName(QStringLiteral("MinTimer"));
+    MinTimer->setInterval(L::kCountdownPeriod);
+    connect(MinTimer, &QTimer::timeout, this, &Window1::MinTimer_Action);
+
+    RoundRectangle1 = new RoundRectangle(L::kWhite, L::kShapeCorner, L::kShapeCorner, c);
+    RoundRectangle1->setObjectName(QStringLiteral("RoundRectangle1"));
+    RoundRectangle1->setGeometry(L::kRoundRectangle1);
+    RoundRectangle1->hide();
+    makeCanvas(2, L::kStaffCanvas2, P::kK000)->hide();
+    RoundRectangle4 = new RoundRectangle(L::kWhite, L::kShapeCorner, L::kShapeCorner, c);
+    RoundRectangle4->setObjectName(QStringLiteral("RoundRectangle4"));
+    RoundRectangle4->setGeometry(L::kRoundRectangle4);
+    RoundRectangle4->hide();
+    makeCanvas(3, L::kStaffCanvas3, P::kK000)->hide();
+
+    GroupBox4 = groupBox(L::kGroupBox4Identification, c);
+    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
+    GroupBox1 = groupBox(L::kGroupBox1, c);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->hide();
+    GroupIntSel = groupBox(L::kGroupIntSel, c);
+    GroupIntSel->setObjectName(QStringLiteral("GroupIntSel"));
+    GroupBox3 = groupBox(L::kGroupBox3, c);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    GroupBox3->hide();
+
+    makeXx(2, L::kXxText2);
+    makeXx(3, L::kXxText3);
+    makeXx(1, L::kXxText1);
+    for (int i = 1; i < 4; ++i)
+        makeBuzzer(i);
+
+    m_overlay = new Window1Overlay(this, c);
+    m_overlay->setGeometry(0, 0, L::kWritingWidth, L::kHeight);
+    m_overlay->raise();
+}
+
+int Window1::Width() const
+{
+    return m_content->width();
+}
+
+void Window1::setContentWidth(int width)
+{
+    m_content->setFixedSize(width, L::kHeight);
+}
+
+void Window1::Open()
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    setContentWidth(L::kIdentificationWidth);
+    Module1::gGraphLeft = 220;
+    Module1::gGraphTop = 50;
+    Module1::StaticMinutesVar = tr("Running for 0 minutes");
+    Module1::gbScaleButton[0] = true;
+    Module1::gbClefbutton[0] = true;
+    Module1::gbClefbutton[1] = true;
+    createDrawers();
+}
+
+void Window1::IdentificationSetup()
+{
+    setContentWidth(L::kIdentificationWidth);
+    setDrawerTrailingOffset(0);
+    StaticText3->clear();
+
+    ImageWell2->resize(L::kLabelWidthIdentification, ImageWell2->height());
+    StaticText3->resize(L::kLabelWidthIdentification, StaticText3->height());
+    StaffCanvas[1]->setGeometry(L::kKeyboardCanvas);
+    StaffCanvas[1]->setBackdrop(P::kKeyboard3f);
+    GroupBox4->setGeometry(L::kGroupBox4Identification);
+    for (KeyHitArea *k : key)
+        if (k)
+            k->show();
+    RoundRectangle5->move(L::kRoundRectangle5.left(), RoundRectangle5->y());
+    RoundRectangle5->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{GroupBox1, StaffCanvas[2], RoundRectangle1,
+                                                       GroupBox3, StaffCanvas[3], RoundRectangle4})
+        w->hide();
+
+    Flasher->setInterval(L::kFlashIdentification);
+}
+
+void Window1::WritingSetup()
+{
+    setContentWidth(L::kWritingWidth);
+    setDrawerTrailingOffset(L::kWritingDrawerOffset);
+    StaticText3->clear();
+
+    ImageWell2->resize(L::kLabelWidthWriting, ImageWell2->height());
+    StaticText3->resize(L::kLabelWidthWriting, StaticText3->height());
+    StaffCanvas[1]->setGeometry(L::kStaffCanvas1);
+    StaffCanvas[1]->setBackdrop(P::kK000);
+    GroupBox4->setGeometry(L::kGroupBox4Writing);
+    for (KeyHitArea *k : key)
+        if (k)
+            k->hide();
+    // The marker belongs to a held key; with the keys gone it must not stay on a staff.
+    RoundRectangle2->hide();
+    RoundRectangle5->move(L::kRoundRectangle5.left(), RoundRectangle5->y());
+    RoundRectangle5->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{GroupBox1, StaffCanvas[2], RoundRectangle1,
+                                                       GroupBox3, StaffCanvas[3], RoundRectangle4})
+        w->show();
+
+    Flasher->setInterval(L::kFlashWriting);
+    redrawWindow();
+}
+
+void Window1::ButtonPlay_Action()
+{
+    StaticText3->clear();
+    series.Counter1 = 0;
+    Module1::StaticScoreVal = QStringLiteral("---");
+    Module1::StaticTestTimeVar.clear();
+    Module1::StaticAvScoreVar.clear();
+    Module1::StaticAvTimeVar.clear();
+    Module1::PushStatsVar = false;
+    if (StatsOpen)
+        repaintStatsWindow();
+    ButtonPlay->setDefault(false);
+    ButtonPlay->setEnabled(false);
+    ButtonStop->setEnabled(true);
+    ButtonStop->setDefault(true);
+    playing = true;
+    m_questionShown = false;
+    for (Canvas *s : StaffCanvas)
+        s->setEnabled(true);
+
+    // Running, but with no question: Reset brings the window back to idle.
+    if (!anythingToDraw()) {
+        showStartAlert();
+        return;
+    }
+
+    if (velkora::isTimedGame(Module1::gGameNum)) {
+        ProgressBar1->setValue(L::kProgressMaximum);
+        MinTimer->start();
+    }
+    nextQuestion();
+}
+
+void Window1::ButtonStop_Action()
+{
+    ButtonPlay->setEnabled(true);
+    ButtonPlay->setDefault(true);
+    ButtonStop->setDefault(false);
+    ButtonStop->setEnabled(false);
+    playing = false;
+    m_questionShown = false;
+    for (int i = 0; i < 4; ++i)
+        setStaffMistaken(i, false);
+    StaticText3->clear();
+    blankQuestionStaves();
+    MinTimer->stop();
+    if (Module1::gSettingsWindowOpen2)
+        refreshStatisticsDrawer();
+    if (StatsOpen)
+        repaintStatsWindow();
+}
+
+bool Window1::anythingToDraw() const
+{
+    return velkora::anyClefEnabled(Module1::gbClefbutton) &&
+           velkora::anyModeEnabled(Module1::gbScaleButton);
+}
+
+void Window1::endGameWithNothingToDraw()
+{
+    ButtonStop_Action();
+    showStartAlert();
+}
+
+void Window1::nextQuestion()
+{
+    // The user may have switched off the last clef or mode during the game.
+    if (!anythingToDraw()) {
+        endGameWithNothingToDraw();
+        return;
+    }
+    if (velkora::isWritingGame(Module1::gGameNum))
+        drawWritingQuestion();
+    else
+        drawIdentificationQuestion();
+    // A timer reached through the draw loops' yield may have reset the game meanwhile.
+    if (!playing) {
+        StaticText3->clear();
+        blankQuestionStaves();
+        return;
+    }
+    m_questionShown = true;
+}
+
+void Window1::drawIdentificationQuestion()
+{
+    StaticText3->setText(PickText(0));
+    PickRnd(0);
+}
+
+void Window1::drawWritingQuestion()
+{
+    velkora::drawFourStaves(keypic, [this](int i) { return PickRnd(i); });
+    const int target = velkora::drawTarget();
+    StaticText3->setText(PickText(target));
+}
+
+void Window1::setStaffBlank(int i)
+{
+    StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(P::kK000);
+}
+
+void Window1::blankQuestionStaves()
+{
+    if (velkora::isWritingGame(Module1::gGameNum)) {
+        for (int i = 0; i < 4; ++i)
+            setStaffBlank(i);
+    } else {
+        setStaffBlank(0);
+    }
+}
+
+void Window1::Flasher_Action()
+{
+    blankQuestionStaves();
+}
+
+void Window1::MinTimer_Action()
+{
+    if (ProgressBar1->value() == 0) {
+        ButtonStop_Action();
+        MinTimer->stop();
+        return;
+    }
+    ProgressBar1->setValue(ProgressBar1->value() - 1);
+}
+
+void Window1::TimerMinutes_Action()
+{
+    ++MinutesRun;
+    Module1::StaticMinutesVar = MinutesRun == 1
+                                    ? tr("Running for 1 minute")
+                                    : tr("Running for %1 minutes").arg(MinutesRun);
+    if (Module1::gSettingsWindowOpen2)
+        refreshStatisticsDrawer();
+}
+
+bool Window1::PickRnd(int i)
+{
+    TestStart = velkora::TotalSeconds();
+    const auto n = velkora::drawQuestion(Module1::gbClefbutton);
+    if (!n)
+        return false;
+    keypic[static_cast<std::size_t>(i)] = *n;
+    DispRnd(i);
+    return true;
+}
+
+int Window1::PickDifferent() const
+{
+    return velkora::PickDifferent(keypic);
+}
+
+QString Window1::PickText(int i)
+{
+    SavedFour = i;
+    const auto mode = velkora::drawMode(Module1::gbScaleButton);
+    if (!mode)
+        return {};
+    ScaleOffset = velkora::modeOffset(*mode);
+    const bool writing = velkora::isWritingGame(Module1::gGameNum);
+    if (writing)
+        PickedMode = ScaleOffset;
+    return velkora::questionLabel(writing, *mode,
+                                  velkora::Question{keypic[static_cast<std::size_t>(i)]});
+}
+
+QString Window1::PickText2(int i) const
+{
+    return velkora::tonicNameForOffset(velkora::Question{keypic[static_cast<std::size_t>(i)]},
+                                       PickedMode);
+}
+
+void Window1::DispRnd(int i)
+{
+    StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(
+        P::keySignatureId(keypic[static_cast<std::size_t>(i)]));
+    if (velkora::isFlashedGame(Module1::gGameNum))
+        Flasher->start();
+}
+
+int Window1::DrawGDot(int k)
+{
+    const auto info = velkora::keyboardKey(k);
+    if (!info)
+        return velkora::kNoKeyMarkerLeft;
+    RoundRectangle2->setGeometry(RoundRectangle2->x(), info->marker.top(), info->marker.width(),
+                                 info->marker.height());
+    return info->marker.left();
+}
+
+bool Window1::key_MouseDown(int k, QPoint)
+{
+    const int left = DrawGDot(k);
+    RoundRectangle2->move(left, RoundRectangle2->y());
+    RoundRectangle2->show();
+    selection = k;
+    return true;
+}
+
+void Window1::key_MouseUp(int, QPoint)
+{
+    RoundRectangle2->hide();
+    if (playing && m_questionShown)
+        checkselection(selection);
+}
+
+void Window1::checkselection(int k)
+{
+    const auto info = velkora::keyboardKey(k);
+    const velkora::Question q{keypic[0]};
+    if (info && velkora::isRightIdentification(info->tonic, q, ScaleOffset)) {
+        tempscore = 100;
+        GetScore();
+        nextQuestion();
+    } else {
+        tempscore = 0;
+        GetScore();
+        buzzeroff(0);
+    }
+}
+
+namespace {
+// Outside as the drag handler sees it: the right and bottom edges still count as inside.
+bool outsideStaff(const QWidget *staff, QPoint p)
+{
+    return p.x() < 0 || p.y() < 0 || p.x() > staff->width() || p.y() > staff->height();
+}
+} // namespace
+
+bool Window1::StaffCanvas_MouseDown(int i, QPoint)
+{
+    if (!velkora::isWritingGame(Module1::gGameNum))
+        return false;
+    mButtDn = true;
+    HltOn = true;
+    mousein = true;
+    drawHighlight(i);
+    return true;
+}
+
+void Window1::StaffCanvas_MouseDrag(int i, QPoint pos)
+{
+    // A change of game type during the drag ends it (the drawer clears mButtDn).
+    if (!mButtDn)
+        return;
+    if (outsideStaff(StaffCanvas[static_cast<std::size_t>(i)], pos)) {
+        mousein = false;
+        HltOn = false;
+        redrawWindow();
+    } else if (!HltOn) {
+        HltOn = true;
+        mousein = true;
+        drawHighlight(i);
+    }
+}
+
+void Window1::StaffCanvas_MouseEnter(int i)
+{
+    if (!mButtDn)
+        return;
+    mousein = true;
+    drawHighlight(i);
+}
+
+void Window1::StaffCanvas_MouseExit(int)
+{
+    mousein = false;
+    redrawWindow();
+}
+
+void Window1::StaffCanvas_MouseUp(int i, QPoint pos)
+{
+    // Judged by where the button comes up, whether or not the toolkit reported the way there.
+    if (outsideStaff(StaffCanvas[static_cast<std::size_t>(i)], pos))
+        mousein = false;
+    mButtDn = false;
+    HltOn = false;
+    redrawWindow();
+    if (!mousein || !playing || !velkora::isWritingGame(Module1::gGameNum) || !m_questionShown)
+        return;
+    redrawWindow();
+    SavedIndex = i;
+    if (i == SavedFour) {
+        tempscore = 100;
+        for (int s = 0; s < 4; ++s)
+            setStaffMistaken(s, false);
+        for (Canvas *s : StaffCanvas)
+            s->setEnabled(true);
+        GetScore();
+        buzzercount.fill(L::kBuzzerLastTick);
+        nextQuestion();
+    } else {
+        tempscore = 0;
+        GetScore();
+        buzzeroff(SavedIndex);
+        setStaffMistaken(i, true);
+    }
+}
+
+void Window1::setStaffMistaken(int i, bool mistaken)
+{
+    MistakeStaff[static_cast<std::size_t>(i)] = mistaken;
+    // A marked staff shows its own tonic and takes no clicks until a right answer or Start.
+    if (mistaken)
+        StaffCanvas[static_cast<std::size_t>(i)]->setEnabled(false);
+    m_overlay->update();
+}
+
+void Window1::buzzeroff(int i)
+{
+    const auto at = static_cast<std::size_t>(i);
+    xxText[at]->show();
+    buzzercount[at] = 0;
+    buzzer[at]->start(L::kBuzzerPeriod);
+}
+
+void Window1::buzzer_Action(int i)
+{
+    const auto at = static_cast<std::size_t>(i);
+    const int n = buzzercount[at];
+    if (n >= L::kBuzzerLastTick) {
+        xxText[at]->hide();
+        buzzer[at]->stop();
+        buzzercount[at] = 0;
+        redrawWindow();
+        // Only a question still waiting for its answer comes back: after Reset or a change of
+        // game type the staves stay blank.
+        if (!m_questionShown)
+            return;
+        if (velkora::isWritingGame(Module1::gGameNum)) {
+            for (int s = 0; s < 4; ++s)
+                DispRnd(s);
+        } else {
+            DispRnd(0);
+        }
+        return;
+    }
+    xxText[at]->setVisible(n % 2 == 1);
+    StaffCanvas[at]->update();
+    buzzercount[at] = n + 1;
+}
+
+void Window1::GetScore()
+{
+    const int k = series.Counter1;
+    const qint64 now = velkora::TotalSeconds();
+    setStatsCountCaption(tr("Stats (out of %1)").arg(k + 1));
+    // A clock set back must not give a negative answer time.
+    const qint64 seconds = std::max<qint64>(0, now - TestStart);
+    // Percentages round exact halves away from zero (62.5 -> 63).
+    const velkora::Series::Entry e = series.record(tempscore, seconds, StaticText3->text());
+    Module1::StaticScoreVal = velkora::percentText(e.score);
+    Module1::StaticAvScoreVar = velkora::percentText(e.averageScore);
+    if (e.seconds)
+        Module1::StaticTestTimeVar = velkora::FormatSec(*e.seconds);
+    if (e.meanSeconds)
+        Module1::StaticAvTimeVar = velkora::FormatSec(static_cast<qint64>(*e.meanSeconds));
+    Module1::PushStatsVar = true;
+    if (StatsOpen)
+        repaintStatsWindow();
+    if (Module1::gSettingsWindowOpen2)
+        refreshStatisticsDrawer();
+}
+
+void Window1::redrawWindow()
+{
+    m_highlightStaff = -1;
+    m_content->update();
+}
+
+void Window1::drawHighlight(int i)
+{
+    m_highlightStaff = i;
+    m_overlay->update();
+}
+
+void Window1::keyPressEvent(QKeyEvent *e)
+{
+    // A held space bar repeats; only the first press counts.
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        if (ButtonStop->isEnabled())
+            ButtonStop_Action();
+        else
+            ButtonPlay_Action();
+    }
+    e->ignore();
+}
+
+void Window1::closeEvent(QCloseEvent *e)
+{
+    QMainWindow::closeEvent(e);
+    // Closing the main window ends the program, whatever else is open.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                              Qt::QueuedConnection);
+}
+
+Window1 *window1()
+{
+    const bool fresh = !velkora::Instance<Window1>::exists();
+    Window1 *w = velkora::Instance<Window1>::get();
+    if (fresh) {
+        w->Open();
+        w->show();
+    }
+    return w;
+}

@@ -1,0 +1,5 @@
+// SPDX-License-Identifier: MIT
+// The alert that Start shows when nothing can be asked.
+#include "trainer/window1.h"
+
+void Window1::showStartAlert() {}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+// Geometry of the main window's content area, in pixels: each number has its one place here.
+namespace velkora::window1layout {
+
+inline constexpr int kHeight = 300;
+inline constexpr int kIdentificationWidth = 196;
+inline constexpr int kWritingWidth = 358;
+inline constexpr int kWritingDrawerOffset = 162; // the bottom drawer keeps the left column's width
+
+inline constexpr QRect kImageWell2{17, 39, 162, 31};
+inline constexpr QRect kButtonPlay{36, 7, 60, 20};
+inline constexpr QRect kButtonStop{102, 7, 60, 20};
+inline constexpr QRect kRoundRectangle3{19, 76, 158, 82};
+inline constexpr QRect kStaffCanvas0{36, 77, 124, 81};
+inline constexpr QRect kRoundRectangle5{19, 164, 158, 82};
+inline constexpr QRect kKeyboardCanvas{17, 162, 162, 91};
+inline constexpr QRect kStaffCanvas1{36, 165, 124, 81};
+inline constexpr QRect kRoundRectangle2{24, 415, 7, 24};
+inline constexpr QRect kXxText0{23, 87, 149, 66};
+inline constexpr QRect kStaticText3{17, 43, 162, 26};
+inline constexpr QRect kCSquareMultiButton0{36, 272, 60, 20};
+inline constexpr QRect kCSquareMultiButton1{102, 272, 60, 20};
+inline constexpr QRect kProgressBar1{36, 74, 124, 5};
+inline constexpr QRect kRoundRectangle1{184, 76, 158, 82};
+inline constexpr QRect kStaffCanvas2{201, 77, 124, 81};
+inline constexpr QRect kRoundRectangle4{184, 164, 158, 82};
+inline constexpr QRect kStaffCanvas3{201, 165, 124, 81};
+inline constexpr QRect kGroupBox4Identification{17, 162, 162, 91};
+inline constexpr QRect kGroupBox4Writing{17, 162, 162, 86};
+inline constexpr QRect kGroupBox1{182, 74, 162, 86};
+inline constexpr QRect kGroupIntSel{17, 74, 162, 86};
+inline constexpr QRect kGroupBox3{182, 162, 162, 86};
+inline constexpr QRect kXxText2{188, 87, 149, 66};
+inline constexpr QRect kXxText3{188, 175, 149, 66};
+inline constexpr QRect kXxText1{23, 175, 149, 66};
+inline constexpr int kLabelWidthIdentification = 162; // ImageWell2 and StaticText3
+inline constexpr int kLabelWidthWriting = 328;
+
+inline constexpr QColor kBackground{190, 192, 188};
+inline constexpr QColor kWhite{255, 255, 255};
+inline constexpr QColor kMarker{104, 169, 234};
+inline constexpr QColor kXx{255, 2, 0};
+inline constexpr QColor kQuestionLabel{255, 0, 0};
+inline constexpr int kShapeCorner = 10;
+inline constexpr int kMarkerCorner = 4;
+
+inline constexpr int kProgressMaximum = 300; // tenths of a second of a timed game
+
+// Timer periods in milliseconds.
+inline constexpr int kBuzzerPeriod = 150;
+inline constexpr int kMinutesPeriod = 60000;
+inline constexpr int kFlashIdentification = 1000;
+inline constexpr int kFlashWriting = 3000;
+inline constexpr int kCountdownPeriod = 100;
+inline constexpr int kBuzzerLastTick = 5; // the tick that ends the "XX" flashing, at 900 ms
+
+} // namespace velkora::window1layout

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "trainer/window1overlay.h"
+
+#include "platform/pixel.h"
+#include "trainer/bigmark.h"
+#include "trainer/canvas.h"
+#include "trainer/window1.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace {
+
+constexpr QColor kAnswerText{91, 140, 216, velkora::toComponent(255 * 0.5)};
+constexpr QColor kAnswerFill{133, 133, 133, velkora::toComponent(255 * 0.2)};
+constexpr QColor kAnswerBorder{0, 0, 0, velkora::toComponent(255 * 0.1)};
+constexpr QColor kHighlightFill{104, 169, 234, velkora::toComponent(255 * 0.3)};
+constexpr int kAnswerFontSize = 70;
+constexpr int kAnswerBaselineBelowCentre = 30;
+constexpr int kAnswerBorderWidth = 3;
+// Corner ellipse of the staff overlays: 10 wide, 70 tall.
+constexpr double kCornerRadiusX = 10 / 2.0;
+constexpr double kCornerRadiusY = 70 / 2.0;
+
+// As wide as the staff and one pixel taller, centred on the staff's centre.
+QRect staffShape(const QRect &staff)
+{
+    const double x0 = staff.left() + staff.width() / 2.0;
+    const double y0 = staff.top() + staff.height() / 2.0;
+    const int w = staff.width();
+    const int h = staff.height() + 1;
+    return {velkora::toPixel(x0 - w / 2.0), velkora::toPixel(y0 - h / 2.0), w, h};
+}
+
+void drawAnswer(QPainter &p, const QRect &staff, const QString &tonic)
+{
+    const double x0 = staff.left() + staff.width() / 2.0;
+    const double y0 = staff.top() + staff.height() / 2.0;
+    const QFont font = trainerDisplayFont(kAnswerFontSize);
+    p.setFont(font);
+    p.setPen(kAnswerText);
+    const double w = QFontMetricsF(font).horizontalAdvance(tonic);
+    p.drawText(QPointF(velkora::toPixel(x0 - w / 2), velkora::toPixel(y0 + kAnswerBaselineBelowCentre)),
+               tonic);
+
+    const QRectF shape = QRectF(staffShape(staff));
+    const double inset = kAnswerBorderWidth / 2.0;
+    p.setPen(QPen(kAnswerBorder, kAnswerBorderWidth));
+    p.setBrush(kAnswerFill);
+    p.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), kCornerRadiusX, kCornerRadiusY);
+}
+
+void drawHighlight(QPainter &p, const QRect &staff)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kHighlightFill);
+    p.drawRoundedRect(QRectF(staffShape(staff)), kCornerRadiusX, kCornerRadiusY);
+}
+
+} // namespace
+
+Window1Overlay::Window1Overlay(Window1 *window, QWidget *parent)
+    : QWidget(parent), m_window(window)
+{
+    setObjectName(QStringLiteral("surface"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void Window1Overlay::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (int i = 0; i < 4; ++i) {
+        const Canvas *staff = m_window->StaffCanvas[static_cast<std::size_t>(i)];
+        if (m_window->MistakeStaff[static_cast<std::size_t>(i)] && staff->isVisible())
+            drawAnswer(p, staff->geometry(), m_window->PickText2(i));
+    }
+    const int h = m_window->highlightedStaff();
+    if (h >= 0) {
+        const Canvas *staff = m_window->StaffCanvas[static_cast<std::size_t>(h)];
+        if (staff->isVisible())
+            drawHighlight(p, staff->geometry());
+    }
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+class Window1;
+
+// Paints over the whole content area what the window draws "on its surface": the answer
+// overlay of every wrongly chosen staff and the selection highlight. It paints from the
+// window's state only, and lets every mouse event through.
+class Window1Overlay : public QWidget {
+    Q_OBJECT
+public:
+    Window1Overlay(Window1 *window, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    Window1 *m_window;
+};
