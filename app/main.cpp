@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/app.h"
+#include "app/instance.h"
+#include "app/menu.h"
 #include "app/module1.h"
-#include "trainer/window1.h"
+#include "resources/pictures.h"
+#include "windows/startupscreen.h"
 
 #include <QCommandLineParser>
-#include <QTimer>
+#include <QIcon>
 
 int main(int argc, char **argv)
 {
@@ -18,6 +21,13 @@ int main(int argc, char **argv)
     parser.addVersionOption();
     parser.process(app);
 
-    QTimer::singleShot(0, &app, [] { window1(); });
+    if (const QPixmap &icon = velkora::pictures::icon64x64(); !icon.isNull())
+        QApplication::setWindowIcon(QIcon(icon));
+    velkora::Menu::get();
+
+    // The splash is the first window; it brings up the main window as it closes.
+    StartupScreen *splash = velkora::Instance<StartupScreen>::get();
+    splash->show();
+    splash->repaint();
     return app.exec();
 }

@@ -44,6 +44,7 @@ AquaAboutBox::AquaAboutBox(QWidget *parent) : QWidget(parent, Qt::Window | Qt::F
     place(description, "description", {50, 138, 184, 39});
     homePage = new StaticURL(m_content);
     homePage->setFont(systemFont(10));
+    connect(homePage, &StaticURL::Open, this, &AquaAboutBox::homePage_Open);
     homePage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     place(homePage, "homePage", {24, 189, 236, 13});
 
@@ -52,7 +53,7 @@ AquaAboutBox::AquaAboutBox(QWidget *parent) : QWidget(parent, Qt::Window | Qt::F
     name->setText(tr("Velkora"));
     version->setText(QCoreApplication::applicationVersion());
     description->setText(tr("Improves the Reading and Writing of Key Signatures."));
-    homePage_Open();
+    homePage->openControl();
 
     removeMinimiseBox(this);
 }

@@ -8,10 +8,10 @@
 #include <vector>
 
 class QLabel;
-class StaticURL;
 
 namespace velkora {
 class BackdropArea;
+class StaticURL;
 class PictureCanvas;
 } // namespace velkora
 
@@ -29,7 +29,7 @@ public:
     QLabel *name = nullptr;
     QLabel *version = nullptr;
     QLabel *description = nullptr;
-    StaticURL *homePage = nullptr;
+    velkora::StaticURL *homePage = nullptr;
 
     // Collapses a visible control: it is hidden, it and every control created after it move
     // up by the gap it leaves, and the window shrinks by that gap. The gap is the distance to

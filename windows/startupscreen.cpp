@@ -12,7 +12,7 @@
 
 StartupScreen::StartupScreen(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      openMainWindow([] { window1(); })
+      openMainWindow([] { velkora::Menu::get()->installOn(window1()); })
 {
     setObjectName(QStringLiteral("StartupScreen"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -43,9 +43,10 @@ void StartupScreen::SSClose()
         return;
     m_closed = true;
     SplashTimer->stop();
-    close();
+    // The main window comes up first, so the application never sees its last window close.
     if (openMainWindow)
         openMainWindow();
+    close();
 }
 
 void StartupScreen::paintEvent(QPaintEvent *)
