@@ -5,6 +5,7 @@
 #include "app/module1.h"
 #include "resources/pictures.h"
 #include "windows/startupscreen.h"
+#include "windows/windowframe.h"
 
 #include <QCommandLineParser>
 #include <QIcon>
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
 
     // The splash is the first window; it brings up the main window as it closes.
     StartupScreen *splash = velkora::Instance<StartupScreen>::get();
+    velkora::centreOnScreen(splash);
     splash->show();
     splash->repaint();
     return app.exec();

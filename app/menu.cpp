@@ -63,7 +63,6 @@ QMenu *Menu::createHelpMenu(QWidget *parent, QWidget *window)
     menu->addAction(MouseTipsMenu);
     menu->addAction(PLVLic);
     menu->addAction(instructionsmenu);
-    menu->addSeparator();
     menu->addAction(FileQuit);
     const QPointer<QWidget> owner(window);
     connect(menu, &QMenu::aboutToShow, this, [this, owner] {

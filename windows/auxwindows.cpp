@@ -7,6 +7,7 @@
 #include "windows/aquaaboutbox.h"
 #include "windows/infowindow.h"
 #include "windows/license.h"
+#include "windows/windowframe.h"
 
 namespace velkora {
 
@@ -23,7 +24,11 @@ void bringUp(QWidget *w)
 
 void showAboutBox()
 {
-    bringUp(Instance<AquaAboutBox>::get());
+    const bool fresh = !Instance<AquaAboutBox>::exists();
+    AquaAboutBox *box = Instance<AquaAboutBox>::get();
+    if (fresh)
+        centreOnScreen(box);
+    bringUp(box);
 }
 
 void showLicenseWindow()

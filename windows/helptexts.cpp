@@ -97,11 +97,11 @@ QString generalText()
 std::vector<Entry> controlEntries()
 {
     return {
-        {tr("Start"), tr("Starts a game with the chosen clefs, modes and game type. The space bar "
-                         "does the same.")},
+        {tr("Start"), tr("Starts a game with the chosen clefs, modes and game type; so does the "
+                         "space bar.")},
         {tr("Reset"), tr("Ends the running game; the space bar does the same while a game runs.")},
-        {tr("Question"), tr("The red label names what to find: the mode (identification), or the "
-                            "tonic and the mode (writing).")},
+        {tr("Question"), tr("Names what to find: the mode, or in writing games the tonic and the "
+                            "mode.")},
         {tr("Time bar"), tr("In 30-second games, the time left. The game ends when it is empty.")},
         {tr("Staff"), tr("The key signature to identify; in writing games, four staves to choose "
                          "from.")},
@@ -109,18 +109,16 @@ std::vector<Entry> controlEntries()
                             "flats; the tops of E, F, B and the high C are Fb, E#, Cb and B#.")},
         {tr("Settings"), tr("Opens or closes the Settings drawer below the main window.")},
         {tr("Scores"), tr("Opens or closes the Scores drawer at the right of the main window.")},
-        {tr("Clefs"), tr("In the Settings drawer: click a clef to take it in, click again to leave "
-                         "it out. Chosen clefs have black names.")},
-        {tr("Modes"), tr("Click a mode to take it in or leave it out. Any number of clefs and modes "
-                         "may be chosen together.")},
-        {tr("Game type"), tr("Slide to one of the six game types; its name shows below the slider. "
-                             "Changing it ends the running game.")},
+        {tr("Clefs"), tr("In the Settings drawer: click a clef to take it in or leave it out.")},
+        {tr("Modes"), tr("Click a mode to take it in or leave it out; any number may be chosen.")},
+        {tr("Game type"), tr("Slide to one of the six game types, named below; a change ends the "
+                             "game.")},
         {tr("Score"), tr("In the Scores drawer: the score of the last answer, 100% or 0%.")},
         {tr("Time to 100%"), tr("How long the last right answer took.")},
         {tr("Average Score"), tr("The share of right answers in this game.")},
         {tr("Av. 100% Time"), tr("The average time of the right answers in this game.")},
-        {tr("Stats"), tr("Opens the Stats window with graphs of this game; it counts the answers "
-                         "and works once the first answer is in.")},
+        {tr("Stats"), tr("Opens the Stats window with graphs of this game, from its first "
+                         "answer on.")},
         {tr("Running for"), tr("How long Velkora has been running.")},
         {tr("Mouse Tips"), tr("In the Help menu: turns on or off the tips that show when the mouse "
                               "rests on a control.")},

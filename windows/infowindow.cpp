@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +24,8 @@ constexpr QRect kEditField1{10, 47, 676, 571};
 constexpr QRect kNameColumn{12, 72, 149, 546};
 constexpr QRect kTextColumn{147, 72, 539, 546};
 constexpr int kTextPixels = 12;
+// The tab panel's frame takes a few pixels off the column's right end.
+constexpr int kWrapWidth = kTextColumn.width() - 10;
 
 QLabel *column(const char *objectName, QWidget *page)
 {
@@ -65,7 +68,7 @@ InfoWindow::InfoWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     StaticText9 = column("StaticText9", helpPage);
     StaticText2 = column("StaticText2", helpPage);
     const help::Columns controls =
-        help::columns(help::controlEntries(), StaticText9->font(), kTextColumn.width(),
+        help::columns(help::controlEntries(), StaticText9->font(), kWrapWidth,
                       kTextColumn.left() - kNameColumn.left());
     StaticText9->setText(controls.names);
     StaticText2->setText(controls.texts);
@@ -73,7 +76,7 @@ InfoWindow::InfoWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     StaticText10 = column("StaticText10", stats);
     StaticText1 = column("StaticText1", stats);
     const help::Columns graphs =
-        help::columns(help::statsEntries(), StaticText10->font(), kTextColumn.width(),
+        help::columns(help::statsEntries(), StaticText10->font(), kWrapWidth,
                       kTextColumn.left() - kNameColumn.left());
     StaticText10->setText(graphs.names);
     StaticText1->setText(graphs.texts);
@@ -176,4 +179,13 @@ void InfoWindow::menuCommand(MenuCommand command)
     case MenuCommand::MouseTips:
         break;
     }
+}
+
+void InfoWindow::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        PushButton1->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }

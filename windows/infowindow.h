@@ -41,6 +41,8 @@ public:
     void menuCommand(velkora::MenuCommand command) override;
 
 protected:
+    // Return and Enter press the default button, Close.
+    void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 

@@ -5,6 +5,7 @@
 #include "windows/windowframe.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -54,4 +55,13 @@ void License::menuCommand(MenuCommand command)
 {
     if (command == MenuCommand::About)
         showAboutBox();
+}
+
+void License::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        PushButton1->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }

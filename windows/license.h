@@ -25,4 +25,8 @@ public:
 
     bool handlesMenuCommand(velkora::MenuCommand command) const override;
     void menuCommand(velkora::MenuCommand command) override;
+
+protected:
+    // Return and Enter press the default button, Close.
+    void keyPressEvent(QKeyEvent *e) override;
 };

@@ -2,11 +2,13 @@
 #include "windows/windowframe.h"
 
 #include "app/menu.h"
+#include "platform/windowservices.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace velkora {
@@ -93,12 +95,19 @@ QPixmap whiteTransparent(const QPixmap &picture)
     return QPixmap::fromImage(image);
 }
 
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    QRect frame(QPoint(0, 0), window->sizeHint().expandedTo(window->size()));
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
 void removeMinimiseBox(QWidget *window)
 {
-    window->setWindowFlag(Qt::CustomizeWindowHint, true);
-    window->setWindowFlag(Qt::WindowTitleHint, true);
-    window->setWindowFlag(Qt::WindowCloseButtonHint, true);
-    window->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    ChangeWindowAttributes(window, 0, kWindowCollapseBoxAttribute);
 }
 
 } // namespace velkora

@@ -54,6 +54,9 @@ QFont systemFont(int pixelSize, bool bold = false);
 // A copy of the picture in which its pure white pixels are see-through.
 QPixmap whiteTransparent(const QPixmap &picture);
 
+// Places the window in the middle of its screen's free area.
+void centreOnScreen(QWidget *window);
+
 // The window keeps its close button but offers no minimise button.
 void removeMinimiseBox(QWidget *window);
 
