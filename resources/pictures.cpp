@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "resources/pictures.h"
 
+#include <QFile>
+#include <QGuiApplication>
+
 #include <map>
 
 namespace velkora::pictures {
@@ -16,6 +19,21 @@ Cache &cache()
     static Cache c;
     return c;
 }
+
+// On a dense screen the double-resolution drawing is taken where there is one; it keeps the
+// picture's size in logical pixels.
+QPixmap load(const QString &name)
+{
+    QPixmap pixmap;
+    const QString doubled = QStringLiteral(":/pictures/%1@2x.png").arg(name);
+    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0 && QFile::exists(doubled) &&
+        pixmap.load(doubled)) {
+        pixmap.setDevicePixelRatio(2.0);
+        return pixmap;
+    }
+    pixmap.load(QStringLiteral(":/pictures/%1.png").arg(name));
+    return pixmap;
+}
 } // namespace
 
 const QPixmap &byId(int id)
@@ -25,10 +43,7 @@ const QPixmap &byId(int id)
     if (it == c.pixmaps.end()) {
         ++c.loads[id];
         const QString name = nameOf(id);
-        QPixmap pixmap;
-        if (!name.isEmpty())
-            pixmap.load(QStringLiteral(":/pictures/%1.png").arg(name));
-        it = c.pixmaps.emplace(id, pixmap).first;
+        it = c.pixmaps.emplace(id, name.isEmpty() ? QPixmap() : load(name)).first;
     }
     return it->second;
 }

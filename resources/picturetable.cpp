@@ -14,7 +14,7 @@ namespace {
 struct Table {
     std::map<int, QString> names;
     std::array<int, 75> keyIds{};
-    std::array<int, 96> ids{};
+    std::array<int, kPictureCount> ids{};
 
     Table()
     {
@@ -27,19 +27,31 @@ struct Table {
             keyIds[static_cast<std::size_t>(n)] = kFirstKeySignature + i;
             names[kFirstKeySignature + i] = keyNames[i];
         }
-        const std::pair<int, const char *> others[] = {
-            {kInstructions, "Instructions"}, {kStats, "Stats"},       {kStatsSEL, "StatsSEL"},
-            {kMykey12, "mykey12"},           {kIcon64x64, "icon64x64"}, {kKeyboard3f, "keyboard3f"},
-            {kBass, "bass"},                 {kAlt2, "alt2"},         {kAlt, "alt"},
-            {kBass2, "bass2"},               {kSop, "sop"},           {kSop2, "sop2"},
-            {kTreb, "treb"},                 {kTreb2, "treb2"},       {kTen, "ten"},
-            {kTen2, "ten2"},                 {kInstructions4, "Instructions4"},
-            {kK000, "k000"},                 {kGraphs2e, "Graphs2e"}};
+        const std::pair<int, const char *> others[] = {{kInstructions, "Instructions"},
+                                                       {kStats, "Stats"},
+                                                       {kStatsSEL, "StatsSEL"},
+                                                       {kMykey12, "mykey12"},
+                                                       {kIcon64x64, "icon64x64"},
+                                                       {kKeyboard3f, "keyboard3f"},
+                                                       {kBass, "bass"},
+                                                       {kAlt2, "alt2"},
+                                                       {kAlt, "alt"},
+                                                       {kBass2, "bass2"},
+                                                       {kSop, "sop"},
+                                                       {kSop2, "sop2"},
+                                                       {kTreb, "treb"},
+                                                       {kTreb2, "treb2"},
+                                                       {kTen, "ten"},
+                                                       {kTen2, "ten2"},
+                                                       {kInstructions4, "Instructions4"},
+                                                       {kK000, "k000"},
+                                                       {kGraphs2e, "Graphs2e"}};
         for (const auto &[id, name] : others)
             names[id] = QString::fromLatin1(name);
         std::size_t i = 0;
         for (const auto &[id, name] : names)
-            ids[i++] = id;
+            ids.at(i++) = id;
+        Q_ASSERT(i == ids.size());
     }
 };
 
@@ -71,7 +83,7 @@ std::optional<int> idOf(const QString &name)
     return std::nullopt;
 }
 
-const std::array<int, 96> &allIds()
+const std::array<int, kPictureCount> &allIds()
 {
     return table().ids;
 }

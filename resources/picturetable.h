@@ -38,7 +38,11 @@ int keySignatureId(int question);
 QString nameOf(int id);
 std::optional<int> idOf(const QString &name);
 
-// All 96 ids in ascending order.
-const std::array<int, 96> &allIds();
+// Every picture the application supplies: the 75 staves and the 19 others (the two information
+// buttons 171 and 172 are never shown and have no picture).
+inline constexpr int kPictureCount = 94;
+
+// All supplied ids in ascending order.
+const std::array<int, kPictureCount> &allIds();
 
 } // namespace velkora::pictures

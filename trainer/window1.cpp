@@ -251,6 +251,9 @@ int Window1::Width() const
 void Window1::setContentWidth(int width)
 {
     m_content->setFixedSize(width, L::kHeight);
+    // The frame follows at once, not at the next pass of the event loop.
+    m_frame->layout()->activate();
+    layout()->activate();
 }
 
 void Window1::Open()

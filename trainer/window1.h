@@ -2,6 +2,9 @@
 #pragma once
 
 #include "app/menuclient.h"
+#include "trainer/canvas.h"
+#include "trainer/keyhitarea.h"
+#include "trainer/roundrectangle.h"
 #include "trainer/series.h"
 
 #include <QMainWindow>
@@ -16,9 +19,6 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 
-class Canvas;
-class KeyHitArea;
-class RoundRectangle;
 class Window1Overlay;
 class Settings;
 class Settings2;

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+#include "controls/looks.h"
+
+#include "platform/pixel.h"
+
+#include <QPainter>
+
+namespace velkora::looks {
+
+namespace {
+
+constexpr double kBandRatio = 2.8;
+constexpr double kBandDarkening = 15;
+constexpr int kRampDrop = 30;
+constexpr double kLightDesaturation = 0.2;
+constexpr double kPressedDarkening = 0.2;
+// Mask grey of a disabled pixel: a little over half opaque.
+constexpr int kDisabledMaskGrey = 125;
+
+bool isWhite(QRgb p)
+{
+    return (p & RGB_MASK) == RGB_MASK;
+}
+
+// A white surface of `size` with `source` drawn on it at its natural size.
+Picture surfaceWith(const Picture &source, QSize size)
+{
+    Picture out = newPicture(size.width(), size.height());
+    if (source && !source->isNull()) {
+        QPainter p(out.get());
+        p.drawImage(0, 0, *source);
+    }
+    return out;
+}
+
+} // namespace
+
+QImage bevelStrip(int height, QColor base)
+{
+    QImage strip(1, std::max(height, 0), QImage::Format_ARGB32);
+    if (height <= 0)
+        return strip;
+    const int k = toPixel(height / kBandRatio);
+
+    double r = base.red();
+    double g = base.green();
+    double b = base.blue();
+    // k is 0 for faces under 3 rows tall; the upper band is then the base colour alone.
+    const double fall = k > 0 ? kBandDarkening / k : 0;
+    for (int row = 0; row <= k && row < height; ++row) {
+        strip.setPixel(0, row, qRgb(toComponent(r), toComponent(g), toComponent(b)));
+        r -= fall;
+        g -= fall;
+        b -= fall;
+    }
+
+    Hsv light = hsvOf(base);
+    light.s = std::max(0.0, light.s - kLightDesaturation);
+    light.v = 1.0;
+    const QColor top = fromHsv(light);
+    r = base.red() - kRampDrop;
+    g = base.green() - kRampDrop;
+    b = base.blue() - kRampDrop;
+    const double rows = height - k;
+    const double stepR = (top.red() - r) / rows;
+    const double stepG = (top.green() - g) / rows;
+    const double stepB = (top.blue() - b) / rows;
+    for (int row = k + 1; row < height; ++row) {
+        strip.setPixel(0, row, qRgb(toComponent(r), toComponent(g), toComponent(b)));
+        r += stepR;
+        g += stepG;
+        b += stepB;
+    }
+    return strip;
+}
+
+Picture symbol(bool plus)
+{
+    constexpr int kSize = 16;
+    constexpr int kPen = 2;
+    auto image = std::make_shared<QImage>(kSize, kSize, QImage::Format_ARGB32);
+    image->fill(qRgba(0, 0, 0, 0));
+    // A 2 x 2 pen hangs below and to the right of each point of the line.
+    auto stroke = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                for (int dy = 0; dy < kPen; ++dy)
+                    for (int dx = 0; dx < kPen; ++dx)
+                        image->setPixel(x + dx, y + dy, qRgba(0, 0, 0, 255));
+    };
+    stroke(4, 7, 10, 7);
+    if (plus)
+        stroke(7, 4, 7, 10);
+    return image;
+}
+
+Picture disabled(const Picture &source, QSize size)
+{
+    if (source)
+        setTransparent(*source);
+    Picture out = surfaceWith(source, size);
+    for (int x = 0; x < out->width(); ++x) {
+        for (int y = 0; y < out->height(); ++y)
+            setMaskGrey(*out, x, y, isWhite(out->pixel(x, y)) ? 255 : kDisabledMaskGrey);
+    }
+    setTransparent(*out);
+    return out;
+}
+
+Picture copied(const Picture &source, QSize size)
+{
+    Picture out = surfaceWith(source, size);
+    setTransparent(*out);
+    return out;
+}
+
+Picture darkened(const Picture &source, QSize size)
+{
+    Picture out = surfaceWith(source, size);
+    for (int x = 0; x < out->width(); ++x) {
+        for (int y = 0; y < out->height(); ++y) {
+            const QRgb p = out->pixel(x, y);
+            if (isWhite(p))
+                continue;
+            Hsv hsv = hsvOf(QColor::fromRgb(p));
+            hsv.v = std::max(0.0, hsv.v - kPressedDarkening);
+            const QColor c = fromHsv(hsv);
+            out->setPixel(x, y, qRgba(c.red(), c.green(), c.blue(), qAlpha(p)));
+        }
+    }
+    setTransparent(*out);
+    return out;
+}
+
+} // namespace velkora::looks

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: MIT
+#include "controls/picturebutton.h"
+
+#include "controls/looks.h"
+#include "platform/pixel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace velkora {
+
+PictureButton::PictureButton(Flavour flavour, QWidget *parent)
+    : QWidget(parent), m_flavour(flavour)
+{
+}
+
+void PictureButton::setBackdrop(const Picture &picture)
+{
+    if (m_backdrop == picture)
+        return;
+    m_backdrop = picture;
+    update();
+}
+
+void PictureButton::showPicture(const Picture &picture)
+{
+    setBackdrop(picture);
+}
+
+void PictureButton::openControl()
+{
+    if (m_open)
+        return;
+    m_open = true;
+    auto makePictures = [this] {
+        if (!m_backdrop)
+            return;
+        enabledIcon = m_backdrop;
+        disabledIcon = makeDisabledIcon(m_backdrop);
+        // Without a source the pressed picture is made from the enabled one when first needed.
+        if (const Picture source = pressedSource())
+            pressedIcon = makePressedIcon(source);
+        if (!isEnabled())
+            showPicture(disabledIcon);
+    };
+    if (isThree()) {
+        makePictures();
+        Q_EMIT open();
+    } else {
+        Q_EMIT open();
+        makePictures();
+    }
+}
+
+Picture PictureButton::makeDisabledIcon(const Picture &picture) const
+{
+    return looks::disabled(picture, size());
+}
+
+void PictureButton::ensurePressedIcon()
+{
+    if (!pressedIcon)
+        pressedIcon = makePressedIcon(enabledIcon);
+}
+
+void PictureButton::choosePictureForPaint()
+{
+    const Picture &rest = isEnabled() ? enabledIcon : disabledIcon;
+    if (isThree()) {
+        if (mePainted)
+            return;
+        if (!(Toggle && toggleOn))
+            m_backdrop = rest;
+        mePainted = true;
+        return;
+    }
+    if (Toggle ? !toggleOn : !isShowing(pressedIcon))
+        m_backdrop = rest;
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    // The choice of picture belongs to the paint: code that enables or disables the button
+    // takes effect at its next paint.
+    choosePictureForPaint();
+    if (!m_backdrop)
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, *m_backdrop);
+}
+
+void PictureButton::setLabelBold(bool bold)
+{
+    if (!myText)
+        return;
+    QFont f = myText->font();
+    f.setBold(bold);
+    myText->setFont(f);
+    if (!bold)
+        myText->repaint();
+}
+
+bool PictureButton::isOutside(int x, int y) const
+{
+    return x < 0 || x > width() || y < 0 || y > height();
+}
+
+bool PictureButton::isWellInside(int x, int y) const
+{
+    return 1 <= x && x <= width() - 1 && 1 <= y && y <= height() - 1;
+}
+
+void PictureButton::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    m_tracking = false;
+    if (Toggle)
+        toggleOn = !toggleOn;
+    ensurePressedIcon();
+    const bool showingEnabled = isShowing(enabledIcon);
+
+    if (Toggle && !showingEnabled) {
+        // Going up: the toggle rises at once and the press is not tracked.
+        setLabelBold(false);
+        showPicture(enabledIcon);
+        Q_EMIT MouseDown();
+        Q_EMIT MouseUp();
+        if (isThree())
+            Q_EMIT Action();
+        return;
+    }
+    if (showingEnabled) {
+        setLabelBold(true);
+        showPicture(pressedIcon);
+        Q_EMIT MouseDown();
+        m_tracking = true;
+        return;
+    }
+    // A push button showing another picture.
+    if (isThree())
+        return;
+    Q_EMIT MouseDown();
+    m_tracking = true;
+}
+
+void PictureButton::dragTo(int x, int y)
+{
+    if (isShowing(pressedIcon) && isOutside(x, y)) {
+        showPicture(enabledIcon);
+        dragOutside = true;
+        toggleOn = false;
+        setLabelBold(false);
+    }
+    if (isShowing(enabledIcon) && isWellInside(x, y)) {
+        showPicture(pressedIcon);
+        dragOutside = false;
+        toggleOn = true;
+        setLabelBold(true);
+    }
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (m_tracking)
+        dragTo(toPixel(event->position().x()), toPixel(event->position().y()));
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (!m_tracking)
+        return;
+    m_tracking = false;
+    const int x = toPixel(event->position().x());
+    const int y = toPixel(event->position().y());
+    // The release point is where the pointer last went: a release that arrives without a drag
+    // to it still leaves the control first.
+    dragTo(x, y);
+
+    if (isThree())
+        mePainted = false;
+    // A release counts inside unless the drag test calls the point outside, so the rim pixel
+    // between the two tests cannot leave a toggle down without telling its window.
+    if (!isOutside(x, y)) {
+        if (isEnabled() && !Toggle) {
+            showPicture(enabledIcon);
+            setLabelBold(false);
+        }
+        Q_EMIT Action();
+    }
+    if (isThree()) {
+        if (dragOutside)
+            dragOutside = false;
+        else
+            Q_EMIT MouseUp();
+    }
+}
+
+void PictureButton::enterEvent(QEnterEvent *event)
+{
+    if (!isThree() && isShowing(enabledIcon)) {
+        ensurePressedIcon();
+        showPicture(pressedIcon);
+    }
+    QWidget::enterEvent(event);
+}
+
+void PictureButton::leaveEvent(QEvent *event)
+{
+    if (!isThree() && isEnabled() && !Toggle)
+        showPicture(enabledIcon);
+    QWidget::leaveEvent(event);
+}
+
+} // namespace velkora

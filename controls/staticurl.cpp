@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "controls/staticurl.h"
+
+#include "platform/pixel.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QUrl>
+
+namespace velkora {
+
+StaticURL::StaticURL(QWidget *parent) : QLabel(parent)
+{
+    // The label answers the mouse itself: no link activation or text selection of its own.
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+void StaticURL::openControl()
+{
+    if (m_open)
+        return;
+    m_open = true;
+    setTextColor(kNormal);
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
+    Q_EMIT Open();
+}
+
+QColor StaticURL::TextColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void StaticURL::setTextColor(QColor colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
+void StaticURL::enterEvent(QEnterEvent *event)
+{
+    setTextColor(kHover);
+    QLabel::enterEvent(event);
+}
+
+void StaticURL::leaveEvent(QEvent *event)
+{
+    setTextColor(kNormal);
+    QLabel::leaveEvent(event);
+}
+
+void StaticURL::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    setTextColor(kPressed);
+}
+
+void StaticURL::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void StaticURL::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    const int x = toPixel(event->position().x());
+    const int y = toPixel(event->position().y());
+    if (0 < x && x < width() && 0 < y && y < height())
+        ShowURL(URL.isEmpty() ? text() : URL);
+    setTextColor(kNormal);
+}
+
+void StaticURL::ShowURL(const QString &address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    // Only a well-formed address with a scheme goes to the system's handler.
+    if (url.isValid() && !url.scheme().isEmpty())
+        QDesktopServices::openUrl(url);
+}
+
+} // namespace velkora

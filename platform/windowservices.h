@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QtGlobal>
+
+class QWidget;
+
+// Our stand-ins for the operating system's window attribute and activity services.
+namespace velkora {
+
+// Window attribute bits. Only the collapse box (the minimise control) is honoured.
+inline constexpr quint32 kWindowCollapseBoxAttribute = 8;
+
+// Sets, then clears, the given attribute bits of the widget's window. Clearing the collapse
+// box takes the window's minimise control away while keeping its close control; setting it
+// gives the minimise control back. A window that was showing stays showing. Returns false
+// when there is no widget.
+bool ChangeWindowAttributes(QWidget *window, quint32 setAttributes, quint32 clearAttributes);
+
+// True when the widget's window is the active window, counting a window that shares its
+// activation with its parent (a tool window over the active window).
+bool IsWindowActive(const QWidget *window);
+
+} // namespace velkora

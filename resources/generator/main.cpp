@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// Writes every picture of the application as <name>.png (and <name>@2x.png where the picture
+// comes in double resolution), or a contact sheet of all the staves.
+//   velkora_artgen --font emmentaler.otf --out DIR [--text-font FILE]... [--sheet FILE
+//   [--sheet-scale N]]
+#include "resources/generator/artwork.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption fontOption(QStringLiteral("font"), QStringLiteral("music font"),
+                                        QStringLiteral("file"));
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("output folder"),
+                                       QStringLiteral("dir"));
+    const QCommandLineOption textFontOption(
+        QStringLiteral("text-font"), QStringLiteral("text font to load"), QStringLiteral("file"));
+    const QCommandLineOption sheetOption(QStringLiteral("sheet"),
+                                         QStringLiteral("also write a contact sheet of the staves"),
+                                         QStringLiteral("file"));
+    const QCommandLineOption sheetScaleOption(QStringLiteral("sheet-scale"),
+                                              QStringLiteral("scale of the contact sheet"),
+                                              QStringLiteral("n"), QStringLiteral("1"));
+    parser.addOptions({fontOption, outOption, textFontOption, sheetOption, sheetScaleOption});
+    parser.process(app);
+
+    for (const QString &file : parser.values(textFontOption))
+        if (QFontDatabase::addApplicationFont(file) < 0)
+            std::fprintf(stderr, "velkora_artgen: cannot load %s\n", qPrintable(file));
+
+    const MusicFont font(parser.value(fontOption));
+    if (!font.isValid()) {
+        std::fprintf(stderr, "velkora_artgen: %s\n", qPrintable(font.error()));
+        return 1;
+    }
+    const velkora::artwork::Artist artist(font);
+
+    if (parser.isSet(outOption)) {
+        const QDir out(parser.value(outOption));
+        if (!out.mkpath(QStringLiteral("."))) {
+            std::fprintf(stderr, "velkora_artgen: cannot create %s\n", qPrintable(out.path()));
+            return 1;
+        }
+        for (const auto &picture : artist.pictures()) {
+            const QString file = out.filePath(picture.name + QStringLiteral(".png"));
+            if (!velkora::artwork::Artist::render(picture, 1).save(file)) {
+                std::fprintf(stderr, "velkora_artgen: cannot write %s\n", qPrintable(file));
+                return 1;
+            }
+            if (picture.hasDouble) {
+                const QString file2 = out.filePath(picture.name + QStringLiteral("@2x.png"));
+                if (!velkora::artwork::Artist::render(picture, 2).save(file2)) {
+                    std::fprintf(stderr, "velkora_artgen: cannot write %s\n", qPrintable(file2));
+                    return 1;
+                }
+            }
+        }
+    }
+    if (parser.isSet(sheetOption)) {
+        const int scale = std::max(1, parser.value(sheetScaleOption).toInt());
+        if (!artist.contactSheet(scale).save(parser.value(sheetOption))) {
+            std::fprintf(stderr, "velkora_artgen: cannot write %s\n",
+                         qPrintable(parser.value(sheetOption)));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+#include "resources/pictures.h"
+
+#include <QImage>
+#include <QTest>
+
+using namespace velkora;
+
+class TestPictures : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyPictureLoadsAtItsSize_data();
+    void everyPictureLoadsAtItsSize();
+    void aPictureAskedForTwiceIsLoadedOnce();
+    void anUnknownIdGivesANullPicture();
+    void stavesAndKeyboardComeAtDoubleResolution_data();
+    void stavesAndKeyboardComeAtDoubleResolution();
+    void theStaffPicturesDifferPairwise();
+    void clefButtonLooksDiffer();
+};
+
+namespace {
+QSize expectedSize(const QString &name)
+{
+    static const std::map<QString, QSize> sizes{
+        {QStringLiteral("keyboard3f"), {162, 91}},    {QStringLiteral("Stats"), {157, 28}},
+        {QStringLiteral("StatsSEL"), {157, 28}},      {QStringLiteral("Instructions4"), {183, 280}},
+        {QStringLiteral("Instructions"), {382, 217}}, {QStringLiteral("Graphs2e"), {690, 620}},
+        {QStringLiteral("mykey12"), {735, 534}},      {QStringLiteral("icon64x64"), {64, 64}}};
+    const auto it = sizes.find(name);
+    if (it != sizes.end())
+        return it->second;
+    if (name.startsWith(QLatin1Char('k')))
+        return {124, 81};
+    return {29, 43}; // the clef buttons
+}
+} // namespace
+
+void TestPictures::everyPictureLoadsAtItsSize_data()
+{
+    QTest::addColumn<int>("id");
+    for (int id : pictures::allIds())
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(id).arg(pictures::nameOf(id)))) << id;
+}
+
+void TestPictures::everyPictureLoadsAtItsSize()
+{
+    QFETCH(int, id);
+    const QPixmap &pixmap = pictures::byId(id);
+    QVERIFY(!pixmap.isNull());
+    QCOMPARE(pixmap.deviceIndependentSize().toSize(), expectedSize(pictures::nameOf(id)));
+}
+
+void TestPictures::aPictureAskedForTwiceIsLoadedOnce()
+{
+    const int id = pictures::keySignatureId(22);
+    const QPixmap *first = &pictures::k(22);
+    QCOMPARE(&pictures::byId(id), first);
+    QCOMPARE(&pictures::byName(QStringLiteral("k22")), first);
+    QCOMPARE(pictures::loadCount(id), 1);
+}
+
+void TestPictures::anUnknownIdGivesANullPicture()
+{
+    QVERIFY(pictures::byId(171).isNull());
+    QVERIFY(pictures::byName(QStringLiteral("QuestLight")).isNull());
+}
+
+void TestPictures::stavesAndKeyboardComeAtDoubleResolution_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("engraved");
+    for (const char *name : {"k0", "k37", "k74"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    QTest::newRow("k000") << QStringLiteral("k000") << false;
+    QTest::newRow("keyboard3f") << QStringLiteral("keyboard3f") << false;
+}
+
+void TestPictures::stavesAndKeyboardComeAtDoubleResolution()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, engraved);
+    const QImage single(QStringLiteral(":/pictures/%1.png").arg(name));
+    const QImage doubled(QStringLiteral(":/pictures/%1@2x.png").arg(name));
+    QCOMPARE(doubled.size(), single.size() * 2);
+    if (!engraved)
+        return;
+    // Glyphs are drawn afresh on the finer grid, not blown up from the small picture.
+    const QImage blownUp = single.scaled(single.size() * 2).convertToFormat(doubled.format());
+    QVERIFY(doubled != blownUp);
+}
+
+void TestPictures::theStaffPicturesDifferPairwise()
+{
+    std::vector<QImage> staves;
+    for (int n = 0; n < 75; ++n)
+        staves.push_back(pictures::k(n).toImage());
+    staves.push_back(pictures::k000().toImage());
+    for (std::size_t a = 0; a < staves.size(); ++a)
+        for (std::size_t b = a + 1; b < staves.size(); ++b)
+            QVERIFY2(staves[a] != staves[b], qPrintable(QStringLiteral("%1 and %2").arg(a).arg(b)));
+}
+
+void TestPictures::clefButtonLooksDiffer()
+{
+    const QStringList clefs{QStringLiteral("treb"), QStringLiteral("bass"), QStringLiteral("sop"),
+                            QStringLiteral("alt"), QStringLiteral("ten")};
+    std::vector<QImage> looks;
+    for (const QString &clef : clefs) {
+        looks.push_back(pictures::byName(clef).toImage());
+        looks.push_back(pictures::byName(clef + QLatin1Char('2')).toImage());
+    }
+    for (std::size_t a = 0; a < looks.size(); ++a)
+        for (std::size_t b = a + 1; b < looks.size(); ++b)
+            QVERIFY(looks[a] != looks[b]);
+}
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
