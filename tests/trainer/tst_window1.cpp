@@ -71,6 +71,7 @@ private Q_SLOTS:
     void wrongStaffShowsItsTonicAndTakesNoClicksUntilTheRightOne();
     void dragOutAndReleaseOutsideJudgesNothing();
     void changeOfGameTypeDuringADragJudgesNothing();
+    void changeOfGameTypeDuringAKeyPressJudgesNothing();
     void pressOnAStaffIsRefusedInIdentificationGames();
     void writingDrawsShowFourDifferentSignatures();
 
@@ -547,6 +548,33 @@ void TestWindow1::changeOfGameTypeDuringADragJudgesNothing()
     release(staff.center());
     QCOMPARE(w->series.Counter1, 0);
     QVERIFY(!w->playing);
+
+    // A switch to the keyboard hides the held staff; back in writing it takes clicks again.
+    press(staff.center());
+    chooseGameType(0);
+    release(staff.center());
+    chooseGameType(3);
+    scriptWriting(rnd, {7, 23, 3, 19}, 1, 0);
+    w->ButtonPlay_Action();
+    clickStaff(2);
+    QCOMPARE(w->series.Counter1, 1);
+    QVERIFY(w->MistakeStaff[2]);
+}
+
+void TestWindow1::changeOfGameTypeDuringAKeyPressJudgesNothing()
+{
+    ScopedRnd rnd{mode(0), question(7)};
+    w->ButtonPlay_Action();
+    press(keyboardKey(0)->hit.center());
+    QVERIFY(w->RoundRectangle2->isVisible());
+    chooseGameType(3);
+    QVERIFY(!w->RoundRectangle2->isVisible());
+    release(keyboardKey(0)->hit.center());
+    QCOMPARE(w->series.Counter1, 0);
+    chooseGameType(0);
+    w->ButtonPlay_Action();
+    clickKey(5);
+    QCOMPARE(w->series.Counter1, 1);
 }
 
 void TestWindow1::pressOnAStaffIsRefusedInIdentificationGames()
