@@ -322,6 +322,14 @@ void SegmentedButton::mouseReleaseEvent(QMouseEvent *event)
     }
 }
 
+bool SegmentedButton::event(QEvent *event)
+{
+    // Controls hear of their window's activation through these two; the faces follow it.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        update();
+    return QWidget::event(event);
+}
+
 void SegmentedButton::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange || event->type() == QEvent::EnabledChange)

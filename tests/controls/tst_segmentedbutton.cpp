@@ -244,13 +244,23 @@ void TestSegmentedButton::inactiveWindowWashesEverySegmentOut()
 {
     Host h(false, 91, {QStringLiteral("Major/Ionian")});
     h.button->bButtonVal[0] = true;
+    QVERIFY(h.activate());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
     QVERIFY(!h.button->isLive());
     QImage image = h.render();
     // The on segment shows the off face, washed half toward white; its value is kept.
     QVERIFY(isWashed(grey(image.pixel(3, 10)), 220));
     QCOMPARE(qGreen(image.pixel(3, 10)), grey(image.pixel(3, 10)));
     QCOMPARE(h.button->bButtonVal, QList<bool>{true});
+
+    QCoreApplication::processEvents();
+    PaintCounter paints(h.button);
     QVERIFY(h.activate());
+    QCoreApplication::processEvents();
+    QVERIFY(paints.count > 0);
     image = h.render();
     QCOMPARE(QColor(image.pixel(3, 10)), QColor(77, 146, 216));
 }
