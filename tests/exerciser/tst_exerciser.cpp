@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: MIT
+// Pseudo-random clicks, drags, keys, menu commands, slider moves and timer firings against the
+// whole application, with its invariants checked after every event. A failure names the seed
+// and the shortest list of events found that still fails in a fresh process.
+#include "app/app.h"
+#include "exerciser/exerciser.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace velkora::exerciser;
+
+namespace {
+
+int envInt(const char *name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? v : fallback;
+}
+
+struct Replay {
+    bool failed = false;
+    QString message;
+    double lastMs = 0;
+};
+
+// Runs the chosen events of the seed in a fresh process: the main window lives for a run, so
+// a fresh start is a fresh program.
+Replay replayInChild(quint64 seed, int count, const std::vector<int> &indices, bool timeLast)
+{
+    QTemporaryFile list;
+    Replay r;
+    if (!list.open())
+        return r;
+    {
+        QTextStream out(&list);
+        for (int i : indices)
+            out << i << '\n';
+    }
+    list.flush();
+    QStringList args{QStringLiteral("--replay"), QString::number(seed), QString::number(count),
+                     list.fileName()};
+    if (timeLast)
+        args << QStringLiteral("--time-last");
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(QCoreApplication::applicationFilePath(), args);
+    p.waitForFinished(-1);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString &line : out.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("FAIL ")))
+            r.message = line.mid(5);
+        if (line.startsWith(QLatin1String("LASTMS ")))
+            r.lastMs = line.mid(7).toDouble();
+    }
+    r.failed = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
+    if (r.failed && r.message.isEmpty())
+        r.message = QStringLiteral("the process ended abnormally (%1)").arg(p.exitCode());
+    return r;
+}
+
+// The message without its figures, to tell one fault from another while minimising.
+QString shapeOf(const QString &message)
+{
+    QString s = message;
+    s.remove(QRegularExpression(QStringLiteral("^\\S+ \\d+: |\"[^\"]*\"|\\d+(\\.\\d+)?")));
+    return s;
+}
+
+// Delta debugging over the list, each candidate replayed from a fresh start.
+std::vector<int> minimise(quint64 seed, int count, std::vector<int> list, const QString &shape)
+{
+    int budget = envInt("VELKORA_EXERCISER_MINIMISE_RUNS", 200);
+    auto fails = [&](const std::vector<int> &candidate) {
+        if (budget-- <= 0)
+            return false;
+        const Replay r = replayInChild(seed, count, candidate, false);
+        return r.failed && shapeOf(r.message) == shape;
+    };
+    std::size_t chunks = 2;
+    while (list.size() >= 2 && budget > 0) {
+        const std::size_t size = (list.size() + chunks - 1) / chunks;
+        bool reduced = false;
+        for (std::size_t start = 0; start < list.size() && budget > 0; start += size) {
+            std::vector<int> complement;
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (i < start || i >= start + size)
+                    complement.push_back(list[i]);
+            if (!complement.empty() && fails(complement)) {
+                list = complement;
+                chunks = std::max<std::size_t>(chunks - 1, 2);
+                reduced = true;
+                break;
+            }
+        }
+        if (!reduced) {
+            if (chunks >= list.size())
+                break;
+            chunks = std::min(list.size(), chunks * 2);
+        }
+    }
+    return list;
+}
+
+QString listing(quint64 seed, int count, const std::vector<int> &list)
+{
+    const std::vector<Event> events = makeEvents(seed, count);
+    QString s;
+    for (int i : list)
+        s += QStringLiteral("  #%1 %2\n").arg(i).arg(describe(events[static_cast<std::size_t>(i)]));
+    return s;
+}
+
+int replayMain(const QStringList &args)
+{
+    // --replay SEED COUNT LISTFILE [--time-last]
+    const quint64 seed = args.value(2).toULongLong();
+    const int count = args.value(3).toInt();
+    QFile file(args.value(4));
+    if (!file.open(QIODevice::ReadOnly))
+        return 2;
+    const std::vector<Event> all = makeEvents(seed, count);
+    std::vector<Event> chosen;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            chosen.push_back(all[static_cast<std::size_t>(line.toInt())]);
+    Exerciser exerciser(seed);
+    const auto failure = exerciser.run(chosen);
+    if (args.contains(QLatin1String("--time-last")))
+        std::printf("LASTMS %f\n", exerciser.lastEventMs());
+    if (failure) {
+        std::printf("FAIL %s\n", qPrintable(failure->message));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestExerciser : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void randomEventsKeepEveryInvariant();
+};
+
+void TestExerciser::randomEventsKeepEveryInvariant()
+{
+    const quint64 seed = static_cast<quint64>(envInt("VELKORA_EXERCISER_SEED", 1));
+    const int count = envInt("VELKORA_EXERCISER_EVENTS", 2000);
+    const std::vector<Event> events = makeEvents(seed, count);
+
+    QElapsedTimer wall;
+    wall.start();
+    Exerciser exerciser(seed);
+    const auto failure = exerciser.run(events);
+    const Figures &f = exerciser.figures();
+    qInfo("seed %llu: %d events in %.1f s, %d answers judged, %d games started, %d series wraps, "
+          "%d quit requests; per event median %.3f ms, p99 %.3f ms, max %.2f ms (event %d); "
+          "at most %d yields in one event; %d over %g ms once; opening the main window took %.1f ms",
+          static_cast<unsigned long long>(seed), f.events, static_cast<double>(wall.elapsed()) / 1000.0,
+          f.answersJudged, f.gamesStarted, f.seriesWraps, f.quitRequests, f.medianEventMs, f.p99EventMs,
+          f.maxEventMs, f.slowestPosition, f.maxYieldsPerEvent, f.slowEvents,
+          Exerciser::kHandlerBudgetMs, f.mainWindowOpenMs);
+
+    if (failure) {
+        std::vector<int> prefix;
+        for (int i = 0; i <= failure->position; ++i)
+            prefix.push_back(i);
+        const Replay again = replayInChild(seed, count, prefix, false);
+        QString report = QStringLiteral("seed %1, event %2 (%3): %4\n")
+                             .arg(seed)
+                             .arg(failure->position)
+                             .arg(describe(events[static_cast<std::size_t>(failure->position)]), failure->message);
+        if (!again.failed) {
+            report += QStringLiteral("the prefix of %1 events does not fail in a fresh process\n")
+                          .arg(prefix.size());
+        } else {
+            const std::vector<int> shortest = minimise(seed, count, prefix, shapeOf(again.message));
+            report += QStringLiteral("shortest failing list found, %1 events (replay: %2 --replay %3 %4 "
+                                     "FILE with one index a line):\n%5")
+                          .arg(shortest.size())
+                          .arg(QCoreApplication::applicationFilePath())
+                          .arg(seed)
+                          .arg(count)
+                          .arg(listing(seed, count, shortest));
+        }
+        QFAIL(qPrintable(report));
+    }
+
+    // A slow event counts only when it is slow again, three times over, from a fresh start: a
+    // busy machine must not fail the run. Only the first few are retried.
+    int retried = 0;
+    for (int position : exerciser.slowPositions()) {
+        if (retried++ == 3)
+            break;
+        std::vector<int> prefix;
+        for (int i = 0; i <= position; ++i)
+            prefix.push_back(i);
+        double fastest = 1e9;
+        for (int round = 0; round < 3 && fastest > Exerciser::kHandlerBudgetMs; ++round)
+            fastest = std::min(fastest, replayInChild(seed, count, prefix, true).lastMs);
+        if (fastest > Exerciser::kHandlerBudgetMs)
+            QFAIL(qPrintable(QStringLiteral("seed %1, event %2 (%3) takes %4 ms every time")
+                                 .arg(seed)
+                                 .arg(position)
+                                 .arg(describe(events[static_cast<std::size_t>(position)]))
+                                 .arg(fastest)));
+    }
+}
+
+int main(int argc, char **argv)
+{
+    App app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.value(1) == QLatin1String("--replay"))
+        return replayMain(args);
+    TestExerciser test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_exerciser.moc"
