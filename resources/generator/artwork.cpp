@@ -2,6 +2,7 @@
 #include "resources/generator/artwork.h"
 
 #include "resources/generator/keyboardgeometry.h"
+#include "resources/generator/staffgeometry.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -18,13 +19,12 @@ namespace {
 
 using engraving::Glyph;
 
-// The question staves: 124 x 81, a staff space of 8 pixels, the bottom line on row 56.
-constexpr QSize kStaffSize{124, 81};
-constexpr double kStaffSpace = 8.0;
-constexpr double kStaffLeft = 3.0;
-constexpr double kStaffRight = 121.0;
-constexpr double kStaffBottomY = 56.5; // centre of the bottom line
-constexpr double kLineThickness = 1.0;
+constexpr QSize kStaffSize = staffpicture::kSize;
+constexpr double kStaffSpace = staffpicture::kSpace;
+constexpr double kStaffLeft = staffpicture::kLeft;
+constexpr double kStaffRight = staffpicture::kRight;
+constexpr double kStaffBottomY = staffpicture::kBottomLineY;
+constexpr double kLineThickness = staffpicture::kLineThickness;
 
 constexpr QSize kClefButtonSize{29, 43};
 constexpr double kButtonSpace = 5.0;
@@ -232,12 +232,11 @@ void Artist::paintKeyboard(QPainter &p) const
 {
     using namespace keyboard;
     p.setRenderHint(QPainter::Antialiasing, false);
-    QLinearGradient body(0, 0, 0, kHeight);
-    body.setColorAt(0, QColor(70, 64, 60));
-    body.setColorAt(1, QColor(34, 30, 28));
-    p.fillRect(QRect(0, 0, kWidth, kHeight), body);
+    // The keys sit off-centre in the canvas, so around them is the main window's own colour.
+    p.fillRect(QRect(0, 0, kWidth, kHeight), QColor(190, 192, 188));
     // Felt along the back of the keys, then the bed that shows as the lines between them.
-    p.fillRect(QRect(kKeyBed.left(), 1, kKeyBed.width(), 2), QColor(142, 28, 34));
+    p.fillRect(QRect(kKeyBed.left(), 0, kKeyBed.width(), 3), QColor(60, 54, 52));
+    p.fillRect(QRect(kKeyBed.left() + 1, 1, kKeyBed.width() - 2, 2), QColor(142, 28, 34));
     p.fillRect(kKeyBed, QColor(112, 112, 116));
 
     for (std::size_t i = 0; i < kWhiteColumns.size(); ++i) {

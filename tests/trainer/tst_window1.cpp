@@ -71,6 +71,7 @@ private Q_SLOTS:
     void wrongStaffShowsItsTonicAndTakesNoClicksUntilTheRightOne();
     void dragOutAndReleaseOutsideJudgesNothing();
     void changeOfGameTypeDuringADragJudgesNothing();
+    void changeOfGameTypeDuringAKeyPressJudgesNothing();
     void pressOnAStaffIsRefusedInIdentificationGames();
     void writingDrawsShowFourDifferentSignatures();
 
@@ -107,12 +108,12 @@ private:
         release(p);
     }
     void clickKey(int k) { click(keyboardKey(k)->hit.center()); }
-    void clickStaff(int i) { click(w->StaffCanvas[static_cast<std::size_t>(i)]->geometry().center()); }
-    void chooseGameType(int p);
-    QWidget *control(const QString &name) const
+    void clickStaff(int i)
     {
-        return w->content()->findChild<QWidget *>(name);
+        click(w->StaffCanvas[static_cast<std::size_t>(i)]->geometry().center());
     }
+    void chooseGameType(int p);
+    QWidget *control(const QString &name) const { return w->content()->findChild<QWidget *>(name); }
 
     Window1 *w = nullptr;
 };
@@ -197,6 +198,8 @@ void TestWindow1::controlsStartWithTheirGeometryAndState_data()
     row("RoundRectangle2", {24, 415, 7, 24}, false);
     row("xxText0", {23, 87, 149, 66}, false);
     row("StaticText3", {17, 43, 162, 26}, true);
+    row("cSquareMultiButton0", {36, 272, 60, 20}, true);
+    row("cSquareMultiButton1", {102, 272, 60, 20}, true);
     row("ProgressBar1", {36, 74, 124, 5}, false);
     row("RoundRectangle1", {184, 76, 158, 82}, false);
     row("StaffCanvas2", {201, 77, 124, 81}, false);
@@ -227,12 +230,30 @@ void TestWindow1::controlsStartWithTheirGeometryAndState()
 
 void TestWindow1::laterControlsLieOverEarlierOnes()
 {
-    const QStringList order{
-        "ImageWell2",  "ButtonPlay",      "ButtonStop",      "RoundRectangle3", "StaffCanvas0",
-        "RoundRectangle5", "StaffCanvas1", "RoundRectangle2", "xxText0",        "StaticText3",
-        "ProgressBar1", "RoundRectangle1", "StaffCanvas2",   "RoundRectangle4", "StaffCanvas3",
-        "GroupBox4",   "GroupBox1",       "GroupIntSel",     "GroupBox3",       "xxText2",
-        "xxText3",     "xxText1"};
+    const QStringList order{"ImageWell2",
+                            "ButtonPlay",
+                            "ButtonStop",
+                            "RoundRectangle3",
+                            "StaffCanvas0",
+                            "RoundRectangle5",
+                            "StaffCanvas1",
+                            "RoundRectangle2",
+                            "xxText0",
+                            "StaticText3",
+                            "cSquareMultiButton0",
+                            "cSquareMultiButton1",
+                            "ProgressBar1",
+                            "RoundRectangle1",
+                            "StaffCanvas2",
+                            "RoundRectangle4",
+                            "StaffCanvas3",
+                            "GroupBox4",
+                            "GroupBox1",
+                            "GroupIntSel",
+                            "GroupBox3",
+                            "xxText2",
+                            "xxText3",
+                            "xxText1"};
     // A parent's children list runs from the bottom of the stack to the top.
     const QObjectList children = w->content()->children();
     int last = -1;
@@ -284,9 +305,9 @@ void TestWindow1::layoutRoundTripRestoresTheIdentificationValues()
     QCOMPARE(rectOf(w->GroupBox4), QRect(17, 162, 162, 86));
     QCOMPARE(rectOf(w->RoundRectangle5), QRect(19, 164, 158, 82));
     QVERIFY(!w->RoundRectangle5->isHidden());
-    for (QWidget *c : std::initializer_list<QWidget *>{w->GroupBox1, w->StaffCanvas[2],
-                                                       w->RoundRectangle1, w->GroupBox3,
-                                                       w->StaffCanvas[3], w->RoundRectangle4})
+    for (QWidget *c :
+         std::initializer_list<QWidget *>{w->GroupBox1, w->StaffCanvas[2], w->RoundRectangle1,
+                                          w->GroupBox3, w->StaffCanvas[3], w->RoundRectangle4})
         QVERIFY(!c->isHidden());
     for (KeyHitArea *k : w->key)
         QVERIFY(!k || k->isHidden());
@@ -300,9 +321,9 @@ void TestWindow1::layoutRoundTripRestoresTheIdentificationValues()
     QCOMPARE(w->StaffCanvas[1]->backdropId(), pictures::kKeyboard3f);
     QCOMPARE(rectOf(w->GroupBox4), QRect(17, 162, 162, 91));
     QVERIFY(w->RoundRectangle5->isHidden());
-    for (QWidget *c : std::initializer_list<QWidget *>{w->GroupBox1, w->StaffCanvas[2],
-                                                       w->RoundRectangle1, w->GroupBox3,
-                                                       w->StaffCanvas[3], w->RoundRectangle4})
+    for (QWidget *c :
+         std::initializer_list<QWidget *>{w->GroupBox1, w->StaffCanvas[2], w->RoundRectangle1,
+                                          w->GroupBox3, w->StaffCanvas[3], w->RoundRectangle4})
         QVERIFY(c->isHidden());
     int keys = 0;
     for (KeyHitArea *k : w->key)
@@ -409,7 +430,7 @@ void TestWindow1::wrongAnswerFlashesTheMarkOverTheStaffFor900ms()
     QCOMPARE(w->StaffCanvas[0]->backdropId(), pictures::kK000);
     w->Flasher->stop();
     clickKey(5);
-    QVERIFY(w->xxText[0]->isVisible()); // 0 ms
+    QVERIFY(w->xxText[0]->isVisible());                       // 0 ms
     const QList<bool> shown{false, true, false, true, false}; // 150, 300, 450, 600, 750 ms
     for (int tick = 0; tick < 5; ++tick) {
         w->buzzer_Action(0);
@@ -429,7 +450,8 @@ void TestWindow1::doubleClickIsTwoClicksNeverThree()
 {
     ScopedRnd rnd{mode(0), question(7)};
     w->ButtonPlay_Action();
-    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, inWindow(keyboardKey(5)->hit.center()));
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {},
+                       inWindow(keyboardKey(5)->hit.center()));
     QCOMPARE(w->series.Counter1, 2);
 
     // On a wrong staff the second click finds the staff closed.
@@ -547,6 +569,33 @@ void TestWindow1::changeOfGameTypeDuringADragJudgesNothing()
     release(staff.center());
     QCOMPARE(w->series.Counter1, 0);
     QVERIFY(!w->playing);
+
+    // A switch to the keyboard hides the held staff; back in writing it takes clicks again.
+    press(staff.center());
+    chooseGameType(0);
+    release(staff.center());
+    chooseGameType(3);
+    scriptWriting(rnd, {7, 23, 3, 19}, 1, 0);
+    w->ButtonPlay_Action();
+    clickStaff(2);
+    QCOMPARE(w->series.Counter1, 1);
+    QVERIFY(w->MistakeStaff[2]);
+}
+
+void TestWindow1::changeOfGameTypeDuringAKeyPressJudgesNothing()
+{
+    ScopedRnd rnd{mode(0), question(7)};
+    w->ButtonPlay_Action();
+    press(keyboardKey(0)->hit.center());
+    QVERIFY(w->RoundRectangle2->isVisible());
+    chooseGameType(3);
+    QVERIFY(!w->RoundRectangle2->isVisible());
+    release(keyboardKey(0)->hit.center());
+    QCOMPARE(w->series.Counter1, 0);
+    chooseGameType(0);
+    w->ButtonPlay_Action();
+    clickKey(5);
+    QCOMPARE(w->series.Counter1, 1);
 }
 
 void TestWindow1::pressOnAStaffIsRefusedInIdentificationGames()
@@ -732,16 +781,27 @@ void TestWindow1::getScoreRecordsEachAnswer_data()
     QTest::addColumn<QString>("averageTime");
     QTest::addColumn<double>("lastAverage100");
     QTest::newRow("right wrong right") << QList<int>{100, 0, 100} << QList<int>{4, 9, 2} << "100%"
-                                       << "67%" << "2 sec." << "3 sec." << 597.0;
-    QTest::newRow("first answer wrong") << QList<int>{0} << QList<int>{5} << "0%" << "0%" << ""
+                                       << "67%"
+                                       << "2 sec."
+                                       << "3 sec." << 597.0;
+    QTest::newRow("first answer wrong") << QList<int>{0} << QList<int>{5} << "0%"
+                                        << "0%"
+                                        << ""
                                         << "" << 800.0;
-    QTest::newRow("75 seconds") << QList<int>{100} << QList<int>{75} << "100%" << "100%"
-                                << "1.2 min." << "1.2 min." << 525.0;
+    QTest::newRow("75 seconds") << QList<int>{100} << QList<int>{75} << "100%"
+                                << "100%"
+                                << "1.2 min."
+                                << "1.2 min." << 525.0;
     QTest::newRow("0 seconds leaves the time average out")
-        << QList<int>{100} << QList<int>{0} << "100%" << "100%" << "0 sec." << "" << 800.0;
+        << QList<int>{100} << QList<int>{0} << "100%"
+        << "100%"
+        << "0 sec."
+        << "" << 800.0;
     QTest::newRow("wrong after a right keeps the times")
-        << QList<int>{100, 0} << QList<int>{61, 3} << "0%" << "50%" << "1.0 min." << "1.0 min."
-        << 539.0;
+        << QList<int>{100, 0} << QList<int>{61, 3} << "0%"
+        << "50%"
+        << "1.0 min."
+        << "1.0 min." << 539.0;
 }
 
 void TestWindow1::getScoreRecordsEachAnswer()
