@@ -2,13 +2,15 @@
 #include "stats/graphwindow.h"
 
 #include "app/instance.h"
+#include "app/menu.h"
 #include "app/module1.h"
-#include "platform/windowservices.h"
 #include "resources/pictures.h"
 #include "stats/graphcanvas.h"
 #include "stats/readout.h"
 #include "trainer/roundrectangle.h"
 #include "trainer/window1.h"
+#include "windows/auxwindows.h"
+#include "windows/windowframe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,18 +29,11 @@
 #include <algorithm>
 
 namespace G = velkora::graph;
+using velkora::systemFont;
 
 namespace {
 
 const QColor kOptionsBar(0x58, 0x58, 0x58);
-
-QFont systemFont(int pixelSize, bool bold = false)
-{
-    QFont f = QApplication::font();
-    f.setPixelSize(pixelSize); // the layout's points are pixels
-    f.setBold(bold);
-    return f;
-}
 
 QFont numberFont()
 {
@@ -121,6 +116,12 @@ bool mouseTipsOn()
     return Module1::gBoxMouseVal;
 }
 
+void setMouseTips(bool on)
+{
+    Module1::gBoxMouseVal = on;
+    velkora::Menu::get()->updateMenus();
+}
+
 } // namespace
 
 GraphWindow::GraphWindow(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -137,6 +138,7 @@ GraphWindow::GraphWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_content->setMaximumSize(kMaximumExtent, kMaximumExtent);
     layout->addWidget(m_content);
     m_content->installEventFilter(this);
+    velkora::Menu::get()->installOn(this);
     createControls();
     const QWidget *bar = layout->menuBar();
     resize(kSize.width(), kSize.height() + (bar ? bar->sizeHint().height() : 0));
@@ -297,7 +299,7 @@ void GraphWindow::Open()
     window1()->StatsOpen = true;
     if (mouseTipsOn())
         giveHelpTags();
-    velkora::ChangeWindowAttributes(this, 0, velkora::kWindowCollapseBoxAttribute);
+    velkora::removeMinimiseBox(this);
     LastX = -1;
 }
 
@@ -468,17 +470,26 @@ bool GraphWindow::handlesMenuCommand(velkora::MenuCommand) const
 void GraphWindow::menuCommand(velkora::MenuCommand command)
 {
     switch (command) {
-    case velkora::MenuCommand::MouseTips:
-        Module1::gBoxMouseVal = !Module1::gBoxMouseVal;
-        break;
     case velkora::MenuCommand::About:
+        velkora::showAboutBox();
+        break;
+    case velkora::MenuCommand::MouseTips:
+        setMouseTips(!mouseTipsOn());
+        break;
     case velkora::MenuCommand::License:
+        velkora::showLicenseWindow();
+        break;
     case velkora::MenuCommand::Instructions:
+        velkora::showInstructions();
         break;
     }
 }
 
-void GraphWindow::EnableMenuItems() {}
+void GraphWindow::EnableMenuItems()
+{
+    velkora::Menu::get()->MouseTipsMenu->setText(mouseTipsOn() ? tr("Turn Mouse Tips OFF")
+                                                               : tr("Turn Mouse Tips ON"));
+}
 
 GraphWindow *showStatsWindow()
 {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/instance.h"
+#include "app/menu.h"
 #include "app/module1.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindow.h"
 #include "trainer/window1.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -73,6 +75,7 @@ private Q_SLOTS:
     void repaintFromTheMainWindowNeverCreatesTheWindow();
     void statsButtonChords_data();
     void statsButtonChords();
+    void mouseTipsCommandInvertsTheSwitch();
 
 private:
     Window1 *main = nullptr;
@@ -286,6 +289,21 @@ void TestGraphWindow::statsButtonChords()
     QCOMPARE(main->series.TimeTo100s[100], filled ? -240.0 : 0.0);
     QVERIFY(Instance<GraphWindow>::exists());
     QVERIFY(Instance<GraphWindow>::existing()->isVisible());
+}
+
+void TestGraphWindow::mouseTipsCommandInvertsTheSwitch()
+{
+    GraphWindow *w = showStatsWindow();
+    QVERIFY(w->handlesMenuCommand(MenuCommand::MouseTips));
+    QVERIFY(w->handlesMenuCommand(MenuCommand::Instructions));
+    w->menuCommand(MenuCommand::MouseTips);
+    QVERIFY(Module1::gBoxMouseVal);
+    w->EnableMenuItems();
+    QCOMPARE(Menu::get()->MouseTipsMenu->text(), QStringLiteral("Turn Mouse Tips OFF"));
+    w->menuCommand(MenuCommand::MouseTips);
+    QVERIFY(!Module1::gBoxMouseVal);
+    w->EnableMenuItems();
+    QCOMPARE(Menu::get()->MouseTipsMenu->text(), QStringLiteral("Turn Mouse Tips ON"));
 }
 
 QTEST_MAIN(TestGraphWindow)
