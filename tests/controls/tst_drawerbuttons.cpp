@@ -45,8 +45,10 @@ void TestDrawerButtons::buttonsOpenPressedWithTheirCaptions_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("settings") << 0 << "cSquareMultiButton0" << "Settings" << QRect(36, 272, 60, 20);
-    QTest::newRow("scores") << 1 << "cSquareMultiButton1" << "Scores" << QRect(102, 272, 60, 20);
+    QTest::newRow("settings") << 0 << "cSquareMultiButton0"
+                              << "Settings" << QRect(36, 272, 60, 20);
+    QTest::newRow("scores") << 1 << "cSquareMultiButton1"
+                            << "Scores" << QRect(102, 272, 60, 20);
 }
 
 void TestDrawerButtons::buttonsOpenPressedWithTheirCaptions()

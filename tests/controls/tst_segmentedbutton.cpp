@@ -123,7 +123,8 @@ void TestSegmentedButton::oneSegmentFillsTheWidth()
     QFont f = b->font();
     f.setPixelSize(12);
     const QFontMetricsF fm(f);
-    QCOMPARE(b->iNameX.at(0), int(91 / 2.0 - fm.horizontalAdvance(QStringLiteral("Major/Ionian")) / 2 + 1));
+    QCOMPARE(b->iNameX.at(0),
+             int(91 / 2.0 - fm.horizontalAdvance(QStringLiteral("Major/Ionian")) / 2 + 1));
     QCOMPARE(b->iNameY, int(26 / 2.0 + fm.height() / 2 - 1));
     QCOMPARE(b->bButtonVal, QList<bool>{false});
     QCOMPARE(b->bButtonEnabled, QList<bool>{true});
@@ -366,8 +367,8 @@ void TestSegmentedButton::moveWithoutButtonReportsTheLastPressedSegment()
     Host h(false, 60, {"a", "b"});
     QSignalSpy spy(h.button, &SegmentedButton::MouseMove);
     auto hover = [&](QPoint p) {
-        QMouseEvent move(QEvent::MouseMove, p, h.button->mapToGlobal(p), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, p, h.button->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(h.button, &move);
     };
     hover(QPoint(40, 5));
