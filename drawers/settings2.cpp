@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "drawers/settings2.h"
 
+#include "app/instance.h"
 #include "app/module1.h"
 #include "controls/autobutton.h"
 #include "controls/picture.h"
