@@ -23,6 +23,10 @@ QColor textColour(const QLabel *label)
 }
 const QColor kBlack(0, 0, 0);
 const QColor kGrey(0x63, 0x63, 0x63);
+double question(int n)
+{
+    return ScopedRnd::forIndex(n, 75);
+}
 } // namespace
 
 class TestSettings : public QObject {
@@ -156,7 +160,9 @@ void TestSettings::everyPositionResetsTheGameAndSetsTheLayoutAndBar()
     QFETCH(int, width);
     s->Slidergame->setValue(from);
     ScopedClock clock;
-    ScopedRnd rnd;
+    // Enough for either task: four different staves, the target, the mode.
+    ScopedRnd rnd{question(0), question(1), question(2), question(3), ScopedRnd::forIndex(0, 4),
+                  ScopedRnd::forIndex(0, 7)};
     w->ButtonPlay_Action();
     QVERIFY(w->playing);
     w->ProgressBar1->setValue(17);
