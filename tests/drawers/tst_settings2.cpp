@@ -97,7 +97,8 @@ void TestSettings2::showsTheFiguresAfterRightAndWrongAnswers()
     ScopedClock clock;
     ScopedRnd rnd;
     w->ButtonPlay_Action();
-    compareFigures({"---", "", "", "", "Stats (out of 0)", false});
+    // Start refreshes nothing; the labels wait for the first answer.
+    compareFigures({"", "", "", "", "Stats (out of 0)", false});
     clock.advance(5);
     clickKey(kRightKey);
     compareFigures({"100%", "5 sec.", "100%", "5 sec.", "Stats (out of 1)", true});
