@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/app.h"
+#include "app/menu.h"
 #include "app/module1.h"
+#include "resources/pictures.h"
 #include "trainer/window1.h"
 
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QTimer>
 
 int main(int argc, char **argv)
@@ -18,6 +21,9 @@ int main(int argc, char **argv)
     parser.addVersionOption();
     parser.process(app);
 
-    QTimer::singleShot(0, &app, [] { window1(); });
+    if (const QPixmap &icon = velkora::pictures::icon64x64(); !icon.isNull())
+        QApplication::setWindowIcon(QIcon(icon));
+
+    QTimer::singleShot(0, &app, [] { velkora::Menu::get()->installOn(window1()); });
     return app.exec();
 }

@@ -9,8 +9,7 @@
 
 namespace velkora {
 
-PictureButton::PictureButton(Flavour flavour, QWidget *parent)
-    : QWidget(parent), m_flavour(flavour)
+PictureButton::PictureButton(Flavour flavour, QWidget *parent) : QWidget(parent), m_flavour(flavour)
 {
 }
 

@@ -237,8 +237,7 @@ void SegmentedButton::Draw(QPainter &g)
         g.drawLine(iButtonLeft[i] - 1, 1, iButtonLeft[i] - 1, gHeight - 2);
 }
 
-void SegmentedButton::FillBevelRect(QPainter &g, int x, int y, int width, int height,
-                                    QColor colour)
+void SegmentedButton::FillBevelRect(QPainter &g, int x, int y, int width, int height, QColor colour)
 {
     if (width <= 0 || height <= 0)
         return;
@@ -264,8 +263,7 @@ void SegmentedButton::MouseIn(int x, int y)
 {
     int found = segmentCount() > 0 ? 0 : -1;
     for (int i = 0; i < segmentCount(); ++i) {
-        if (iButtonLeft[i] < x && x < iButtonLeft[i] + iButtonWidth[i] && 0 <= y &&
-            y <= height()) {
+        if (iButtonLeft[i] < x && x < iButtonLeft[i] + iButtonWidth[i] && 0 <= y && y <= height()) {
             found = i;
             break;
         }
@@ -320,6 +318,14 @@ void SegmentedButton::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT Action(index);
         redraw();
     }
+}
+
+bool SegmentedButton::event(QEvent *event)
+{
+    // Controls hear of their window's activation through these two; the faces follow it.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        update();
+    return QWidget::event(event);
 }
 
 void SegmentedButton::changeEvent(QEvent *event)

@@ -32,7 +32,7 @@ void Canvas::paintEvent(QPaintEvent *)
 
 void Canvas::mousePressEvent(QMouseEvent *e)
 {
-    if (e->button() != Qt::LeftButton || m_tracking) {
+    if (e->button() != Qt::LeftButton) {
         e->ignore();
         return;
     }
@@ -73,4 +73,19 @@ void Canvas::leaveEvent(QEvent *e)
     QWidget::leaveEvent(e);
     if (onMouseExit)
         onMouseExit(m_index);
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    // The second press of a double click has already come as a press of its own.
+    if (m_tracking)
+        return;
+    mousePressEvent(e);
+}
+
+void Canvas::hideEvent(QHideEvent *e)
+{
+    // Hidden while held (a change of layout): the release may not come here.
+    m_tracking = false;
+    QWidget::hideEvent(e);
 }

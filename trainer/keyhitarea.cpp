@@ -11,7 +11,7 @@ KeyHitArea::KeyHitArea(int index, QWidget *parent) : QWidget(parent), m_index(in
 
 void KeyHitArea::mousePressEvent(QMouseEvent *e)
 {
-    if (e->button() != Qt::LeftButton || m_tracking) {
+    if (e->button() != Qt::LeftButton) {
         e->ignore();
         return;
     }
@@ -29,4 +29,19 @@ void KeyHitArea::mouseReleaseEvent(QMouseEvent *e)
     m_tracking = false;
     if (onMouseUp)
         onMouseUp(m_index, e->position().toPoint());
+}
+
+void KeyHitArea::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    // The second press of a double click has already come as a press of its own.
+    if (m_tracking)
+        return;
+    mousePressEvent(e);
+}
+
+void KeyHitArea::hideEvent(QHideEvent *e)
+{
+    // Hidden while held (a change of layout): the release may not come here.
+    m_tracking = false;
+    QWidget::hideEvent(e);
 }

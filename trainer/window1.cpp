@@ -15,8 +15,8 @@
 #include "trainer/window1layout.h"
 #include "trainer/window1overlay.h"
 
-#include <QCloseEvent>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -251,6 +251,9 @@ int Window1::Width() const
 void Window1::setContentWidth(int width)
 {
     m_content->setFixedSize(width, L::kHeight);
+    // The frame follows at once, not at the next pass of the event loop.
+    m_frame->layout()->activate();
+    layout()->activate();
 }
 
 void Window1::Open()
@@ -447,9 +450,8 @@ void Window1::MinTimer_Action()
 void Window1::TimerMinutes_Action()
 {
     ++MinutesRun;
-    Module1::StaticMinutesVar = MinutesRun == 1
-                                    ? tr("Running for 1 minute")
-                                    : tr("Running for %1 minutes").arg(MinutesRun);
+    Module1::StaticMinutesVar =
+        MinutesRun == 1 ? tr("Running for 1 minute") : tr("Running for %1 minutes").arg(MinutesRun);
     if (Module1::gSettingsWindowOpen2)
         refreshStatisticsDrawer();
 }

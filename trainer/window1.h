@@ -2,6 +2,9 @@
 #pragma once
 
 #include "app/menuclient.h"
+#include "trainer/canvas.h"
+#include "trainer/keyhitarea.h"
+#include "trainer/roundrectangle.h"
 #include "trainer/series.h"
 
 #include <QMainWindow>
@@ -16,13 +19,12 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 
-class Canvas;
-class KeyHitArea;
-class RoundRectangle;
 class Window1Overlay;
 class Settings;
 class Settings2;
+namespace velkora {
 class cSquareMultiButton2;
+}
 
 // The trainer's main window. Its content area (content()) is 196 (identification) or 358
 // (writing) by 300 pixels; every control geometry is in content() coordinates. Controls carry
@@ -57,8 +59,8 @@ public:
     QLabel *StaticText3 = nullptr; // the question label
     std::array<QTimer *, 4> buzzer{};
     QTimer *TimerMinutes = nullptr;
-    cSquareMultiButton2 *cSquareMultiButton0 = nullptr; // created by createDrawerButtons()
-    cSquareMultiButton2 *cSquareMultiButton1 = nullptr;
+    velkora::cSquareMultiButton2 *cSquareMultiButton0 = nullptr; // created by createDrawerButtons()
+    velkora::cSquareMultiButton2 *cSquareMultiButton1 = nullptr;
     QTimer *Flasher = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
     QTimer *MinTimer = nullptr;

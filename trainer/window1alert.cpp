@@ -2,4 +2,9 @@
 // The alert that Start shows when nothing can be asked.
 #include "trainer/window1.h"
 
-void Window1::showStartAlert() {}
+#include "windows/auxwindows.h"
+
+void Window1::showStartAlert()
+{
+    velkora::showAlertWithin(this);
+}

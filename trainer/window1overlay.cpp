@@ -40,8 +40,9 @@ void drawAnswer(QPainter &p, const QRect &staff, const QString &tonic)
     p.setFont(font);
     p.setPen(kAnswerText);
     const double w = QFontMetricsF(font).horizontalAdvance(tonic);
-    p.drawText(QPointF(velkora::toPixel(x0 - w / 2), velkora::toPixel(y0 + kAnswerBaselineBelowCentre)),
-               tonic);
+    p.drawText(
+        QPointF(velkora::toPixel(x0 - w / 2), velkora::toPixel(y0 + kAnswerBaselineBelowCentre)),
+        tonic);
 
     const QRectF shape = QRectF(staffShape(staff));
     const double inset = kAnswerBorderWidth / 2.0;
@@ -59,8 +60,7 @@ void drawHighlight(QPainter &p, const QRect &staff)
 
 } // namespace
 
-Window1Overlay::Window1Overlay(Window1 *window, QWidget *parent)
-    : QWidget(parent), m_window(window)
+Window1Overlay::Window1Overlay(Window1 *window, QWidget *parent) : QWidget(parent), m_window(window)
 {
     setObjectName(QStringLiteral("surface"));
     setAttribute(Qt::WA_TransparentForMouseEvents);

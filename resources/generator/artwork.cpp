@@ -2,6 +2,7 @@
 #include "resources/generator/artwork.h"
 
 #include "resources/generator/keyboardgeometry.h"
+#include "resources/generator/staffgeometry.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -18,13 +19,12 @@ namespace {
 
 using engraving::Glyph;
 
-// The question staves: 124 x 81, a staff space of 8 pixels, the bottom line on row 56.
-constexpr QSize kStaffSize{124, 81};
-constexpr double kStaffSpace = 8.0;
-constexpr double kStaffLeft = 3.0;
-constexpr double kStaffRight = 121.0;
-constexpr double kStaffBottomY = 56.5; // centre of the bottom line
-constexpr double kLineThickness = 1.0;
+constexpr QSize kStaffSize = staffpicture::kSize;
+constexpr double kStaffSpace = staffpicture::kSpace;
+constexpr double kStaffLeft = staffpicture::kLeft;
+constexpr double kStaffRight = staffpicture::kRight;
+constexpr double kStaffBottomY = staffpicture::kBottomLineY;
+constexpr double kLineThickness = staffpicture::kLineThickness;
 
 constexpr QSize kClefButtonSize{29, 43};
 constexpr double kButtonSpace = 5.0;
@@ -217,7 +217,7 @@ void Artist::paintClefButton(QPainter &p, Clef clef, bool selected) const
     p.drawRoundedRect(face, 5, 5);
 
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(selected ? QColor(30, 50, 90) : QColor(96, 96, 96));
+    p.setPen(selected ? QColor(54, 78, 124) : QColor(128, 128, 128));
     paintLines(p, 4, kClefButtonSize.width() - 4, kButtonBottomY, kButtonSpace, 1.0);
     p.setRenderHint(QPainter::Antialiasing, true);
     const engraving::ClefEngraving &e = engraving::clefEngraving(clef);
@@ -232,12 +232,11 @@ void Artist::paintKeyboard(QPainter &p) const
 {
     using namespace keyboard;
     p.setRenderHint(QPainter::Antialiasing, false);
-    QLinearGradient body(0, 0, 0, kHeight);
-    body.setColorAt(0, QColor(70, 64, 60));
-    body.setColorAt(1, QColor(34, 30, 28));
-    p.fillRect(QRect(0, 0, kWidth, kHeight), body);
+    // The keys sit off-centre in the canvas, so around them is the main window's own colour.
+    p.fillRect(QRect(0, 0, kWidth, kHeight), QColor(190, 192, 188));
     // Felt along the back of the keys, then the bed that shows as the lines between them.
-    p.fillRect(QRect(kKeyBed.left(), 1, kKeyBed.width(), 2), QColor(142, 28, 34));
+    p.fillRect(QRect(kKeyBed.left(), 0, kKeyBed.width(), 3), QColor(60, 54, 52));
+    p.fillRect(QRect(kKeyBed.left() + 1, 1, kKeyBed.width() - 2, 2), QColor(142, 28, 34));
     p.fillRect(kKeyBed, QColor(112, 112, 116));
 
     for (std::size_t i = 0; i < kWhiteColumns.size(); ++i) {
@@ -359,7 +358,7 @@ void Artist::paintIcon(QPainter &p) const
     clip.addRoundedRect(tile.adjusted(1, 1, -1, -1), 11, 11);
     p.save();
     p.setClipPath(clip);
-    const double keysTop = 45.5;
+    const double keysTop = 47.5;
     p.fillRect(QRectF(tile.left(), keysTop - 1, tile.width(), 1.2), QColor(30, 60, 120));
     const double keyWidth = tile.width() / 8;
     for (int i = 0; i < 8; ++i) {
@@ -372,7 +371,7 @@ void Artist::paintIcon(QPainter &p) const
     p.restore();
 
     const double space = 5.0;
-    const double bottomY = 38.5;
+    const double bottomY = 36.5;
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QColor(40, 40, 48));
     paintLines(p, 8, 56, bottomY, space, 1.0);

@@ -165,14 +165,14 @@ void TestLooks::darkenedLowersValueByAFifth_data()
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QColor>("expected");
     QTest::addColumn<int>("alpha");
-    QTest::newRow("white stays white and see-through") << QColor(255, 255, 255)
-                                                       << QColor(255, 255, 255) << 0;
-    QTest::newRow("near white is darkened") << QColor(254, 254, 254) << QColor(203, 203, 203)
-                                            << 255;
+    QTest::newRow("white stays white and see-through")
+        << QColor(255, 255, 255) << QColor(255, 255, 255) << 0;
+    QTest::newRow("near white is darkened")
+        << QColor(254, 254, 254) << QColor(203, 203, 203) << 255;
     QTest::newRow("full red keeps its hue") << QColor(255, 0, 0) << QColor(204, 0, 0) << 255;
     QTest::newRow("dark grey floors at black") << QColor(30, 30, 30) << QColor(0, 0, 0) << 255;
-    QTest::newRow("colour keeps its saturation") << QColor(200, 100, 0) << QColor(149, 74, 0)
-                                                 << 255;
+    QTest::newRow("colour keeps its saturation")
+        << QColor(200, 100, 0) << QColor(149, 74, 0) << 255;
 }
 
 void TestLooks::darkenedLowersValueByAFifth()

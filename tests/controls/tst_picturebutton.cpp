@@ -76,8 +76,8 @@ struct Host {
 
     void send(QEvent::Type type, QPoint p)
     {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
-                                                                          : Qt::LeftButton;
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         const Qt::MouseButton button_ = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent e(type, p, button->mapToGlobal(p), button_, held, Qt::NoModifier);
         QCoreApplication::sendEvent(button, &e);
@@ -89,8 +89,8 @@ struct Host {
     {
         for (const QString &step : steps) {
             const QStringList parts = step.split(u' ');
-            const QPoint p = parts.size() == 3 ? QPoint(parts[1].toInt(), parts[2].toInt())
-                                               : QPoint();
+            const QPoint p =
+                parts.size() == 3 ? QPoint(parts[1].toInt(), parts[2].toInt()) : QPoint();
             if (parts[0] == u"p") {
                 send(QEvent::MouseButtonPress, p);
             } else if (parts[0] == u"d") {
@@ -168,42 +168,41 @@ void TestPictureButton::mouseTable_data()
 
     QTest::newRow("push click") << false << false << false << click << "enabled" << false
                                 << L{"MouseDown", "Action"};
-    QTest::newRow("push dragged out") << false << false << false << dragOut << "enabled" << false
-                                      << L{"MouseDown"};
-    QTest::newRow("push out and back") << false << false << false << outAndBack << "enabled"
-                                       << true << L{"MouseDown", "Action"};
-    QTest::newRow("push released away") << false << false << false << releaseAway << "enabled"
-                                        << false << L{"MouseDown"};
-    QTest::newRow("push held shows pressed") << false << false << false << L{"p 10 10"}
-                                             << "pressed" << false << L{"MouseDown"};
-    QTest::newRow("hover shows pressed") << false << false << false << L{"enter"} << "pressed"
-                                         << false << L{};
+    QTest::newRow("push dragged out")
+        << false << false << false << dragOut << "enabled" << false << L{"MouseDown"};
+    QTest::newRow("push out and back")
+        << false << false << false << outAndBack << "enabled" << true << L{"MouseDown", "Action"};
+    QTest::newRow("push released away")
+        << false << false << false << releaseAway << "enabled" << false << L{"MouseDown"};
+    QTest::newRow("push held shows pressed")
+        << false << false << false << L{"p 10 10"} << "pressed" << false << L{"MouseDown"};
+    QTest::newRow("hover shows pressed")
+        << false << false << false << L{"enter"} << "pressed" << false << L{};
     QTest::newRow("hover ends") << false << false << false << L{"enter", "leave"} << "enabled"
                                 << false << L{};
     QTest::newRow("press while hovered still clicks")
         << false << false << false << L{"enter", "p 10 10", "r 10 10"} << "enabled" << false
         << L{"MouseDown", "Action"};
-    QTest::newRow("toggle goes down") << false << true << false << click << "pressed" << true
-                                      << L{"MouseDown", "Action"};
-    QTest::newRow("toggle goes up at the press") << false << true << true << L{"p 10 10"}
-                                                 << "enabled" << false
-                                                 << L{"MouseDown", "MouseUp"};
-    QTest::newRow("toggle dragged out stays up") << false << true << false << dragOut
-                                                 << "enabled" << false << L{"MouseDown"};
+    QTest::newRow("toggle goes down")
+        << false << true << false << click << "pressed" << true << L{"MouseDown", "Action"};
+    QTest::newRow("toggle goes up at the press")
+        << false << true << true << L{"p 10 10"} << "enabled" << false << L{"MouseDown", "MouseUp"};
+    QTest::newRow("toggle dragged out stays up")
+        << false << true << false << dragOut << "enabled" << false << L{"MouseDown"};
 
     QTest::newRow("3 push click") << true << false << false << click << "enabled" << false
                                   << L{"MouseDown", "Action", "MouseUp"};
-    QTest::newRow("3 push dragged out") << true << false << false << dragOut << "enabled"
-                                        << false << L{"MouseDown"};
+    QTest::newRow("3 push dragged out")
+        << true << false << false << dragOut << "enabled" << false << L{"MouseDown"};
     QTest::newRow("3 push out and back") << true << false << false << outAndBack << "enabled"
                                          << true << L{"MouseDown", "Action", "MouseUp"};
-    QTest::newRow("3 push released away") << true << false << false << releaseAway << "enabled"
-                                          << false << L{"MouseDown"};
+    QTest::newRow("3 push released away")
+        << true << false << false << releaseAway << "enabled" << false << L{"MouseDown"};
     QTest::newRow("3 no hover") << true << false << false << L{"enter"} << "enabled" << false
                                 << L{};
     QTest::newRow("3 push showing another picture ignores the press")
-        << true << false << false << L{"show pressed", "p 10 10", "r 10 10"} << "pressed"
-        << false << L{};
+        << true << false << false << L{"show pressed", "p 10 10", "r 10 10"} << "pressed" << false
+        << L{};
     QTest::newRow("3 toggle goes down") << true << true << false << click << "pressed" << true
                                         << L{"MouseDown", "Action", "MouseUp"};
     QTest::newRow("3 toggle goes up at the press")
@@ -212,8 +211,8 @@ void TestPictureButton::mouseTable_data()
     QTest::newRow("3 toggle going up ignores its release")
         << true << true << true << click << "enabled" << false
         << L{"MouseDown", "MouseUp", "Action"};
-    QTest::newRow("3 toggle dragged out stays up") << true << true << false << dragOut
-                                                   << "enabled" << false << L{"MouseDown"};
+    QTest::newRow("3 toggle dragged out stays up")
+        << true << true << false << dragOut << "enabled" << false << L{"MouseDown"};
     QTest::newRow("3 toggle out and back goes down")
         << true << true << false << outAndBack << "pressed" << true
         << L{"MouseDown", "Action", "MouseUp"};
@@ -257,7 +256,8 @@ void TestPictureButton::rimReleaseKeepsToggleAndWindowInAgreement_data()
         for (const auto &[name, steps] : cases)
             QTest::addRow("%s, %s", cls, name) << three << false << steps;
         if (three)
-            QTest::addRow("%s, going up, rim", cls) << three << true << QStringList{"p 10 10", "r 0 0"};
+            QTest::addRow("%s, going up, rim", cls)
+                << three << true << QStringList{"p 10 10", "r 0 0"};
     }
 }
 

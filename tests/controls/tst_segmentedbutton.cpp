@@ -123,7 +123,8 @@ void TestSegmentedButton::oneSegmentFillsTheWidth()
     QFont f = b->font();
     f.setPixelSize(12);
     const QFontMetricsF fm(f);
-    QCOMPARE(b->iNameX.at(0), int(91 / 2.0 - fm.horizontalAdvance(QStringLiteral("Major/Ionian")) / 2 + 1));
+    QCOMPARE(b->iNameX.at(0),
+             int(91 / 2.0 - fm.horizontalAdvance(QStringLiteral("Major/Ionian")) / 2 + 1));
     QCOMPARE(b->iNameY, int(26 / 2.0 + fm.height() / 2 - 1));
     QCOMPARE(b->bButtonVal, QList<bool>{false});
     QCOMPARE(b->bButtonEnabled, QList<bool>{true});
@@ -244,13 +245,23 @@ void TestSegmentedButton::inactiveWindowWashesEverySegmentOut()
 {
     Host h(false, 91, {QStringLiteral("Major/Ionian")});
     h.button->bButtonVal[0] = true;
+    QVERIFY(h.activate());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
     QVERIFY(!h.button->isLive());
     QImage image = h.render();
     // The on segment shows the off face, washed half toward white; its value is kept.
     QVERIFY(isWashed(grey(image.pixel(3, 10)), 220));
     QCOMPARE(qGreen(image.pixel(3, 10)), grey(image.pixel(3, 10)));
     QCOMPARE(h.button->bButtonVal, QList<bool>{true});
+
+    QCoreApplication::processEvents();
+    PaintCounter paints(h.button);
     QVERIFY(h.activate());
+    QCoreApplication::processEvents();
+    QVERIFY(paints.count > 0);
     image = h.render();
     QCOMPARE(QColor(image.pixel(3, 10)), QColor(77, 146, 216));
 }
@@ -356,8 +367,8 @@ void TestSegmentedButton::moveWithoutButtonReportsTheLastPressedSegment()
     Host h(false, 60, {"a", "b"});
     QSignalSpy spy(h.button, &SegmentedButton::MouseMove);
     auto hover = [&](QPoint p) {
-        QMouseEvent move(QEvent::MouseMove, p, h.button->mapToGlobal(p), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, p, h.button->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(h.button, &move);
     };
     hover(QPoint(40, 5));

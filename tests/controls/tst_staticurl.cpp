@@ -74,8 +74,7 @@ void TestStaticURL::cleanup()
 
 void TestStaticURL::send(QEvent::Type type, QPoint p)
 {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                   : Qt::NoButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
     QMouseEvent e(type, p, m_label->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
     QCoreApplication::sendEvent(m_label, &e);
 }

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Settings that come with the application. The one setting today is the author's address behind
+// the about box's mail link: the build supplies a default, and a line
+//     author_email=someone@example.org
+// in the user's Velkora configuration file replaces it (an empty value removes the link).
+namespace velkora::config {
+
+// Where the user's configuration file lives (it need not exist).
+QString userConfigFile();
+
+// The author's address as configured, unchecked: the file's value if it has the key, else the
+// build's default.
+QString authorEmailSetting();
+
+// True for a plain address (local@domain, ASCII letters, digits and . _ + - only, a dotted
+// host name), nothing else: no spaces, no second address, no header fields, no control
+// characters.
+bool isPlainAddress(const QString &address);
+
+// "mailto:" followed by the percent-encoded address, or an empty URL when the address is not
+// plain. Nothing ever follows the address.
+QUrl mailUrl(const QString &address);
+
+// mailUrl of the configured address.
+QUrl authorMailUrl();
+
+} // namespace velkora::config

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/menuclient.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace velkora {
+
+// The Help menu that every window carries, and Quit. One set of actions exists; each window
+// gets a menu bar of its own whose Help menu holds those actions (on macOS the one application
+// menu bar holds them). A command goes to the window in front: the window whose bar opened
+// the menu, else the active window. A window answers through MenuClient; a command it does
+// not handle does nothing, and its item is shown disabled while that window is in front.
+class Menu : public QObject {
+    Q_OBJECT
+public:
+    // The one menu, created at its first use.
+    static Menu *get();
+
+    QAction *aboutPLV = nullptr;
+    QAction *MouseTipsMenu = nullptr;
+    QAction *PLVLic = nullptr;
+    QAction *instructionsmenu = nullptr;
+    QAction *FileQuit = nullptr;
+
+    // Gives the window a menu bar with the Help menu (a QMainWindow gets it as its menu bar;
+    // another window gets it from its layout, see installOnLayout). Returns the bar, or
+    // nullptr where the application has a single bar. Calling it again changes nothing.
+    QMenuBar *installOn(QWidget *window);
+    // The Help menu of the window's bar, if it has one.
+    QMenu *helpMenuOf(const QWidget *window) const;
+
+    // The window commands go to now.
+    QWidget *frontWindow() const;
+    // Runs the command for the window as if it were in front (Quit needs no window).
+    void dispatch(MenuCommand command, QWidget *front);
+    // Brings the items up to date for the window in front: its EnableMenuItems runs and the
+    // items it does not answer are disabled.
+    void updateMenus();
+    void updateMenusFor(QWidget *front);
+
+    // The action of a command.
+    QAction *action(MenuCommand command) const;
+
+private:
+    explicit Menu(QObject *parent);
+    QMenu *createHelpMenu(QWidget *parent, QWidget *window);
+    void quit();
+
+    QPointer<QWidget> m_menuWindow; // the window whose Help menu is open
+#ifdef Q_OS_MACOS
+    QMenuBar *m_applicationBar = nullptr;
+#endif
+};
+
+} // namespace velkora

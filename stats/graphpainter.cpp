@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: MIT
+#include "stats/graphpainter.h"
+
+#include "platform/pixel.h"
+#include "stats/pixelpen.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QStaticText>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velkora::graph {
+
+namespace {
+
+const QColor kBackground(0xF6, 0xF6, 0xF6);
+const QColor kGridLine(0xD3, 0xD5, 0xC7);
+const QColor kLineShadow(0xC3, 0xC7, 0xC7);
+const QColor kDotShadow(0xE1, 0xE1, 0xE1);
+const QColor kArrowShadow(0x8F, 0x8F, 0x8F);
+const QColor kArrow(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+
+constexpr int kCornerOval = 8;
+
+// The numbers and axis labels, laid out once: a string is placed by the left end of its
+// baseline, and a laid-out text by its top-left, one ascent higher.
+class Labels {
+public:
+    static Labels &instance()
+    {
+        static Labels labels;
+        return labels;
+    }
+    void draw(QPainter &p, QPoint baselineLeft, const QString &text)
+    {
+        auto it = m_texts.find(text);
+        if (it == m_texts.end()) {
+            if (m_texts.size() > 256) // entry numbers only ever grow by a few per paint
+                m_texts.clear();
+            QStaticText st(text);
+            st.setTextFormat(Qt::PlainText);
+            st.prepare(QTransform(), m_font);
+            it = m_texts.insert(text, st);
+        }
+        p.drawStaticText(baselineLeft - QPoint(0, m_ascent), *it);
+    }
+    const QFont &font() const { return m_font; }
+
+private:
+    Labels()
+    {
+        m_font = QFont(QStringLiteral("Times New Roman"));
+        m_font.setStyleHint(QFont::Serif);
+        m_font.setPixelSize(9); // points on the original 72 dpi screen are pixels
+        m_ascent = QFontMetrics(m_font).ascent();
+    }
+    QFont m_font;
+    int m_ascent = 0;
+    QHash<QString, QStaticText> m_texts;
+};
+
+void fillBackground(PixelPen &pen, QSize canvas)
+{
+    pen.setColour(kBackground);
+    pen.fillRoundRect(QRect(1, 1, canvas.width() - 1, canvas.height() - 1), kCornerOval,
+                      kCornerOval);
+}
+
+// The drawing of one GraphIt call: the series, its window and the options.
+class GraphDrawing {
+public:
+    GraphDrawing(QPainter &p, Kind kind, const Values &values, int n, const GraphOptions &o)
+        : m_p(p), m_pen(p), m_kind(kind), m_values(values), m_window(visibleWindow(n)), m_o(o)
+    {
+    }
+
+    void draw();
+
+private:
+    double value(int slot) const
+    {
+        return m_values[static_cast<std::size_t>(m_window.first + slot)];
+    }
+    double scaledAt(int slot) const { return scaled(value(slot), m_kind); }
+    QColor heightColour(double y) const { return m_o.color ? lineColour(y) : kBlack; }
+
+    void shadowLine(int x1, int y1, int x2, int y2)
+    {
+        if (!m_o.shadow)
+            return;
+        m_pen.setColour(kLineShadow);
+        m_pen.setSize(3, 3);
+        m_pen.line(x1, y1, x2, y2);
+    }
+    void edgeRows(int x, int from, int to); // rows from..to, each coloured by its row
+    // Rows y = 110, 109, ... while y >= 109 - s.
+    void edgeFromBaseline(int x, double s)
+    {
+        const double stop = 109 - s;
+        if (stop <= kBaselineRow)
+            edgeRows(x, px(std::ceil(stop)), kBaselineRow);
+    }
+    void segment(int i, double sa, double sb);
+
+    QPainter &m_p;
+    PixelPen m_pen;
+    Kind m_kind;
+    const Values &m_values;
+    VisibleWindow m_window;
+    const GraphOptions &m_o;
+    double m_prevRow = 0; // the row the line left off at
+};
+
+// Canvas row y in row y + kRowsAbove of a two-pixel-wide column: an edge, coloured by its
+// rows, is then one blit of part of this column instead of one fill per row.
+constexpr int kRowsAbove = 640;
+constexpr int kColumnRows = 1024;
+
+const QImage &rowColourColumn()
+{
+    static const QImage column = [] {
+        QImage c(2, kColumnRows, QImage::Format_ARGB32_Premultiplied);
+        for (int i = 0; i < kColumnRows; ++i) {
+            const QRgb rgb = lineColour(i - kRowsAbove).rgb();
+            c.setPixel(0, i, rgb);
+            c.setPixel(1, i, rgb);
+        }
+        return c;
+    }();
+    return column;
+}
+
+void GraphDrawing::edgeRows(int x, int from, int to)
+{
+    // Edges pass the edge test, so they stay within the rows the column holds.
+    from = std::max(from, -kRowsAbove);
+    to = std::min(to, kColumnRows - kRowsAbove - 1);
+    if (from > to)
+        return;
+    if (m_o.color)
+        m_p.drawImage(QPoint(x, from), rowColourColumn(),
+                      QRect(0, from + kRowsAbove, 2, to - from + 1));
+    else
+        m_p.fillRect(QRect(x, from, 2, to - from + 1), kBlack);
+}
+
+void GraphDrawing::segment(int i, double sa, double sb)
+{
+    for (int j = 1; j <= 20; ++j) {
+        const int x0 = 20 * i + j;
+        const double y = m_o.straight ? kBaselineRow - (sa + (sb - sa) * j * 0.05)
+                                      : (sa - sb) * 0.5 * std::sin((j - 10) * 0.17) +
+                                            (kBaselineRow - (sa + sb) * 0.5);
+        if (m_o.straight)
+            shadowLine(x0 + 30, px(m_prevRow), x0 + 31, px(y));
+        else
+            shadowLine(x0 + 29, px(m_prevRow), x0 + 30, px(y));
+        m_pen.setColour(heightColour(y));
+        m_pen.setSize(2, 1);
+        m_pen.line(x0 + 28, px(m_prevRow - 1), x0 + 29, px(y - 1));
+        m_prevRow = y;
+    }
+}
+
+void GraphDrawing::draw()
+{
+    const int last = m_window.lastSlot;
+    if (last < 0)
+        return;
+
+    if (m_o.ticks && m_o.shadow) {
+        m_pen.setColour(kDotShadow);
+        for (int k = 0; k <= last; ++k)
+            m_pen.fillOval(QRect(20 * k + 30, px(109 - scaledAt(k)), 6, 6));
+    }
+
+    // First edge.
+    {
+        const double v = value(0);
+        const double s = scaledAt(0);
+        if (passesEdgeTest(v, m_kind)) {
+            shadowLine(31, kBaselineRow, 31, px(kBaselineRow - s));
+            edgeFromBaseline(29, s);
+            m_prevRow = kBaselineRow - s;
+        } else {
+            m_prevRow = 0;
+        }
+        if (isBelowFloor(v, m_kind))
+            DrawPlus(m_p, -1, m_o.color);
+    }
+
+    for (int i = 0; i < last; ++i) {
+        const double a = value(i);
+        const double b = value(i + 1);
+        const double sa = scaledAt(i);
+        const double sb = scaledAt(i + 1);
+        if (!isPresent(a, m_kind)) {
+            if (b == Series::kNoTime)
+                continue;
+            if (isBelowFloor(b, m_kind)) {
+                DrawPlus(m_p, i, m_o.color);
+                continue;
+            }
+            // Rising edge at slot i + 1.
+            shadowLine(20 * i + 51, kBaselineRow, 20 * i + 51, px(kBaselineRow - sb));
+            edgeFromBaseline(20 * i + 49, sb);
+            m_prevRow = kBaselineRow - sb;
+        } else if (!isPresent(b, m_kind)) {
+            // Falling edge at slot i.
+            shadowLine(20 * i + 31, kBaselineRow, 20 * i + 31, px(kBaselineRow - sa));
+            const int from = px(109 - sa);
+            if (from <= kBaselineRow)
+                edgeRows(20 * i + 29, from, kBaselineRow);
+            if (isBelowFloor(b, m_kind))
+                DrawPlus(m_p, i, m_o.color);
+        } else {
+            segment(i, sa, sb);
+        }
+    }
+
+    // Last edge (with a single entry the same edge as the first, drawn again).
+    {
+        const double v = value(last);
+        const double s = scaledAt(last);
+        if (passesEdgeTest(v, m_kind)) {
+            shadowLine(20 * last + 31, 111, 20 * last + 31, px(111 - s));
+            edgeFromBaseline(20 * last + 29, s);
+        }
+    }
+
+    m_pen.setColour(kBlack);
+    m_pen.setSize(1, 1);
+    m_pen.line(29, kBaselineRow, 630, kBaselineRow);
+
+    m_pen.setColour(kBackground);
+    m_pen.fillRect(QRect(28, 111, 597, 120));
+
+    if (m_o.ticks) {
+        for (int k = 0; k <= last; ++k) {
+            const double s = scaledAt(k);
+            const QRect r(20 * k + 27, px(107 - s), 6, 6);
+            m_pen.setColour(m_o.color ? dotColour(s) : kBlack);
+            m_pen.fillOval(r);
+            m_pen.setColour(kBlack);
+            m_pen.frameOval(r);
+        }
+    }
+
+    Labels &labels = Labels::instance();
+    m_p.setFont(labels.font());
+    m_p.setPen(kBlack);
+    const int first = m_window.first;
+    labels.draw(m_p, QPoint(205, 119), QString::number(first + 10));
+    labels.draw(m_p, QPoint(405, 119), QString::number(first + 20));
+    labels.draw(m_p, QPoint(605, 119), QString::number(first + 30));
+    if (m_kind == Kind::Percentage) {
+        labels.draw(m_p, QPoint(10, 13), QStringLiteral("100"));
+        labels.draw(m_p, QPoint(21, 113), QStringLiteral("0"));
+    } else {
+        labels.draw(m_p, QPoint(9, 13), QStringLiteral("0 sec"));
+        labels.draw(m_p, QPoint(9, 33), QStringLiteral("5 sec"));
+        labels.draw(m_p, QPoint(5, 53), QStringLiteral("10 sec"));
+        labels.draw(m_p, QPoint(5, 73), QStringLiteral("15 sec"));
+        labels.draw(m_p, QPoint(5, 93), QStringLiteral("20 sec"));
+        labels.draw(m_p, QPoint(5, 113), QStringLiteral("25 sec"));
+    }
+}
+
+} // namespace
+
+double gridSpacing(int gridSize)
+{
+    switch (gridSize) {
+    case 0:
+        return 10;
+    case 2:
+        return 33.333;
+    case 3:
+        return 50;
+    default:
+        return 20;
+    }
+}
+
+void DrawWhite(QPainter &p, QSize canvas)
+{
+    PixelPen pen(p);
+    fillBackground(pen, canvas);
+}
+
+void DrawGrid(QPainter &p, int gridSize, QSize canvas)
+{
+    PixelPen pen(p);
+    fillBackground(pen, canvas);
+    const int w = canvas.width();
+    const int h = canvas.height();
+    const double d = gridSpacing(gridSize);
+    pen.setColour(kGridLine);
+    // From the baseline up; the baseline gets none, the last one may lie above the canvas.
+    double y = h - 10;
+    while (y > 0) {
+        y -= d;
+        pen.line(30, px(y), w, px(y));
+    }
+    for (int x = 30; x < w; x += 20)
+        pen.line(x, 10, x, h - 10);
+}
+
+void DrawPlus(QPainter &p, int i, bool color)
+{
+    const int a = 20 * i;
+    PixelPen pen(p);
+    pen.setColour(kArrowShadow);
+    pen.setSize(2, 1);
+    pen.line(a + 51, 109, a + 51, 98);
+    pen.setSize(1, 1);
+    pen.line(a + 51, 109, a + 47, 105);
+    pen.line(a + 50, 107, a + 48, 105);
+    pen.line(a + 52, 109, a + 56, 105);
+    pen.line(a + 53, 107, a + 55, 105);
+
+    pen.setColour(color ? kArrow : kBlack);
+    pen.setSize(2, 1);
+    pen.line(a + 49, 108, a + 49, 97);
+    pen.setSize(1, 1);
+    pen.line(a + 49, 108, a + 45, 104);
+    pen.line(a + 48, 106, a + 46, 104);
+    pen.line(a + 50, 108, a + 54, 104);
+    pen.line(a + 51, 106, a + 53, 104);
+}
+
+void GraphIt(QPainter &p, Kind kind, const Values &values, int n, const GraphOptions &options)
+{
+    n = std::min(n, static_cast<int>(values.size()));
+    if (n <= 0)
+        return;
+    GraphDrawing(p, kind, values, n, options).draw();
+}
+
+void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options)
+{
+    setPixelExact(p, true);
+    if (options.gridSize == kGridOff)
+        DrawWhite(p);
+    else
+        DrawGrid(p, options.gridSize);
+    GraphIt(p, kindOf(graph), seriesOf(series, graph), series.Counter1, options);
+}
+
+} // namespace velkora::graph

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "stats/graphdata.h"
+
+#include <QSize>
+
+class QPainter;
+
+namespace velkora::graph {
+
+// The drawing options of the Stats window, read afresh at every paint.
+struct GraphOptions {
+    int gridSize = 1; // RadioGridSize: 0 = 10, 1 = 20, 2 = 33.333, 3 = 50 units, 4 = no grid
+    bool ticks = false;
+    bool color = true;
+    bool shadow = true;
+    bool straight = false;
+};
+
+inline constexpr int kGridOff = 4;
+// Spacing in graph units of RadioGridSize 0 to 3.
+double gridSpacing(int gridSize);
+
+// The backgrounds: a rounded rectangle in #F6F6F6, with or without the grid.
+void DrawWhite(QPainter &p, QSize canvas = kCanvasSize);
+void DrawGrid(QPainter &p, int gridSize, QSize canvas = kCanvasSize);
+// One graph of n entries of `values` (the whole array; the last 30 entries are drawn).
+void GraphIt(QPainter &p, Kind kind, const Values &values, int n, const GraphOptions &options);
+// The off-scale arrow of slot i + 1 (i = -1 gives slot 0).
+void DrawPlus(QPainter &p, int i, bool color);
+
+// The whole paint of graph 0..3: background, then the graph of its series.
+void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options);
+
+} // namespace velkora::graph

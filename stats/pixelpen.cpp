@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: MIT
+#include "stats/pixelpen.h"
+
+#include "platform/pixel.h"
+
+#include <QPainter>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace velkora::graph {
+
+int px(double v)
+{
+    constexpr double kFar = 1 << 20;
+    if (!(v > -kFar)) // also catches NaN
+        return -static_cast<int>(kFar);
+    if (v > kFar)
+        return static_cast<int>(kFar);
+    return toPixel(v);
+}
+
+void PixelPen::fillRect(const QRect &r)
+{
+    m_p.fillRect(r, m_colour);
+}
+
+void PixelPen::dot(int x, int y)
+{
+    m_p.fillRect(QRect(x, y, m_w, m_h), m_colour);
+}
+
+void PixelPen::run(int x1, int y1, int x2, int y2)
+{
+    const int left = std::min(x1, x2);
+    const int top = std::min(y1, y2);
+    m_p.fillRect(QRect(left, top, std::abs(x2 - x1) + m_w, std::abs(y2 - y1) + m_h), m_colour);
+}
+
+void PixelPen::line(int x1, int y1, int x2, int y2)
+{
+    const int dx = std::abs(x2 - x1);
+    const int dy = std::abs(y2 - y1);
+    const int sx = x2 >= x1 ? 1 : -1;
+    const int sy = y2 >= y1 ? 1 : -1;
+    int x = x1;
+    int y = y1;
+    if (dx >= dy) {
+        // One point per column; the row steps when the error runs out.
+        int err = dx / 2;
+        int runStart = x;
+        for (int i = 0; i < dx; ++i) {
+            err -= dy;
+            if (err < 0) {
+                run(runStart, y, x, y);
+                y += sy;
+                err += dx;
+                runStart = x + sx;
+            }
+            x += sx;
+        }
+        run(runStart, y, x, y);
+    } else {
+        int err = dy / 2;
+        int runStart = y;
+        for (int i = 0; i < dy; ++i) {
+            err -= dx;
+            if (err < 0) {
+                run(x, runStart, x, y);
+                x += sx;
+                err += dy;
+                runStart = y + sy;
+            }
+            y += sy;
+        }
+        run(x, runStart, x, y);
+    }
+}
+
+OvalSpan ovalSpan(int w, int h, int row)
+{
+    if (w <= 0 || h <= 0 || row < 0 || row >= h)
+        return {0, -1};
+    const double a = w / 2.0;
+    const double b = h / 2.0;
+    const double dy = (row + 0.5 - b) / b;
+    const double q = 1 - dy * dy;
+    if (q < 0)
+        return {0, -1};
+    const double half = a * std::sqrt(q);
+    // Pixel c is inside when its centre c + 0.5 lies within half of the middle.
+    const int left = static_cast<int>(std::ceil(a - half - 0.5));
+    const int right = static_cast<int>(std::floor(a + half - 0.5));
+    return {std::max(left, 0), std::min(right, w - 1)};
+}
+
+namespace {
+
+// A set of pixels as the fewest rectangles the row runs give: runs repeated in consecutive
+// rows become one taller rectangle.
+class RectSet {
+public:
+    void addRun(int row, int left, int right)
+    {
+        for (QRect &r : m_rects)
+            if (r.bottom() == row - 1 && r.left() == left && r.right() == right) {
+                r.setBottom(row);
+                return;
+            }
+        m_rects.append(QRect(QPoint(left, row), QPoint(right, row)));
+    }
+    const QVarLengthArray<QRect, 16> &rects() const { return m_rects; }
+
+private:
+    QVarLengthArray<QRect, 16> m_rects;
+};
+
+struct OvalShape {
+    RectSet fill;
+    RectSet frame;
+};
+
+OvalShape ovalShape(int w, int h)
+{
+    QVarLengthArray<OvalSpan, 16> spans;
+    for (int row = 0; row < h; ++row)
+        spans.append(ovalSpan(w, h, row));
+    auto inside = [&](int c, int row) {
+        return row >= 0 && row < h && c >= spans[row].left && c <= spans[row].right;
+    };
+    OvalShape shape;
+    for (int row = 0; row < h; ++row) {
+        const OvalSpan s = spans[row];
+        if (s.left > s.right)
+            continue;
+        shape.fill.addRun(row, s.left, s.right);
+        int runStart = -1;
+        for (int c = s.left; c <= s.right + 1; ++c) {
+            const bool rim = c <= s.right && (c == s.left || c == s.right || !inside(c, row - 1) ||
+                                              !inside(c, row + 1));
+            if (rim && runStart < 0)
+                runStart = c;
+            if (!rim && runStart >= 0) {
+                shape.frame.addRun(row, runStart, c - 1);
+                runStart = -1;
+            }
+        }
+    }
+    return shape;
+}
+
+// The dots of the graphs are all one size: keep the last shape made.
+const OvalShape &cachedOval(int w, int h)
+{
+    static int cachedW = -1;
+    static int cachedH = -1;
+    static OvalShape shape;
+    if (w != cachedW || h != cachedH) {
+        shape = ovalShape(w, h);
+        cachedW = w;
+        cachedH = h;
+    }
+    return shape;
+}
+
+} // namespace
+
+void PixelPen::fillOval(const QRect &r)
+{
+    for (const QRect &part : cachedOval(r.width(), r.height()).fill.rects())
+        m_p.fillRect(part.translated(r.topLeft()), m_colour);
+}
+
+void PixelPen::frameOval(const QRect &r)
+{
+    for (const QRect &part : cachedOval(r.width(), r.height()).frame.rects())
+        m_p.fillRect(part.translated(r.topLeft()), m_colour);
+}
+
+void PixelPen::fillRoundRect(const QRect &r, int cornerW, int cornerH)
+{
+    const int w = r.width();
+    const int h = r.height();
+    cornerW = std::min(cornerW, w);
+    cornerH = std::min(cornerH, h);
+    const int topRows = cornerH / 2;
+    const int bottomRows = cornerH - topRows;
+    auto cutRow = [&](int row, int ovalRow) {
+        const OvalSpan s = ovalSpan(cornerW, cornerH, ovalRow);
+        if (s.left > s.right)
+            return;
+        const int inset = s.left;
+        m_p.fillRect(QRect(r.x() + inset, r.y() + row, w - 2 * inset, 1), m_colour);
+    };
+    for (int row = 0; row < topRows; ++row)
+        cutRow(row, row);
+    if (h - topRows - bottomRows > 0)
+        m_p.fillRect(QRect(r.x(), r.y() + topRows, w, h - topRows - bottomRows), m_colour);
+    for (int row = h - bottomRows; row < h; ++row)
+        cutRow(row, row - (h - cornerH));
+}
+
+} // namespace velkora::graph

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: MIT
+#include "app/menu.h"
+
+#include "app/instance.h"
+#include "app/module1.h"
+#include "trainer/window1.h"
+#include "windows/alertwindow.h"
+#include "windows/aquaaboutbox.h"
+#include "windows/infowindow.h"
+#include "windows/license.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+using velkora::Instance;
+using velkora::Menu;
+using velkora::MenuCommand;
+
+Q_DECLARE_METATYPE(MenuCommand)
+
+class TestMenu : public QObject {
+    Q_OBJECT
+
+private:
+    static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void closeAuxiliaryWindows()
+    {
+        for (QWidget *w : QList<QWidget *>{Instance<AquaAboutBox>::existing(),
+                                           Instance<License>::existing(),
+                                           Instance<InfoWindow>::existing(),
+                                           Instance<AlertWindow>::existing()}) {
+            if (w)
+                w->close();
+        }
+        flush();
+    }
+    static QWidget *openWindow(const QString &name)
+    {
+        if (name == "Window1")
+            return window1();
+        QWidget *w = nullptr;
+        if (name == "InfoWindow")
+            w = Instance<InfoWindow>::get();
+        else if (name == "License")
+            w = Instance<License>::get();
+        else if (name == "AquaAboutBox")
+            w = Instance<AquaAboutBox>::get();
+        else if (name == "AlertWindow")
+            w = Instance<AlertWindow>::get();
+        if (w)
+            w->show();
+        return w;
+    }
+    // The mouse-tips item as the user sees it on opening the window's Help menu.
+    static QString mouseTipsItemIn(QWidget *w)
+    {
+        QMenu *menu = Menu::get()->helpMenuOf(w);
+        if (!menu)
+            return QStringLiteral("<no menu>");
+        menu->popup(w->mapToGlobal(QPoint(0, 0)));
+        const QString text = Menu::get()->MouseTipsMenu->text();
+        menu->hide();
+        return text;
+    }
+    // What a command visibly did.
+    struct State {
+        bool about, licence, instructions, tips;
+        bool operator==(const State &) const = default;
+    };
+    static State state()
+    {
+        return {Instance<AquaAboutBox>::exists(), Instance<License>::exists(),
+                Module1::ginfowindowOpen, Module1::gBoxMouseVal};
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        closeAuxiliaryWindows();
+        Menu::get()->installOn(window1());
+        Module1::gBoxMouseVal = false;
+    }
+    void cleanup() { closeAuxiliaryWindows(); }
+
+    void helpMenuHoldsTheItemsInOrder()
+    {
+        QMenu *menu = Menu::get()->helpMenuOf(window1());
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), QStringLiteral("&Help"));
+        QStringList texts;
+        for (const QAction *a : menu->actions())
+            texts << a->objectName();
+        QCOMPARE(texts, (QStringList{"aboutPLV", "MouseTipsMenu", "PLVLic", "instructionsmenu",
+                                     "FileQuit"}));
+        QCOMPARE(Menu::get()->aboutPLV->text(), QStringLiteral("About Velkora"));
+        QCOMPARE(Menu::get()->PLVLic->text(), QStringLiteral("License Agreement "));
+        QCOMPARE(Menu::get()->instructionsmenu->text(), QStringLiteral("Instructions"));
+        QCOMPARE(Menu::get()->FileQuit->text(), QStringLiteral("Quit"));
+        QCOMPARE(Menu::get()->FileQuit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    }
+
+    void everyWindowCarriesItsOwnBarWithTheSameItems()
+    {
+        QWidget *info = openWindow("InfoWindow");
+        QMenu *mine = Menu::get()->helpMenuOf(info);
+        QMenu *main = Menu::get()->helpMenuOf(window1());
+        QVERIFY(mine && main && mine != main);
+        QCOMPARE(mine->actions(), main->actions());
+        QCOMPARE(Menu::get()->installOn(info), qobject_cast<QMenuBar *>(mine->parentWidget()));
+    }
+
+    void windowsAnswerTheirCommands_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<MenuCommand>("command");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<bool>("acts");
+        const auto row = [](const char *w, const char *c, MenuCommand cmd, bool answered,
+                            bool acts) {
+            QTest::addRow("%s %s", w, c) << QString::fromLatin1(w) << cmd << answered << acts;
+        };
+        using C = MenuCommand;
+        row("Window1", "about", C::About, true, true);
+        row("Window1", "mouse tips", C::MouseTips, true, true);
+        row("Window1", "licence", C::License, true, true);
+        row("Window1", "instructions", C::Instructions, true, true);
+        row("InfoWindow", "about", C::About, true, true);
+        row("InfoWindow", "mouse tips", C::MouseTips, false, false);
+        row("InfoWindow", "licence", C::License, true, true);
+        row("InfoWindow", "instructions", C::Instructions, true, false);
+        row("License", "about", C::About, true, true);
+        row("License", "mouse tips", C::MouseTips, false, false);
+        row("License", "licence", C::License, false, false);
+        row("License", "instructions", C::Instructions, false, false);
+        for (const char *w : {"AquaAboutBox", "AlertWindow"}) {
+            row(w, "about", C::About, false, false);
+            row(w, "mouse tips", C::MouseTips, false, false);
+            row(w, "licence", C::License, false, false);
+            row(w, "instructions", C::Instructions, false, false);
+        }
+    }
+    void windowsAnswerTheirCommands()
+    {
+        QFETCH(QString, window);
+        QFETCH(MenuCommand, command);
+        QFETCH(bool, answered);
+        QFETCH(bool, acts);
+        QWidget *front = openWindow(window);
+        QVERIFY(front);
+        Menu *menu = Menu::get();
+        menu->updateMenusFor(front);
+        QCOMPARE(menu->action(command)->isEnabled(), answered);
+        QVERIFY(menu->FileQuit->isEnabled());
+
+        const State before = state();
+        menu->dispatch(command, front);
+        QCOMPARE(!(state() == before), acts);
+    }
+
+    void mouseTipsItemFollowsTheState()
+    {
+        Window1 *main = window1();
+        QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips ON"));
+        Menu::get()->dispatch(MenuCommand::MouseTips, main);
+        QVERIFY(Module1::gBoxMouseVal);
+        QVERIFY(!main->ButtonPlay->toolTip().isEmpty());
+        QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips OFF"));
+        Menu::get()->dispatch(MenuCommand::MouseTips, main);
+        QVERIFY(!Module1::gBoxMouseVal);
+        QVERIFY(main->ButtonPlay->toolTip().isEmpty());
+        QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips ON"));
+    }
+
+    void otherWindowsKeepTheLastText()
+    {
+        mouseTipsItemIn(window1());
+        QCOMPARE(mouseTipsItemIn(openWindow("License")), QStringLiteral("Turn Mouse Tips ON"));
+    }
+
+    void instructionsToggleOnlyFromTheMainWindow()
+    {
+        Menu::get()->dispatch(MenuCommand::Instructions, window1());
+        QVERIFY(Module1::ginfowindowOpen);
+        InfoWindow *info = Instance<InfoWindow>::existing();
+        Menu::get()->dispatch(MenuCommand::Instructions, info);
+        QVERIFY(Module1::ginfowindowOpen);
+        QCOMPARE(Instance<InfoWindow>::existing(), info);
+        Menu::get()->dispatch(MenuCommand::Instructions, window1());
+        QVERIFY(!Module1::ginfowindowOpen);
+    }
+};
+
+QTEST_MAIN(TestMenu)
+#include "tst_menu.moc"

@@ -1,0 +1,339 @@
+// SPDX-License-Identifier: MIT
+#include "stats/graphpainter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+using namespace velkora;
+using namespace velkora::graph;
+
+namespace {
+
+const QColor kUntouched(1, 2, 3);
+const QColor kBackground(0xF6, 0xF6, 0xF6);
+const QColor kGrid(0xD3, 0xD5, 0xC7);
+const QColor kShadow(0xC3, 0xC7, 0xC7);
+const QColor kDotShadow(0xE1, 0xE1, 0xE1);
+const QColor kArrowShadow(0x8F, 0x8F, 0x8F);
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+
+// A graph to draw: the values of slots 0, 1, ... from index 0, and the options.
+struct Scene {
+    Kind kind = Kind::Percentage;
+    QList<double> values;
+    GraphOptions options;
+};
+
+Scene scores(QList<double> v, GraphOptions o = {})
+{
+    return {Kind::Percentage, std::move(v), o};
+}
+Scene times(QList<double> v, GraphOptions o = {})
+{
+    return {Kind::Time, std::move(v), o};
+}
+GraphOptions with(void (*change)(GraphOptions &))
+{
+    GraphOptions o;
+    change(o);
+    return o;
+}
+
+QImage render(const Scene &scene)
+{
+    QImage img(kCanvasSize, QImage::Format_RGB32);
+    img.fill(kUntouched);
+    Values values{};
+    for (int i = 0; i < scene.values.size(); ++i)
+        values[std::size_t(i)] = scene.values[i];
+    QPainter p(&img);
+    if (scene.options.gridSize == kGridOff)
+        DrawWhite(p);
+    else
+        DrawGrid(p, scene.options.gridSize);
+    GraphIt(p, scene.kind, values, int(scene.values.size()), scene.options);
+    return img;
+}
+
+QImage renderSeries(const Series &s, int graph, GraphOptions o = {})
+{
+    QImage img(kCanvasSize, QImage::Format_RGB32);
+    img.fill(kUntouched);
+    QPainter p(&img);
+    paintGraph(p, graph, s, o);
+    return img;
+}
+
+// Pixels darker than the background within r: the ink of text.
+int inkIn(const QImage &img, const QRect &r)
+{
+    int ink = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(img.pixel(x, y)) < 160)
+                ++ink;
+    return ink;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Scene)
+
+class TestGraphPainter : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void gridRows_data();
+    void gridRows();
+    void pixels_data();
+    void pixels();
+    void noEntriesShowsOnlyTheBackground();
+    void numbersAndLabelsAppearOnceThereIsAnEntry();
+    void windowSlidesAfterThirtyEntries_data();
+    void windowSlidesAfterThirtyEntries();
+    void demonstrationSetDrawsArrowsGapsAndEdges_data();
+    void demonstrationSetDrawsArrowsGapsAndEdges();
+};
+
+void TestGraphPainter::gridRows_data()
+{
+    QTest::addColumn<int>("gridSize");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::newRow("10") << 0 << QList<int>{100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 0};
+    QTest::newRow("20") << 1 << QList<int>{90, 70, 50, 30, 10};
+    QTest::newRow("33.3") << 2 << QList<int>{76, 43, 10};
+    QTest::newRow("50") << 3 << QList<int>{60, 10};
+    QTest::newRow("off") << kGridOff << QList<int>{};
+}
+
+void TestGraphPainter::gridRows()
+{
+    QFETCH(int, gridSize);
+    QFETCH(QList<int>, rows);
+    GraphOptions o;
+    o.gridSize = gridSize;
+    const QImage img = render(scores({}, o));
+    // Column 40 lies between two vertical lines; rows 1..119 inside the rounded background.
+    for (int y = 1; y < 120; ++y) {
+        const QColor expected = rows.contains(y) ? kGrid : kBackground;
+        QVERIFY2(QColor(img.pixel(40, y)) == expected, qPrintable(QString::number(y)));
+    }
+    if (!rows.isEmpty()) {
+        QCOMPARE(QColor(img.pixel(29, rows.first())), kBackground); // lines start at column 30
+        QCOMPARE(QColor(img.pixel(30, rows.first())), kGrid);
+        QCOMPARE(QColor(img.pixel(629, rows.first())), kGrid);
+    }
+    // Vertical lines at the 30 slot centres, rows 10 to 110, whatever the spacing.
+    const bool vertical = gridSize != kGridOff;
+    for (int x : {30, 330, 610}) {
+        QCOMPARE(QColor(img.pixel(x, 45)), vertical ? kGrid : kBackground);
+        QCOMPARE(QColor(img.pixel(x, 110)), vertical ? kGrid : kBackground);
+        QCOMPARE(QColor(img.pixel(x, 111)), kBackground);
+    }
+    QCOMPARE(QColor(img.pixel(31, 45)), kBackground);
+    QCOMPARE(QColor(img.pixel(620, 45)), kBackground);
+}
+
+void TestGraphPainter::pixels_data()
+{
+    QTest::addColumn<Scene>("scene");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor line60(127, 100, 0); // a line point at row 60, drawn one row higher
+    const Scene level = scores({50, 50, 50});
+    QTest::newRow("rounded corner left untouched") << level << QPoint(1, 1) << kUntouched;
+    QTest::newRow("column 0 left untouched") << level << QPoint(0, 60) << kUntouched;
+    QTest::newRow("background inside") << level << QPoint(10, 1) << kBackground;
+
+    QTest::newRow("baseline") << level << QPoint(300, 110) << kBlack;
+    QTest::newRow("baseline starts at 29") << level << QPoint(29, 110) << kBlack;
+    QTest::newRow("baseline not before 29") << level << QPoint(28, 110) << kBackground;
+    QTest::newRow("band covers the edge shadow") << level << QPoint(32, 112) << kBackground;
+    QTest::newRow("band covers the last edge shadow") << level << QPoint(72, 113) << kBackground;
+
+    QTest::newRow("first segment covers the edge top") << level << QPoint(29, 59) << line60;
+    QTest::newRow("first edge below its top") << level << QPoint(29, 61) << QColor(130, 98, 0);
+    QTest::newRow("first edge by row") << level << QPoint(30, 80) << QColor(178, 60, 0);
+    QTest::newRow("first edge no higher") << level << QPoint(29, 58) << kBackground;
+    QTest::newRow("first edge shadow") << level << QPoint(31, 100) << kShadow;
+    QTest::newRow("last edge") << level << QPoint(70, 100) << QColor(229, 20, 0);
+    QTest::newRow("last edge shadow") << level << QPoint(71, 100) << kShadow;
+    QTest::newRow("nothing between the edges") << level << QPoint(45, 100) << kBackground;
+    QTest::newRow("nothing after the last edge") << level << QPoint(75, 80) << kBackground;
+
+    QTest::newRow("level curve") << level << QPoint(40, 59) << line60;
+    QTest::newRow("level curve, above") << level << QPoint(40, 58) << kBackground;
+    QTest::newRow("level curve shadow") << level << QPoint(40, 60) << kShadow;
+    QTest::newRow("level curve shadow depth") << level << QPoint(40, 62) << kShadow;
+    QTest::newRow("level curve shadow ends") << level << QPoint(40, 63) << kBackground;
+    const Scene levelStraight =
+        scores({50, 50, 50}, with([](GraphOptions &o) { o.straight = true; }));
+    QTest::newRow("level straight") << levelStraight << QPoint(40, 59) << line60;
+    QTest::newRow("level straight shadow") << levelStraight << QPoint(40, 61) << kShadow;
+    const Scene noShadow = scores({50, 50, 50}, with([](GraphOptions &o) { o.shadow = false; }));
+    QTest::newRow("no shadow under the line") << noShadow << QPoint(40, 60) << kBackground;
+    QTest::newRow("no edge shadow") << noShadow << QPoint(31, 100) << kBackground;
+
+    const Scene black = scores({50, 50, 50}, with([](GraphOptions &o) { o.color = false; }));
+    QTest::newRow("colour off: line black") << black << QPoint(40, 59) << kBlack;
+    QTest::newRow("colour off: edge black") << black << QPoint(30, 80) << kBlack;
+    QTest::newRow("colour off: shadow kept") << black << QPoint(40, 60) << kShadow;
+    QTest::newRow("colour off: grid kept") << black << QPoint(50, 100) << kGrid;
+
+    const Scene rising = scores({0, 100}, with([](GraphOptions &o) { o.straight = true; }));
+    // Step 11 (row 55) sweeps over the end of step 10 (row 60).
+    QTest::newRow("straight rise, each step by its row")
+        << rising << QPoint(40, 59) << QColor(114, 110, 0);
+
+    const Scene top = scores({100, 100});
+    QTest::newRow("line at the top") << top << QPoint(40, 9) << QColor(0, 200, 0);
+    const Scene bottom = scores({0, 0});
+    QTest::newRow("line at the baseline") << bottom << QPoint(40, 109) << QColor(254, 0, 0);
+
+    const Scene lone = times({800, 590, 800});
+    QTest::newRow("lone entry: edge") << lone << QPoint(49, 80) << QColor(178, 60, 0);
+    QTest::newRow("lone entry: edge top") << lone << QPoint(50, 49) << QColor(99, 122, 0);
+    QTest::newRow("lone entry: shadow") << lone << QPoint(51, 80) << kShadow;
+    QTest::newRow("lone entry: no segment before") << lone << QPoint(40, 80) << kBackground;
+    QTest::newRow("lone entry: no segment after") << lone << QPoint(60, 49) << kBackground;
+    QTest::newRow("lone entry: no first edge") << lone << QPoint(29, 100) << kBackground;
+
+    const Scene arrow = times({590, 574, 590});
+    QTest::newRow("574: falling edge before") << arrow << QPoint(29, 80) << QColor(178, 60, 0);
+    QTest::newRow("574: arrow stem top") << arrow << QPoint(49, 97) << kRed;
+    QTest::newRow("574: arrow stem") << arrow << QPoint(50, 108) << kRed;
+    QTest::newRow("574: arrow left tip") << arrow << QPoint(45, 104) << kRed;
+    QTest::newRow("574: arrow right tip") << arrow << QPoint(54, 104) << kRed;
+    QTest::newRow("574: tip 2 above the baseline") << arrow << QPoint(49, 109) << kBackground;
+    QTest::newRow("574: shadow stem") << arrow << QPoint(52, 98) << kArrowShadow;
+    QTest::newRow("574: shadow under the tip") << arrow << QPoint(51, 109) << kArrowShadow;
+    QTest::newRow("574: inner barb over the shadow") << arrow << QPoint(47, 105) << kRed;
+    QTest::newRow("574: shadow right tip") << arrow << QPoint(56, 105) << kArrowShadow;
+    QTest::newRow("574: no line over the arrow") << arrow << QPoint(49, 60) << kBackground;
+    QTest::newRow("574: rising edge after") << arrow << QPoint(69, 80) << QColor(178, 60, 0);
+    const Scene blackArrow = times({590, 574, 590}, with([](GraphOptions &o) { o.color = false; }));
+    QTest::newRow("colour off: arrow black") << blackArrow << QPoint(49, 97) << kBlack;
+    QTest::newRow("colour off: arrow shadow kept") << blackArrow << QPoint(52, 98) << kArrowShadow;
+
+    const Scene offAlone = times({-240});
+    QTest::newRow("off-scale first entry: arrow in slot 0") << offAlone << QPoint(29, 97) << kRed;
+
+    const auto ticks = [](GraphOptions &o) { o.ticks = true; };
+    const Scene dotsTop = scores({100, 100}, with(ticks));
+    QTest::newRow("dot at the top") << dotsTop << QPoint(29, 9) << QColor(0, 255, 0);
+    QTest::newRow("dot outline") << dotsTop << QPoint(27, 9) << kBlack;
+    QTest::newRow("dot shadow") << dotsTop << QPoint(34, 13) << kDotShadow;
+    const Scene dotsBottom = scores({0, 0}, with(ticks));
+    QTest::newRow("dot at the baseline") << dotsBottom << QPoint(29, 109) << QColor(254, 55, 0);
+    QTest::newRow("dot over the band") << dotsBottom << QPoint(29, 112) << kBlack;
+    const Scene dotsNoShadow = scores({100, 100}, with([](GraphOptions &o) {
+                                          o.ticks = true;
+                                          o.shadow = false;
+                                      }));
+    QTest::newRow("ticks without shadow") << dotsNoShadow << QPoint(34, 13) << kBackground;
+    const Scene dotsBlack = scores({100, 100}, with([](GraphOptions &o) {
+                                       o.ticks = true;
+                                       o.color = false;
+                                   }));
+    QTest::newRow("colour off: dot black") << dotsBlack << QPoint(29, 9) << kBlack;
+}
+
+void TestGraphPainter::pixels()
+{
+    QFETCH(Scene, scene);
+    QFETCH(QPoint, at);
+    QFETCH(QColor, colour);
+    QCOMPARE(QColor(render(scene).pixel(at)), colour);
+}
+
+void TestGraphPainter::noEntriesShowsOnlyTheBackground()
+{
+    Series s;
+    s.Scores[0] = 50;
+    s.Counter1 = 0;
+    const QImage withData = renderSeries(s, 0);
+    const QImage bare = render(scores({}));
+    QCOMPARE(withData, bare);
+    QCOMPARE(QColor(bare.pixel(40, 110)), kBackground);
+}
+
+void TestGraphPainter::numbersAndLabelsAppearOnceThereIsAnEntry()
+{
+    const QRect number10(205, 110, 12, 10);
+    const QRect number30(605, 110, 12, 10);
+    const QRect label100(10, 4, 15, 10);
+    const QRect label25sec(5, 104, 14, 10);
+    const QImage none = render(scores({}));
+    QCOMPARE(inkIn(none, number10), 0);
+    QCOMPARE(inkIn(none, label100), 0);
+    const QImage one = render(scores({50}));
+    QVERIFY(inkIn(one, number10) > 0);
+    QVERIFY(inkIn(one, number30) > 0);
+    QVERIFY(inkIn(one, label100) > 0);
+    QCOMPARE(inkIn(one, label25sec), 0);
+    const QImage oneTime = render(times({590}));
+    QVERIFY(inkIn(oneTime, label25sec) > 0);
+}
+
+void TestGraphPainter::windowSlidesAfterThirtyEntries_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QPoint>("lit");
+    QTest::addColumn<QPoint>("dark");
+    // Entry 0 scores 0, every later one 50: slot 0 only rises to row 59 once entry 0 has left.
+    QTest::newRow("1: edge at slot 0") << 1 << QPoint(30, 109) << QPoint(29, 80);
+    QTest::newRow("29: last edge at slot 28") << 29 << QPoint(589, 80) << QPoint(609, 80);
+    QTest::newRow("30: last edge at slot 29") << 30 << QPoint(609, 80) << QPoint(29, 80);
+    QTest::newRow("31: entry 1 in slot 0") << 31 << QPoint(30, 80) << QPoint(20, 80);
+}
+
+void TestGraphPainter::windowSlidesAfterThirtyEntries()
+{
+    QFETCH(int, n);
+    QFETCH(QPoint, lit);
+    QFETCH(QPoint, dark);
+    Series s;
+    for (int i = 1; i < 40; ++i)
+        s.Scores[std::size_t(i)] = 50;
+    s.Counter1 = n;
+    const QImage img = renderSeries(s, 0);
+    const QColor litColour(img.pixel(lit));
+    QVERIFY(litColour != kBackground && litColour != kGrid && litColour != kUntouched);
+    QCOMPARE(QColor(img.pixel(dark)), kBackground);
+}
+
+void TestGraphPainter::demonstrationSetDrawsArrowsGapsAndEdges_data()
+{
+    QTest::addColumn<int>("graph");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QColor>("colour");
+    // Times: -240 (arrow), 599, 800 (gap), 598, 800, 800, 596, 592, ...
+    QTest::newRow("times: arrow in slot 0") << 1 << QPoint(29, 97) << kRed;
+    QTest::newRow("times: rising edge at slot 1") << 1 << QPoint(49, 100) << QColor(229, 20, 0);
+    QTest::newRow("times: falling edge at slot 1") << 1 << QPoint(50, 100) << QColor(229, 20, 0);
+    QTest::newRow("times: gap at slot 2") << 1 << QPoint(70, 60) << kGrid;
+    QTest::newRow("times: gap between") << 1 << QPoint(60, 60) << kBackground;
+    QTest::newRow("times: 575 starts on the baseline")
+        << 1 << QPoint(329, 109) << QColor(254, 0, 0);
+    QTest::newRow("times: 540 arrow in slot 27") << 1 << QPoint(569, 97) << kRed;
+    QTest::newRow("times: 420 arrow in slot 29") << 1 << QPoint(609, 97) << kRed;
+    QTest::newRow("scores: first edge") << 0 << QPoint(30, 20) << QColor(25, 180, 0);
+    QTest::newRow("scores: level at the top") << 0 << QPoint(40, 9) << QColor(0, 200, 0);
+    QTest::newRow("averages: baseline") << 2 << QPoint(400, 110) << kBlack;
+    QTest::newRow("average times: 599 first edge") << 3 << QPoint(29, 20) << QColor(25, 180, 0);
+}
+
+void TestGraphPainter::demonstrationSetDrawsArrowsGapsAndEdges()
+{
+    QFETCH(int, graph);
+    QFETCH(QPoint, at);
+    QFETCH(QColor, colour);
+    Series s;
+    FillGraph(s);
+    QCOMPARE(QColor(renderSeries(s, graph).pixel(at)), colour);
+}
+
+QTEST_MAIN(TestGraphPainter)
+#include "tst_graphpainter.moc"

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#include "windows/alertwindow.h"
+
+#include "app/instance.h"
+#include "app/module1.h"
+#include "trainer/window1.h"
+#include "windows/windowframe.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using velkora::Instance;
+
+class TestAlertWindow : public QObject {
+    Q_OBJECT
+
+private:
+    // A click as the window system delivers it, so that modality applies.
+    static void systemClick(QWidget *w)
+    {
+        QWindow *window = w->window()->windowHandle();
+        const QPoint at = w->mapTo(w->window(), w->rect().center());
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    }
+
+private Q_SLOTS:
+    void showsTheEngravedMessage()
+    {
+        AlertWindow a;
+        QCOMPARE(a.windowTitle(), QStringLiteral("Alert!"));
+        const QString message = QStringLiteral("Select at least one clef and one scale!");
+        QCOMPARE(a.StaticText1->text(), message);
+        QCOMPARE(a.StaticText2->text(), message);
+        // The black copy lies one pixel up and left of the white one, and over it.
+        QCOMPARE(a.StaticText2->pos(), a.StaticText1->pos() - QPoint(1, 1));
+        QCOMPARE(a.StaticText1->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(a.StaticText2->palette().color(QPalette::WindowText), QColor(Qt::black));
+        const QObjectList order = a.StaticText1->parent()->children();
+        QVERIFY(order.indexOf(a.StaticText2) > order.indexOf(a.StaticText1));
+        QVERIFY(!a.Canvas3->picture().isNull());
+        QVERIFY(a.PushButton1->isDefault());
+    }
+
+    void blocksTheMainWindowUntilDismissed_data()
+    {
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("OK") << false;
+        QTest::newRow("Return") << true;
+    }
+    void blocksTheMainWindowUntilDismissed()
+    {
+        QFETCH(bool, byReturn);
+        Window1 *main = window1();
+        Module1::gbClefbutton.fill(false);
+        main->ButtonPlay->click();
+
+        QPointer<AlertWindow> alert = Instance<AlertWindow>::existing();
+        QVERIFY(alert);
+        QVERIFY(alert->isVisible());
+        QCOMPARE(alert->windowModality(), Qt::WindowModal);
+        QCOMPARE(alert->parentWidget(), main);
+        // Start ended at the alert: nothing is asked and nothing counts down.
+        QVERIFY(!main->questionShown());
+        QVERIFY(!main->MinTimer->isActive());
+        QVERIFY(!main->Flasher->isActive());
+        QVERIFY(main->StaticText3->text().isEmpty());
+
+        QSignalSpy resets(main->ButtonStop, &QPushButton::clicked);
+        QVERIFY(main->ButtonStop->isEnabled());
+        systemClick(main->ButtonStop);
+        QCOMPARE(resets.size(), 0);
+
+        if (byReturn)
+            QTest::keyClick(alert, Qt::Key_Return);
+        else
+            QTest::mouseClick(alert->PushButton1, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(alert.isNull());
+        QVERIFY(!main->MinTimer->isActive());
+        QVERIFY(!main->questionShown());
+
+        systemClick(main->ButtonStop);
+        QCOMPARE(resets.size(), 1);
+        QVERIFY(!main->playing);
+        Module1::gbClefbutton[0] = true;
+    }
+};
+
+QTEST_MAIN(TestAlertWindow)
+#include "tst_alertwindow.moc"

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: MIT
+#include "windows/infowindow.h"
+
+#include "app/instance.h"
+#include "app/menu.h"
+#include "app/module1.h"
+#include "trainer/window1.h"
+#include "windows/license.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QWindow>
+
+using velkora::Instance;
+using velkora::Menu;
+using velkora::MenuCommand;
+
+class TestInfoWindow : public QObject {
+    Q_OBJECT
+
+private:
+    static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void toggleFromTheMainWindow()
+    {
+        Menu::get()->dispatch(MenuCommand::Instructions, window1());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        window1();
+        if (InfoWindow *w = Instance<InfoWindow>::existing())
+            w->close();
+        flush();
+        QVERIFY(!Module1::ginfowindowOpen);
+    }
+
+    void opensOnTheHelpTabWithItsThreeTabs()
+    {
+        InfoWindow w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("P.L.V. Instructions"));
+        QCOMPARE(w.TabPanel1->count(), 3);
+        QCOMPARE(w.TabPanel1->tabText(0), QStringLiteral("General/Test Mode"));
+        QCOMPARE(w.TabPanel1->tabText(1), QStringLiteral("Help"));
+        QCOMPARE(w.TabPanel1->tabText(2), QStringLiteral("Stats Window"));
+        QCOMPARE(w.TabPanel1->currentIndex(), 1);
+        QVERIFY(!w.EditField1->toPlainText().isEmpty());
+    }
+
+    void instructionsFromTheMainWindowToggle()
+    {
+        toggleFromTheMainWindow();
+        QPointer<InfoWindow> w = Instance<InfoWindow>::existing();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(Module1::ginfowindowOpen);
+        // In front of the main window, as a window of its own.
+        QVERIFY(w->isWindow());
+        QCOMPARE(w->parentWidget(), window1());
+
+        toggleFromTheMainWindow();
+        QVERIFY(!Module1::ginfowindowOpen);
+        flush();
+        QVERIFY(w.isNull());
+    }
+
+    void everyWayOfClosingClearsTheFlag_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Close button") << 0;
+        QTest::newRow("close box") << 1;
+        QTest::newRow("instructions again") << 2;
+    }
+    void everyWayOfClosingClearsTheFlag()
+    {
+        QFETCH(int, way);
+        toggleFromTheMainWindow();
+        QPointer<InfoWindow> w = Instance<InfoWindow>::existing();
+        QVERIFY(w);
+        switch (way) {
+        case 0:
+            QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+            break;
+        case 1:
+            w->windowHandle()->close();
+            break;
+        default:
+            toggleFromTheMainWindow();
+        }
+        QVERIFY(!Module1::ginfowindowOpen);
+        flush();
+        QVERIFY(w.isNull());
+        // So the next toggle opens it again.
+        toggleFromTheMainWindow();
+        QVERIFY(Module1::ginfowindowOpen);
+        QVERIFY(Instance<InfoWindow>::existing()->isVisible());
+    }
+
+    void offersNoMinimiseButton_data()
+    {
+        QTest::addColumn<bool>("licence");
+        QTest::newRow("instructions") << false;
+        QTest::newRow("licence") << true;
+    }
+    void offersNoMinimiseButton()
+    {
+        QFETCH(bool, licence);
+        std::unique_ptr<QWidget> w(licence ? static_cast<QWidget *>(new License)
+                                           : static_cast<QWidget *>(new InfoWindow));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->show();
+        QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    void helpColumnsStandLevel_data()
+    {
+        QTest::addColumn<QString>("names");
+        QTest::addColumn<QString>("texts");
+        QTest::newRow("Help tab") << "StaticText9" << "StaticText2";
+        QTest::newRow("Stats Window tab") << "StaticText10" << "StaticText1";
+    }
+    void helpColumnsStandLevel()
+    {
+        QFETCH(QString, names);
+        QFETCH(QString, texts);
+        InfoWindow w;
+        w.show();
+        const QLabel *left = w.findChild<QLabel *>(names);
+        const QLabel *right = w.findChild<QLabel *>(texts);
+        QVERIFY(left && right);
+        w.TabPanel1->setCurrentWidget(right->parentWidget());
+        QCOMPARE(left->font(), right->font());
+        const QStringList l = left->text().split(u'\n');
+        const QStringList r = right->text().split(u'\n');
+        QCOMPARE(l.size(), r.size());
+        const QFontMetrics fm(left->font());
+        const int dot = fm.horizontalAdvance(u'.');
+        int leaderEnd = -1;
+        for (qsizetype i = 0; i < l.size(); ++i) {
+            // A name starts an entry: the text has a first line beside it, after a blank line.
+            if (l[i].isEmpty())
+                continue;
+            QVERIFY2(!r[i].isEmpty(), qPrintable(l[i]));
+            QVERIFY(i == 0 || r[i - 1].isEmpty());
+            QVERIFY(l[i].endsWith(u'.'));
+            const int end = fm.horizontalAdvance(l[i]);
+            if (leaderEnd < 0)
+                leaderEnd = end;
+            QVERIFY2(qAbs(end - leaderEnd) < dot, qPrintable(l[i]));
+        }
+        // Leaders stop short of the descriptions; everything fits the columns.
+        QVERIFY(left->x() + leaderEnd < right->x());
+        QVERIFY(l.size() * fm.lineSpacing() <= right->height());
+        for (const QString &line : r)
+            QVERIFY2(fm.horizontalAdvance(line) <= right->width(), qPrintable(line));
+    }
+};
+
+QTEST_MAIN(TestInfoWindow)
+#include "tst_infowindow.moc"

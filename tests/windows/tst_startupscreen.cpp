@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#include "windows/startupscreen.h"
+
+#include "app/instance.h"
+#include "app/menu.h"
+#include "app/module1.h"
+#include "trainer/window1.h"
+
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+class TestStartupScreen : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { Module1::reset(); }
+
+    void opensAsAPictureWindowWithItsTimerRunning()
+    {
+        StartupScreen s;
+        QCOMPARE(s.size(), QSize(735, 534));
+        QVERIFY(s.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(s.SplashTimer->isSingleShot());
+        QCOMPARE(s.SplashTimer->interval(), 4000);
+        QVERIFY(s.SplashTimer->isActive());
+    }
+
+    void givesWayToTheMainWindowOnce_data()
+    {
+        QTest::addColumn<bool>("clickFirst");
+        QTest::newRow("by the timer, a late click changes nothing") << false;
+        QTest::newRow("by a click, the timer never fires again") << true;
+    }
+    void givesWayToTheMainWindowOnce()
+    {
+        QFETCH(bool, clickFirst);
+        int opened = 0;
+        QPointer<StartupScreen> s = new StartupScreen;
+        s->openMainWindow = [&opened] { ++opened; };
+        s->show();
+        if (clickFirst) {
+            QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(300, 200));
+            QVERIFY(!s->SplashTimer->isActive());
+            s->SplashTimer_Action();
+        } else {
+            s->SplashTimer_Action();
+            QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(300, 200));
+        }
+        QCOMPARE(opened, 1);
+        QVERIFY(!s->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(s.isNull()); // the timer is gone with the window
+    }
+
+    void bringsUpTheMainWindowWithItsMenu()
+    {
+        QPointer<StartupScreen> s = velkora::Instance<StartupScreen>::get();
+        s->show();
+        QVERIFY(!velkora::Instance<Window1>::exists());
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(10, 10));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(s.isNull());
+        QVERIFY(!velkora::Instance<StartupScreen>::exists());
+        Window1 *w = velkora::Instance<Window1>::existing();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(velkora::Menu::get()->helpMenuOf(w));
+    }
+};
+
+QTEST_MAIN(TestStartupScreen)
+#include "tst_startupscreen.moc"

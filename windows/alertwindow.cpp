@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#include "windows/alertwindow.h"
+
+#include "resources/pictures.h"
+#include "windows/windowframe.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+using namespace velkora;
+
+AlertWindow::AlertWindow(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AlertWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Alert!"));
+    BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight), QColor(203, 204, 210));
+    content->setBackdrop(pictures::Instructions());
+
+    Canvas3 = new PictureCanvas(content);
+    Canvas3->setObjectName(QStringLiteral("Canvas3"));
+    Canvas3->setGeometry(15, 30, 36, 36);
+    Canvas3->setPicture(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                            .pixmap(QSize(36, 36), devicePixelRatio()));
+
+    const QString message = tr("Select at least one clef and one scale!");
+    const auto text = [&](const char *objectName, QRect r, QColor colour) {
+        auto *l = new QLabel(message, content);
+        l->setObjectName(QString::fromLatin1(objectName));
+        l->setGeometry(r);
+        l->setFont(systemFont(12));
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, colour);
+        l->setPalette(p);
+        return l;
+    };
+    StaticText1 = text("StaticText1", {79, 41, 220, 16}, Qt::white);
+    StaticText2 = text("StaticText2", {78, 40, 220, 16}, Qt::black);
+
+    PushButton1 = new QPushButton(tr("OK"), content);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setGeometry(298, 72, 69, 20);
+    PushButton1->setDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void AlertWindow::showModalWithin(QWidget *parent)
+{
+    if (parent && parentWidget() != parent->window())
+        setParent(parent->window(), windowFlags());
+    setWindowModality(Qt::WindowModal);
+    open();
+    PushButton1->setFocus();
+}

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/menuclient.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+
+namespace velkora {
+class BackdropArea;
+class StaticURL;
+class PictureCanvas;
+} // namespace velkora
+
+// The about box: icon, name, version, description and the mail link, in a column. A click on
+// its background closes it. It answers no menu command.
+class AquaAboutBox : public QWidget, public velkora::MenuClient {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 284;
+    static constexpr int kHeight = 217;
+
+    explicit AquaAboutBox(QWidget *parent = nullptr);
+
+    velkora::PictureCanvas *icon = nullptr;
+    QLabel *name = nullptr;
+    QLabel *version = nullptr;
+    QLabel *description = nullptr;
+    velkora::StaticURL *homePage = nullptr;
+
+    // Collapses a visible control: it is hidden, it and every control created after it move
+    // up by the gap it leaves, and the window shrinks by that gap. The gap is the distance to
+    // the top of the next control; the last control takes its own height and the space above
+    // it, so the window's bottom margin stays.
+    void hideControl(QWidget *control);
+
+    // The fields in creation order.
+    const std::vector<QWidget *> &controls() const { return m_controls; }
+    QWidget *content() const;
+
+private:
+    void homePage_Open();
+
+    velkora::BackdropArea *m_content = nullptr;
+    std::vector<QWidget *> m_controls;
+};

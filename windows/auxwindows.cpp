@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "windows/auxwindows.h"
+
+#include "app/instance.h"
+#include "app/module1.h"
+#include "windows/alertwindow.h"
+#include "windows/aquaaboutbox.h"
+#include "windows/infowindow.h"
+#include "windows/license.h"
+#include "windows/windowframe.h"
+
+namespace velkora {
+
+namespace {
+
+void bringUp(QWidget *w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+} // namespace
+
+void showAboutBox()
+{
+    const bool fresh = !Instance<AquaAboutBox>::exists();
+    AquaAboutBox *box = Instance<AquaAboutBox>::get();
+    if (fresh)
+        centreOnScreen(box);
+    bringUp(box);
+}
+
+void showLicenseWindow()
+{
+    bringUp(Instance<License>::get());
+}
+
+void showInstructions()
+{
+    bringUp(Instance<InfoWindow>::get());
+}
+
+void toggleInstructionsWithin(QWidget *window)
+{
+    if (Module1::ginfowindowOpen) {
+        if (InfoWindow *open = Instance<InfoWindow>::existing())
+            open->close();
+        return;
+    }
+    Instance<InfoWindow>::get()->showWithin(window);
+}
+
+void showAlertWithin(QWidget *window)
+{
+    Instance<AlertWindow>::get()->showModalWithin(window);
+}
+
+} // namespace velkora

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QWidget;
+
+// Opening the auxiliary windows, for the windows whose menus answer the Help commands. Each
+// window class has one instance: an open one comes to the front, a closed one is made anew.
+namespace velkora {
+
+void showAboutBox();
+void showLicenseWindow();
+// Shows the instructions window, or brings it to the front.
+void showInstructions();
+// Closes the instructions window when it is open, else shows it in front of the window.
+void toggleInstructionsWithin(QWidget *window);
+// The alert that a game cannot start, modal over the window.
+void showAlertWithin(QWidget *window);
+
+} // namespace velkora

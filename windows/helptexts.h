@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <vector>
+
+// The texts of the instructions window.
+namespace velkora::help {
+
+struct Entry {
+    QString name;
+    QString text;
+};
+
+// Two columns that stand level: each name with a dot leader on the first line of its text,
+// the text wrapped to the column's width, a blank line between entries.
+struct Columns {
+    QString names;
+    QString texts;
+    int lines = 0;
+};
+
+// How the game types work, and how to test yourself.
+QString generalText();
+// The controls of the main window and its two drawers.
+std::vector<Entry> controlEntries();
+// The Stats window's graphs and options.
+std::vector<Entry> statsEntries();
+
+// Lays the entries out for a font; the leaders end a few pixels before leaderWidth, where the
+// text column begins, and the texts wrap at textWidth.
+Columns columns(const std::vector<Entry> &entries, const QFont &font, int textWidth,
+                int leaderWidth);
+
+} // namespace velkora::help

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: MIT
+#include "windows/infowindow.h"
+
+#include "app/module1.h"
+#include "windows/auxwindows.h"
+#include "windows/helptexts.h"
+#include "windows/windowframe.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+
+using namespace velkora;
+
+namespace {
+
+// Where each tab control sits, in the window's content coordinates.
+constexpr QRect kEditField1{10, 47, 676, 571};
+constexpr QRect kNameColumn{12, 72, 149, 546};
+constexpr QRect kTextColumn{147, 72, 539, 546};
+constexpr int kTextPixels = 12;
+// The tab panel's frame takes a few pixels off the column's right end.
+constexpr int kWrapWidth = kTextColumn.width() - 10;
+
+QLabel *column(const char *objectName, QWidget *page)
+{
+    auto *l = new QLabel(page);
+    l->setObjectName(QString::fromLatin1(objectName));
+    l->setFont(systemFont(kTextPixels));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+} // namespace
+
+InfoWindow::InfoWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("InfoWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("P.L.V. Instructions"));
+    BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight), Qt::white);
+
+    TabPanel1 = new QTabWidget(content);
+    TabPanel1->setObjectName(QStringLiteral("TabPanel1"));
+    TabPanel1->setGeometry(4, 14, 684, 634);
+    auto *general = new QWidget;
+    auto *helpPage = new QWidget;
+    auto *stats = new QWidget;
+    TabPanel1->addTab(general, tr("General/Test Mode"));
+    TabPanel1->addTab(helpPage, tr("Help"));
+    TabPanel1->addTab(stats, tr("Stats Window"));
+
+    EditField1 = new QPlainTextEdit(general);
+    EditField1->setObjectName(QStringLiteral("EditField1"));
+    EditField1->setReadOnly(true);
+    EditField1->setFont(systemFont(kTextPixels));
+    QPalette p = EditField1->palette();
+    p.setColor(QPalette::Base, QColor(183, 183, 183));
+    EditField1->setPalette(p);
+    EditField1->setPlainText(help::generalText());
+
+    StaticText9 = column("StaticText9", helpPage);
+    StaticText2 = column("StaticText2", helpPage);
+    const help::Columns controls =
+        help::columns(help::controlEntries(), StaticText9->font(), kWrapWidth,
+                      kTextColumn.left() - kNameColumn.left());
+    StaticText9->setText(controls.names);
+    StaticText2->setText(controls.texts);
+
+    StaticText10 = column("StaticText10", stats);
+    StaticText1 = column("StaticText1", stats);
+    const help::Columns graphs =
+        help::columns(help::statsEntries(), StaticText10->font(), kWrapWidth,
+                      kTextColumn.left() - kNameColumn.left());
+    StaticText10->setText(graphs.names);
+    StaticText1->setText(graphs.texts);
+
+    for (QWidget *page : {general, helpPage, stats})
+        page->installEventFilter(this);
+    TabPanel1->setCurrentIndex(kFirstTab);
+
+    PushButton1 = new QPushButton(tr("Close"), content);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setGeometry(233, 649, 70, 20);
+    PushButton1->setDefault(true);
+    PushButton1->setAutoDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+
+    removeMinimiseBox(this);
+    Module1::ginfowindowOpen = true;
+}
+
+InfoWindow::~InfoWindow()
+{
+    Module1::ginfowindowOpen = false;
+}
+
+void InfoWindow::closeEvent(QCloseEvent *e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted())
+        Module1::ginfowindowOpen = false;
+}
+
+bool InfoWindow::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show)
+        placeTabControls();
+    return QWidget::eventFilter(watched, e);
+}
+
+// The tab panel decides where its pages sit; the controls keep their window coordinates.
+void InfoWindow::placeTabControls()
+{
+    QWidget *content = TabPanel1->parentWidget();
+    const auto place = [content](QWidget *w, QRect r) {
+        QWidget *page = w->parentWidget();
+        const QPoint origin = page->mapTo(content, QPoint(0, 0));
+        QRect local = r.translated(-origin);
+        local.moveTopLeft({std::max(0, local.left()), std::max(0, local.top())});
+        local.setRight(std::min(local.right(), page->width() - 1));
+        local.setBottom(std::min(local.bottom(), page->height() - 1));
+        w->setGeometry(local);
+    };
+    place(EditField1, kEditField1);
+    place(StaticText9, kNameColumn);
+    place(StaticText2, kTextColumn);
+    place(StaticText10, kNameColumn);
+    place(StaticText1, kTextColumn);
+    // The description column lies over the names' right end.
+    StaticText2->raise();
+    StaticText1->raise();
+}
+
+void InfoWindow::showWithin(QWidget *parent)
+{
+    QWidget *main = parent ? parent->window() : nullptr;
+    if (main && parentWidget() != main)
+        setParent(main, windowFlags());
+    if (main) {
+        QRect frame(QPoint(0, 0), sizeHint().expandedTo(minimumSizeHint()));
+        frame.moveCenter(main->frameGeometry().center());
+        if (const QScreen *screen = main->screen()) {
+            const QRect room = screen->availableGeometry();
+            frame.moveLeft(std::clamp(frame.left(), room.left(),
+                                      std::max(room.left(), room.right() - frame.width())));
+            frame.moveTop(std::clamp(frame.top(), room.top(),
+                                     std::max(room.top(), room.bottom() - frame.height())));
+        }
+        move(frame.topLeft());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+bool InfoWindow::handlesMenuCommand(MenuCommand command) const
+{
+    return command == MenuCommand::About || command == MenuCommand::License ||
+           command == MenuCommand::Instructions;
+}
+
+void InfoWindow::menuCommand(MenuCommand command)
+{
+    switch (command) {
+    case MenuCommand::About:
+        showAboutBox();
+        break;
+    case MenuCommand::License:
+        showLicenseWindow();
+        break;
+    case MenuCommand::Instructions: // from its own menu it stays as it is
+    case MenuCommand::MouseTips:
+        break;
+    }
+}
+
+void InfoWindow::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        PushButton1->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/menuclient.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+// The instructions window: how the game types work, what every control does, and the Stats
+// window's graphs and options, on three tabs. Module1::ginfowindowOpen is true exactly while
+// it is open. Its menu answers About and the licence; Instructions is answered and does
+// nothing.
+class InfoWindow : public QWidget, public velkora::MenuClient {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 690;
+    // Tall enough to show the tab panel and the Close button below it.
+    static constexpr int kHeight = 675;
+    // The tab shown at opening: "Help".
+    static constexpr int kFirstTab = 1;
+
+    explicit InfoWindow(QWidget *parent = nullptr);
+    ~InfoWindow() override;
+
+    QTabWidget *TabPanel1 = nullptr;
+    QPlainTextEdit *EditField1 = nullptr;
+    QLabel *StaticText9 = nullptr;  // names of the main window's controls
+    QLabel *StaticText2 = nullptr;  // what they do
+    QLabel *StaticText10 = nullptr; // the Stats window's graphs and options
+    QLabel *StaticText1 = nullptr;  // what they do
+    QPushButton *PushButton1 = nullptr;
+
+    // Shows the window in front of the parent window, centred over it.
+    void showWithin(QWidget *parent);
+
+    bool handlesMenuCommand(velkora::MenuCommand command) const override;
+    void menuCommand(velkora::MenuCommand command) override;
+
+protected:
+    // Return and Enter press the default button, Close.
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void placeTabControls();
+};

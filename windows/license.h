@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/menuclient.h"
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The licence window: the project's licence text and a Close button. Its menu answers About.
+class License : public QWidget, public velkora::MenuClient {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 743;
+    static constexpr int kHeight = 640;
+
+    explicit License(QWidget *parent = nullptr);
+
+    QPlainTextEdit *EditField1 = nullptr;
+    QPushButton *PushButton1 = nullptr;
+
+    // The licence text that travels with the program.
+    static QString licenceText();
+
+    bool handlesMenuCommand(velkora::MenuCommand command) const override;
+    void menuCommand(velkora::MenuCommand command) override;
+
+protected:
+    // Return and Enter press the default button, Close.
+    void keyPressEvent(QKeyEvent *e) override;
+};

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "windows/startupscreen.h"
+
+#include "app/menu.h"
+#include "resources/pictures.h"
+#include "trainer/window1.h"
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+StartupScreen::StartupScreen(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      openMainWindow([] { velkora::Menu::get()->installOn(window1()); })
+{
+    setObjectName(QStringLiteral("StartupScreen"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(kWidth, kHeight);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(253, 255, 252));
+    setPalette(p);
+    setAutoFillBackground(true);
+    // Quit works here too, though the splash has no menu bar.
+    addAction(velkora::Menu::get()->FileQuit);
+
+    SplashTimer = new QTimer(this);
+    SplashTimer->setObjectName(QStringLiteral("SplashTimer"));
+    SplashTimer->setSingleShot(true);
+    SplashTimer->setInterval(kSplashMs);
+    connect(SplashTimer, &QTimer::timeout, this, &StartupScreen::SplashTimer_Action);
+    SplashTimer->start();
+}
+
+void StartupScreen::SplashTimer_Action()
+{
+    SSClose();
+}
+
+void StartupScreen::SSClose()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    SplashTimer->stop();
+    // The main window comes up first, so the application never sees its last window close.
+    if (openMainWindow)
+        openMainWindow();
+    close();
+}
+
+void StartupScreen::paintEvent(QPaintEvent *)
+{
+    const QPixmap &art = velkora::pictures::mykey12();
+    if (art.isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, art);
+}
+
+void StartupScreen::mousePressEvent(QMouseEvent *e)
+{
+    e->accept();
+    SSClose();
+}
