@@ -28,10 +28,9 @@ private:
     static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     static void closeAuxiliaryWindows()
     {
-        for (QWidget *w : QList<QWidget *>{Instance<AquaAboutBox>::existing(),
-                                           Instance<License>::existing(),
-                                           Instance<InfoWindow>::existing(),
-                                           Instance<AlertWindow>::existing()}) {
+        for (QWidget *w : QList<QWidget *>{
+                 Instance<AquaAboutBox>::existing(), Instance<License>::existing(),
+                 Instance<InfoWindow>::existing(), Instance<AlertWindow>::existing()}) {
             if (w)
                 w->close();
         }
