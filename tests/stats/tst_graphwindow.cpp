@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -48,6 +49,15 @@ public:
     }
     QHash<QObject *, int> counts;
 };
+
+// A pointer move over the canvas with no button held, delivered to the canvas itself so
+// that no other window in front of it can take it.
+void moveOver(QWidget *canvas, QPoint pos)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(canvas->mapToGlobal(pos)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &move);
+}
 
 void flushDeletes()
 {
@@ -219,7 +229,7 @@ void TestGraphWindow::readOutFollowsTheMouseAndLeavesWithIt()
     GraphWindow *w = showStatsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     GraphCanvas *score = w->GraphCanvas[0];
-    QTest::mouseMove(score, QPoint(45, 60));
+    moveOver(score, QPoint(45, 60));
     QCOMPARE(w->LastX, 1);
     QCOMPARE(w->LastY, 0);
     QVERIFY(w->Oval1->isVisible());
@@ -231,7 +241,7 @@ void TestGraphWindow::readOutFollowsTheMouseAndLeavesWithIt()
     QCOMPARE(w->Line5->from(), QPoint(93, 120));
     QCOMPARE(w->Line5->to(), QPoint(93, 124));
 
-    QTest::mouseMove(score, QPoint(25, 60));
+    moveOver(score, QPoint(25, 60));
     QCOMPARE(w->StaticText1->text(), QStringLiteral("100%"));
     QCOMPARE(w->Canvas1->geometry(), QRect(73, 0, 39, 17));
 
@@ -250,7 +260,7 @@ void TestGraphWindow::mouseOptionOffShowsNoReadOut()
     GraphWindow *w = showStatsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->CheckMouse->click();
-    QTest::mouseMove(w->GraphCanvas[2], QPoint(30, 60));
+    moveOver(w->GraphCanvas[2], QPoint(30, 60));
     QVERIFY(!w->Oval1->isVisible());
     QCOMPARE(w->LastX, -1);
 }
