@@ -37,7 +37,8 @@ Menu::Menu(QObject *parent) : QObject(parent)
         auto *a = new QAction(text, this);
         a->setObjectName(QString::fromLatin1(name));
         a->setMenuRole(QAction::NoRole);
-        connect(a, &QAction::triggered, this, [this, command] { dispatch(command, frontWindow()); });
+        connect(a, &QAction::triggered, this,
+                [this, command] { dispatch(command, frontWindow()); });
         return a;
     };
     aboutPLV = make("aboutPLV", tr("About Velkora"), MenuCommand::About);
@@ -71,7 +72,8 @@ QMenu *Menu::createHelpMenu(QWidget *parent, QWidget *window)
     });
     // The chosen item's action runs before queued calls, so it still sees its window.
     connect(menu, &QMenu::aboutToHide, this, [this] {
-        QMetaObject::invokeMethod(this, [this] { m_menuWindow = nullptr; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { m_menuWindow = nullptr; }, Qt::QueuedConnection);
     });
     return menu;
 }

@@ -4,9 +4,12 @@
 #include "resources/pictures.h"
 #include "windows/windowframe.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+
+#include <algorithm>
 
 using namespace velkora;
 
@@ -21,15 +24,19 @@ AlertWindow::AlertWindow(QWidget *parent) : QDialog(parent)
     Canvas3 = new PictureCanvas(content);
     Canvas3->setObjectName(QStringLiteral("Canvas3"));
     Canvas3->setGeometry(15, 30, 36, 36);
-    Canvas3->setPicture(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+    Canvas3->setPicture(style()
+                            ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
                             .pixmap(QSize(36, 36), devicePixelRatio()));
 
     const QString message = tr("Select at least one clef and one scale!");
     const auto text = [&](const char *objectName, QRect r, QColor colour) {
         auto *l = new QLabel(message, content);
         l->setObjectName(QString::fromLatin1(objectName));
-        l->setGeometry(r);
         l->setFont(systemFont(12));
+        // The layout's 220 pixels suit a narrow system font; a wider one gets the room it needs.
+        const int needed = QFontMetrics(l->font()).horizontalAdvance(message) + 2;
+        r.setWidth(std::clamp(needed, r.width(), kWidth - r.left()));
+        l->setGeometry(r);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, colour);
         l->setPalette(p);

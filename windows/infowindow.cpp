@@ -8,8 +8,8 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -75,9 +75,8 @@ InfoWindow::InfoWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
     StaticText10 = column("StaticText10", stats);
     StaticText1 = column("StaticText1", stats);
-    const help::Columns graphs =
-        help::columns(help::statsEntries(), StaticText10->font(), kWrapWidth,
-                      kTextColumn.left() - kNameColumn.left());
+    const help::Columns graphs = help::columns(help::statsEntries(), StaticText10->font(),
+                                               kWrapWidth, kTextColumn.left() - kNameColumn.left());
     StaticText10->setText(graphs.names);
     StaticText1->setText(graphs.texts);
 

@@ -102,8 +102,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("url"); // empty: no link
         QTest::newRow("build default") << QByteArray() << "mailto:" VELKORA_AUTHOR_EMAIL;
-        QTest::newRow("good address") << QByteArray("author_email=keys@example.org\n")
-                                      << "mailto:keys@example.org";
+        QTest::newRow("good address")
+            << QByteArray("author_email=keys@example.org\n") << "mailto:keys@example.org";
         QTest::newRow("empty") << QByteArray("author_email=\n") << "";
         QTest::newRow("spaces") << QByteArray("author_email=\"keys @example.org\"\n") << "";
         QTest::newRow("attachment")
@@ -162,8 +162,8 @@ private Q_SLOTS:
         QFETCH(bool, closes);
         QPointer<AquaAboutBox> box = new AquaAboutBox;
         box->show();
-        QWidget *target = field.isEmpty() ? box->content()
-                                          : box->content()->findChild<QWidget *>(field);
+        QWidget *target =
+            field.isEmpty() ? box->content() : box->content()->findChild<QWidget *>(field);
         QTest::mouseClick(target, Qt::LeftButton, {}, at);
         QCOMPARE(box->isVisible(), !closes);
         box->close();
@@ -177,9 +177,9 @@ private Q_SLOTS:
         image.setPixel(0, 0, qRgb(255, 255, 255));
         image.setPixel(1, 0, qRgb(254, 255, 255));
         image.setPixel(2, 0, qRgb(200, 0, 0));
-        const QImage out =
-            velkora::whiteTransparent(QPixmap::fromImage(image)).toImage().convertToFormat(
-                QImage::Format_ARGB32);
+        const QImage out = velkora::whiteTransparent(QPixmap::fromImage(image))
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(qAlpha(out.pixel(0, 0)), 0);
         QCOMPARE(out.pixel(1, 0), qRgba(254, 255, 255, 255));
         QCOMPARE(out.pixel(2, 0), qRgba(200, 0, 0, 255));

@@ -121,8 +121,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("names");
         QTest::addColumn<QString>("texts");
-        QTest::newRow("Help tab") << "StaticText9" << "StaticText2";
-        QTest::newRow("Stats Window tab") << "StaticText10" << "StaticText1";
+        QTest::newRow("Help tab") << "StaticText9"
+                                  << "StaticText2";
+        QTest::newRow("Stats Window tab") << "StaticText10"
+                                          << "StaticText1";
     }
     void helpColumnsStandLevel()
     {

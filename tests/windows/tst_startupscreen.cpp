@@ -5,6 +5,7 @@
 #include "app/menu.h"
 #include "app/module1.h"
 #include "trainer/window1.h"
+#include "windows/auxwindows.h"
 
 #include <QPointer>
 #include <QTest>
@@ -66,6 +67,17 @@ private Q_SLOTS:
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QVERIFY(velkora::Menu::get()->helpMenuOf(w));
+    }
+
+    // Last: it ends the run's main window.
+    void closingTheMainWindowQuitsWhileOthersAreOpen()
+    {
+        Window1 *w = window1();
+        velkora::showInstructions();
+        QVERIFY(Module1::ginfowindowOpen);
+        QTimer::singleShot(0, w, [w] { w->close(); });
+        // Returns only once the application quits.
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 };
 

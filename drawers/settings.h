@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "controls/autobutton3.h"
+#include "drawers/drawerwindow.h"
+
+#include <QLabel>
+
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QSlider;
+
+namespace velkora {
+
+class cSquareMultiButton;
+
+// One of the five clef buttons: a toggle whose pressed picture is the selected clef.
+class clef : public AutoButton3 {
+    Q_OBJECT
+public:
+    clef(int index, QWidget *parent) : AutoButton3(parent), m_index(index) {}
+    int Index() const { return m_index; }
+
+private:
+    int m_index;
+};
+
+// The name of a clef beside its button.
+class Text : public QLabel {
+    Q_OBJECT
+public:
+    Text(int index, QWidget *parent) : QLabel(parent), m_index(index) {}
+    int Index() const { return m_index; }
+
+private:
+    int m_index;
+};
+
+} // namespace velkora
+
+// The settings drawer under the main window: the clefs and modes that questions are drawn
+// from, the game type and the mouse-tips switch. It writes the choices into Module1.
+class Settings : public velkora::DrawerWindow {
+    Q_OBJECT
+public:
+    static constexpr QSize kContentSize{183, 280};
+
+    explicit Settings(QWidget *parent);
+    ~Settings() override;
+
+    std::array<velkora::clef *, 5> clef{};
+    std::array<velkora::Text *, 5> Text{};
+    velkora::cSquareMultiButton *scale0 = nullptr;
+    velkora::cSquareMultiButton *scale1 = nullptr;
+    velkora::cSquareMultiButton *scale2 = nullptr;
+    velkora::cSquareMultiButton *scale3 = nullptr;
+    velkora::cSquareMultiButton *scale4 = nullptr;
+    velkora::cSquareMultiButton *scale5 = nullptr;
+    velkora::cSquareMultiButton *scale6 = nullptr;
+    QSlider *Slidergame = nullptr;
+    QFrame *Separator1 = nullptr;
+    QFrame *Separator3 = nullptr;
+    QFrame *Separator2 = nullptr;
+    QFrame *Separator4 = nullptr;
+    QFrame *Separator5 = nullptr;
+    QFrame *Separator6 = nullptr;
+    QGroupBox *GroupBox4 = nullptr;
+    QLabel *StaticText12 = nullptr;
+    // Holds the mouse-tips state; never shown. Every change of its value runs BoxMouse_Action.
+    QCheckBox *BoxMouse = nullptr;
+
+    // The mode button of mode n (0 to 6).
+    velkora::cSquareMultiButton *scale(int n) const { return m_scales.at(std::size_t(n)); }
+
+    void clef_open(int i);
+    void clef_Action(int i);
+    void scale_Open(int n);
+    void scale_Action(int n);
+    void Slidergame_ValueChanged();
+    void BoxMouse_Action();
+
+private:
+    void colourText(int i, bool chosen);
+
+    std::array<velkora::cSquareMultiButton *, 7> m_scales{};
+};

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/menuclient.h"
+#include "stats/graphpainter.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class RoundRectangle;
+namespace velkora {
+class GraphCanvas;
+class ReadOutBox;
+class ReadOutLine;
+class ReadOutOval;
+} // namespace velkora
+
+// The Stats window: four graphs of the main window's statistics series and a bar of drawing
+// options. One instance at most (velkora::Instance<GraphWindow>); it opens when it is created
+// and is destroyed when it closes, so every opening starts from the creation values. It keeps
+// no statistics of its own: every paint reads window1()->series afresh.
+class GraphWindow : public QWidget, public velkora::MenuClient {
+    Q_OBJECT
+public:
+    static constexpr QSize kSize{690, 620};
+    static constexpr QSize kMinimumSize{681, 240};
+    static constexpr int kMaximumExtent = 32000;
+
+    explicit GraphWindow(QWidget *parent = nullptr);
+    ~GraphWindow() override;
+
+    // The slot whose read-out is showing (-1 for none) and its graph.
+    qint32 LastX = -1;
+    qint32 LastY = 0;
+
+    // Controls, in creation order.
+    RoundRectangle *RoundRectangle1 = nullptr;
+    std::array<velkora::GraphCanvas *, 4> GraphCanvas{};
+    QPushButton *ResetButton = nullptr;
+    QCheckBox *CheckTicks = nullptr;
+    std::array<QLabel *, 11> StaticGridSize{};
+    std::array<QRadioButton *, 5> RadioGridSize{};
+    std::array<velkora::ReadOutLine *, 4> Line{}; // Line1 .. Line4
+    QCheckBox *CheckColor = nullptr;
+    QCheckBox *CheckStraight = nullptr;
+    QCheckBox *CheckShadow = nullptr;
+    velkora::ReadOutBox *Canvas1 = nullptr;
+    QLabel *StaticText1 = nullptr;
+    QCheckBox *CheckMouse = nullptr;
+    QGroupBox *GroupBox5 = nullptr;
+    QGroupBox *GroupBox7 = nullptr;
+    QLabel *Staticnumber = nullptr;
+    velkora::ReadOutLine *Line5 = nullptr;
+    velkora::ReadOutOval *Oval1 = nullptr;
+    velkora::ReadOutBox *Canvas2 = nullptr;
+    QLabel *StaticText2 = nullptr;
+
+    QWidget *content() const { return m_content; }
+
+    // The options as the controls hold them now.
+    velkora::graph::GraphOptions options() const;
+
+    // Handlers.
+    void GraphCanvas_Paint(int index, QPainter &p);
+    void GraphCanvas_MouseMove(int index, QPoint pos);
+    void GraphCanvas_MouseEnter(int index);
+    void GraphCanvas_MouseExit(int index);
+    void ResetButton_Action();
+    // The option controls' actions: repaint all four graphs, 0 to 3.
+    void repaintGraphs();
+
+    // Loads the demonstration data set into the main window's series / makes the graphs empty.
+    void FillGraph();
+    void EmptyGraph();
+
+    // The main window's repaint after new statistics.
+    void repaintWindow();
+
+    // The seven read-out controls.
+    void hideReadOut();
+
+    // MenuClient.
+    bool handlesMenuCommand(velkora::MenuCommand command) const override;
+    void menuCommand(velkora::MenuCommand command) override;
+    void EnableMenuItems() override;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void createControls();
+    void Open();
+    void giveHelpTags();
+    void Close();
+
+    QWidget *m_content = nullptr;
+    bool m_closed = false;
+};
+
+// The chords held while the statistics drawer's Stats button is pressed: the first loads the
+// demonstration data set, the second empties the graphs (both: fill, then empty). Neither is
+// taken by the common desktops for themselves.
+inline constexpr Qt::KeyboardModifiers kFillGraphChord = Qt::ControlModifier | Qt::ShiftModifier;
+inline constexpr Qt::KeyboardModifiers kEmptyGraphChord = Qt::ControlModifier | Qt::AltModifier;
+
+// The Stats window, created (and so opened) if there is none, shown and brought to the front.
+GraphWindow *showStatsWindow();
+
+// The Stats button of the statistics drawer: applies the chords in `held` (the keys held at
+// the press, e.g. QGuiApplication::queryKeyboardModifiers()), then shows the window.
+void openStatsWindowFromButton(Qt::KeyboardModifiers held);

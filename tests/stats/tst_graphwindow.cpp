@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: MIT
+#include "app/instance.h"
+#include "app/menu.h"
+#include "app/module1.h"
+#include "stats/graphcanvas.h"
+#include "stats/graphwindow.h"
+#include "trainer/window1.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace velkora;
+
+namespace {
+
+// Counts the paints of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(const std::array<GraphCanvas *, 4> &canvases)
+    {
+        for (GraphCanvas *c : canvases) {
+            c->installEventFilter(this);
+            counts[c] = 0;
+        }
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++counts[o];
+        return false;
+    }
+    bool allPainted() const
+    {
+        for (int n : counts)
+            if (n == 0)
+                return false;
+        return true;
+    }
+    void reset()
+    {
+        for (int &n : counts)
+            n = 0;
+    }
+    QHash<QObject *, int> counts;
+};
+
+// A pointer move over the canvas with no button held, delivered to the canvas itself so
+// that no other window in front of it can take it.
+void moveOver(QWidget *canvas, QPoint pos)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(canvas->mapToGlobal(pos)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas, &move);
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestGraphWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void opensAtTheStoredPositionAndStoresItAtClose();
+    void optionsStartFromTheirCreationValuesAtEveryOpening();
+    void returnClosesTheWindow();
+    void closeButtonClosesTheWindow();
+    void helpTagsOnlyWhenMouseTipsAreOnAtOpening_data();
+    void helpTagsOnlyWhenMouseTipsAreOnAtOpening();
+    void optionChangesRepaintAllFourGraphs_data();
+    void optionChangesRepaintAllFourGraphs();
+    void readOutFollowsTheMouseAndLeavesWithIt();
+    void mouseOptionOffShowsNoReadOut();
+    void repaintFromTheMainWindowNeverCreatesTheWindow();
+    void statsButtonChords_data();
+    void statsButtonChords();
+    void mouseTipsCommandInvertsTheSwitch();
+
+private:
+    Window1 *main = nullptr;
+};
+
+void TestGraphWindow::init()
+{
+    Module1::reset();
+    main = window1();
+    main->series = Series{};
+}
+
+void TestGraphWindow::cleanup()
+{
+    delete Instance<GraphWindow>::existing();
+    delete main;
+    main = nullptr;
+    flushDeletes();
+}
+
+void TestGraphWindow::opensAtTheStoredPositionAndStoresItAtClose()
+{
+    QCOMPARE(Module1::gGraphLeft, 220);
+    QCOMPARE(Module1::gGraphTop, 50);
+    GraphWindow *w = showStatsWindow();
+    QCOMPARE(w->pos(), QPoint(220, 50));
+    QCOMPARE(w->content()->size(), GraphWindow::kSize);
+    QVERIFY(main->StatsOpen);
+    w->move(w->pos() + QPoint(80, 70));
+    w->close();
+    flushDeletes();
+    QVERIFY(!Instance<GraphWindow>::exists());
+    QVERIFY(!main->StatsOpen);
+    QCOMPARE(Module1::gGraphLeft, 300);
+    QCOMPARE(Module1::gGraphTop, 120);
+    QCOMPARE(showStatsWindow()->pos(), QPoint(300, 120));
+}
+
+void TestGraphWindow::optionsStartFromTheirCreationValuesAtEveryOpening()
+{
+    GraphWindow *w = showStatsWindow();
+    w->CheckTicks->click();
+    w->CheckColor->click();
+    w->CheckShadow->click();
+    w->CheckStraight->click();
+    w->CheckMouse->click();
+    w->RadioGridSize[4]->click();
+    QCOMPARE(w->options().gridSize, 4);
+    w->close();
+    flushDeletes();
+    w = showStatsWindow();
+    const graph::GraphOptions o = w->options();
+    QCOMPARE(o.gridSize, 1);
+    QVERIFY(!o.ticks);
+    QVERIFY(o.color);
+    QVERIFY(o.shadow);
+    QVERIFY(!o.straight);
+    QVERIFY(w->CheckMouse->isChecked());
+    QCOMPARE(w->LastX, -1);
+}
+
+void TestGraphWindow::returnClosesTheWindow()
+{
+    GraphWindow *w = showStatsWindow();
+    QTest::keyClick(w, Qt::Key_Return);
+    flushDeletes();
+    QVERIFY(!Instance<GraphWindow>::exists());
+    QVERIFY(!main->StatsOpen);
+}
+
+void TestGraphWindow::closeButtonClosesTheWindow()
+{
+    GraphWindow *w = showStatsWindow();
+    QVERIFY(w->ResetButton->isDefault());
+    QTest::mouseClick(w->ResetButton, Qt::LeftButton);
+    flushDeletes();
+    QVERIFY(!Instance<GraphWindow>::exists());
+}
+
+void TestGraphWindow::helpTagsOnlyWhenMouseTipsAreOnAtOpening_data()
+{
+    QTest::addColumn<bool>("tips");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+void TestGraphWindow::helpTagsOnlyWhenMouseTipsAreOnAtOpening()
+{
+    QFETCH(bool, tips);
+    Module1::gBoxMouseVal = tips;
+    GraphWindow *w = showStatsWindow();
+    Module1::gBoxMouseVal = !tips; // switching meanwhile changes nothing
+    const QString mouse = tips ? QStringLiteral("When selected, moving the mouse over a graph "
+                                                "entry will display its exact value")
+                               : QString();
+    QCOMPARE(w->CheckMouse->toolTip(), mouse);
+    QCOMPARE(w->StaticGridSize[9]->toolTip(), mouse);
+    QCOMPARE(w->GroupBox5->toolTip(),
+             tips ? QStringLiteral("Sets the spacing (units) of grid lines. ") : QString());
+    QCOMPARE(w->StaticGridSize[8]->toolTip(),
+             tips ? QStringLiteral("Draws a \"drop shadow\" behind the graph line.") : QString());
+    QCOMPARE(w->ResetButton->toolTip(),
+             tips ? QStringLiteral("Closes this Stats Window") : QString());
+    QCOMPARE(w->RadioGridSize[0]->toolTip(), QString());
+}
+
+void TestGraphWindow::optionChangesRepaintAllFourGraphs_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("ticks") << "CheckTicks";
+    QTest::newRow("color") << "CheckColor";
+    QTest::newRow("shadow") << "CheckShadow";
+    QTest::newRow("straight") << "CheckStraight";
+    QTest::newRow("grid 10") << "RadioGridSize0";
+    QTest::newRow("grid off") << "RadioGridSize4";
+}
+
+void TestGraphWindow::optionChangesRepaintAllFourGraphs()
+{
+    QFETCH(QString, control);
+    main->series.record(100, 2, QStringLiteral("Dorian:"));
+    main->series.record(100, 9, QStringLiteral("Dorian:"));
+    GraphWindow *w = showStatsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *button = w->findChild<QAbstractButton *>(control);
+    QVERIFY(button);
+    const QImage before = w->GraphCanvas[3]->grab().toImage();
+    PaintCounter counter(w->GraphCanvas);
+    QCoreApplication::processEvents();
+    counter.reset();
+    button->click();
+    QCoreApplication::processEvents();
+    QVERIFY(counter.allPainted());
+    QVERIFY(w->GraphCanvas[3]->grab().toImage() != before);
+}
+
+void TestGraphWindow::readOutFollowsTheMouseAndLeavesWithIt()
+{
+    main->series.record(100, 2, QStringLiteral("Dorian:"));
+    main->series.record(0, 2, QStringLiteral("Locrian:"));
+    GraphWindow *w = showStatsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    GraphCanvas *score = w->GraphCanvas[0];
+    moveOver(score, QPoint(45, 60));
+    QCOMPARE(w->LastX, 1);
+    QCOMPARE(w->LastY, 0);
+    QVERIFY(w->Oval1->isVisible());
+    QCOMPARE(w->Oval1->pos(), QPoint(90, 120));
+    QCOMPARE(w->StaticText1->text(), QStringLiteral("0%"));
+    QCOMPARE(w->Staticnumber->text(), QStringLiteral("2"));
+    QVERIFY(w->Canvas2->isVisible());
+    QCOMPARE(w->StaticText2->text(), QStringLiteral("Locrian:"));
+    QCOMPARE(w->Line5->from(), QPoint(93, 120));
+    QCOMPARE(w->Line5->to(), QPoint(93, 124));
+
+    moveOver(score, QPoint(25, 60));
+    QCOMPARE(w->StaticText1->text(), QStringLiteral("100%"));
+    QCOMPARE(w->Canvas1->geometry(), QRect(73, 0, 39, 17));
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(score, &leave);
+    QCOMPARE(w->LastX, -1);
+    for (QWidget *c :
+         std::initializer_list<QWidget *>{w->StaticText1, w->StaticText2, w->Canvas1, w->Canvas2,
+                                          w->Oval1, w->Line5, w->Staticnumber})
+        QVERIFY(!c->isVisible());
+}
+
+void TestGraphWindow::mouseOptionOffShowsNoReadOut()
+{
+    main->series.record(100, 2, QStringLiteral("Dorian:"));
+    GraphWindow *w = showStatsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->CheckMouse->click();
+    moveOver(w->GraphCanvas[2], QPoint(30, 60));
+    QVERIFY(!w->Oval1->isVisible());
+    QCOMPARE(w->LastX, -1);
+}
+
+void TestGraphWindow::repaintFromTheMainWindowNeverCreatesTheWindow()
+{
+    main->series.record(100, 2, QStringLiteral("Dorian:"));
+    main->repaintStatsWindow();
+    QVERIFY(!Instance<GraphWindow>::exists());
+    showStatsWindow()->close();
+    flushDeletes();
+    main->repaintStatsWindow();
+    QVERIFY(!Instance<GraphWindow>::exists());
+}
+
+void TestGraphWindow::statsButtonChords_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("held");
+    QTest::addColumn<int>("counter");
+    const auto ctrl = Qt::ControlModifier;
+    QTest::newRow("no keys") << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("ctrl alone") << Qt::KeyboardModifiers(ctrl) << 1;
+    QTest::newRow("ctrl+shift fills") << (ctrl | Qt::ShiftModifier) << 130;
+    QTest::newRow("ctrl+alt empties") << (ctrl | Qt::AltModifier) << 0;
+    QTest::newRow("both: fill, then empty") << (ctrl | Qt::ShiftModifier | Qt::AltModifier) << 0;
+}
+
+void TestGraphWindow::statsButtonChords()
+{
+    QFETCH(Qt::KeyboardModifiers, held);
+    QFETCH(int, counter);
+    main->series.record(100, 2, QStringLiteral("Dorian:"));
+    openStatsWindowFromButton(held);
+    QCOMPARE(main->series.Counter1, counter);
+    const bool filled = (held & kFillGraphChord) == kFillGraphChord;
+    QCOMPARE(main->series.TimeTo100s[100], filled ? -240.0 : 0.0);
+    QVERIFY(Instance<GraphWindow>::exists());
+    QVERIFY(Instance<GraphWindow>::existing()->isVisible());
+}
+
+void TestGraphWindow::mouseTipsCommandInvertsTheSwitch()
+{
+    GraphWindow *w = showStatsWindow();
+    QVERIFY(w->handlesMenuCommand(MenuCommand::MouseTips));
+    QVERIFY(w->handlesMenuCommand(MenuCommand::Instructions));
+    w->menuCommand(MenuCommand::MouseTips);
+    QVERIFY(Module1::gBoxMouseVal);
+    w->EnableMenuItems();
+    QCOMPARE(Menu::get()->MouseTipsMenu->text(), QStringLiteral("Turn Mouse Tips OFF"));
+    w->menuCommand(MenuCommand::MouseTips);
+    QVERIFY(!Module1::gBoxMouseVal);
+    w->EnableMenuItems();
+    QCOMPARE(Menu::get()->MouseTipsMenu->text(), QStringLiteral("Turn Mouse Tips ON"));
+}
+
+QTEST_MAIN(TestGraphWindow)
+#include "tst_graphwindow.moc"
