@@ -3,11 +3,12 @@
 # make test  - the same set-up, then the whole suite headless
 # make bench - benchmarks in a Release build
 # make soak  - a long run of the random-event exerciser under the sanitizers
+# make memcheck - a scripted session under valgrind
 
 # The Debian packages Velkora needs to build, test and measure: the one list.
 PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libfreetype-dev \
             lilypond-fonts fonts-dejavu-core libbenchmark-dev \
-            xvfb xauth x11-utils
+            xvfb xauth x11-utils xdotool valgrind python3
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
@@ -15,7 +16,7 @@ BUILD_BENCH ?= build-bench
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test asan bench soak clean
+.PHONY: all deps build run test asan exerciser-asan bench soak memcheck clean
 
 all: build
 
@@ -39,14 +40,50 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	./$(BUILD)/velkora
 
+# Events per seed of the exerciser: a few thousand in make test, a million in all for make soak.
+TEST_EVENTS ?= 1500
+SOAK_EVENTS ?= 1000000
+SOAK_SEEDS  ?= $(JOBS)
+SANITIZER_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory exerciser-asan
+
+# The random-event exerciser alone, in the AddressSanitizer and UndefinedBehaviorSanitizer build.
+exerciser-asan: deps
+	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DVELKORA_SANITIZE=ON
+	cmake --build $(BUILD_ASAN) -j $(JOBS) --target tst_exerciser
+	cd $(BUILD_ASAN) && $(SANITIZER_ENV) VELKORA_EXERCISER_EVENTS=$(TEST_EVENTS) \
+	  ctest -L exerciser --output-on-failure -j $(JOBS)
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: deps
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DVELKORA_SANITIZE=ON
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+
+# Figures in a Release build: answer latency, scoring, the Stats window, memory, start-up.
+bench: deps
+	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DVELKORA_BUILD_BENCH=ON -DVELKORA_BUILD_TESTS=OFF
+	cmake --build $(BUILD_BENCH) -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/velkora_bench --benchmark_counters_tabular=true
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/velkora_memory
+	python3 bench/startup.py --build $(BUILD_BENCH)
+
+# A million exerciser events under the sanitizers, split over SOAK_SEEDS seeds run side by side.
+soak: deps
+	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DVELKORA_SANITIZE=ON
+	cmake --build $(BUILD_ASAN) -j $(JOBS) --target tst_exerciser
+	bench/soak.sh $(BUILD_ASAN)/tests/exerciser/tst_exerciser $(SOAK_EVENTS) $(SOAK_SEEDS)
+	$(MAKE) --no-print-directory memcheck
+
+# A scripted session under valgrind memcheck.
+memcheck: deps
+	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DVELKORA_BUILD_BENCH=ON -DVELKORA_BUILD_TESTS=OFF
+	cmake --build $(BUILD_BENCH) -j $(JOBS) --target velkora_memory
+	bench/memcheck.sh $(BUILD_BENCH)/bench/velkora_memory
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH)

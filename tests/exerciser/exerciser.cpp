@@ -17,6 +17,7 @@
 #include "trainer/window1.h"
 #include "windows/startupscreen.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -175,8 +177,11 @@ bool Exerciser::eventFilter(QObject *watched, QEvent *event)
                                                                   : "double",
                      watched->metaObject()->className(), qPrintable(watched->objectName()));
     // The application's timers fire only when an event says so, which keeps a run repeatable.
+    // So do the animations (the drawers' slide) and the help tags, which run on real time.
     if (event->type() == QEvent::Timer && watched != m_firing.data()) {
         if (auto *t = qobject_cast<QTimer *>(watched); t && t->parent())
+            return true;
+        if (watched == qApp || watched->inherits("QAnimationDriver"))
             return true;
     }
     return QObject::eventFilter(watched, event);
@@ -529,8 +534,33 @@ std::optional<QString> Exerciser::checkJudgement(const Snapshot &before, int wha
     return std::nullopt;
 }
 
+// A handler that runs an event loop of its own (a menu's exec) would hold the run: the next
+// pass of any loop closes what it opened, and the run counts it.
+void Exerciser::armRescue()
+{
+    QMetaObject::invokeMethod(this, [this] { rescueNestedLoop(); }, Qt::QueuedConnection);
+}
+
+void Exerciser::rescueNestedLoop()
+{
+    if (QThread::currentThread()->loopLevel() == 0)
+        return;
+    QWidget *open = QApplication::activePopupWidget();
+    if (!open)
+        open = QApplication::activeModalWidget();
+    ++m_figures.nestedLoops;
+    if (open) {
+        m_figures.nestedLoopWindow = QString::fromLatin1(open->metaObject()->className());
+        if (m_trace)
+            std::fprintf(stderr, "  nested event loop in %s: closed\n", open->metaObject()->className());
+        open->close();
+    }
+    armRescue();
+}
+
 void Exerciser::mouse(QWindow *window, QPoint pos, Qt::MouseButton button, QEvent::Type type)
 {
+    armRescue();
     if (type == QEvent::MouseButtonPress)
         m_buttons |= button;
     else if (type == QEvent::MouseButtonRelease)
@@ -693,6 +723,7 @@ void Exerciser::key(const Event &e, bool space)
         else if (m == 3)
             mods = Qt::ControlModifier;
     }
+    armRescue();
     QTest::keyClick(w->windowHandle(), k, mods);
 }
 
@@ -703,8 +734,10 @@ void Exerciser::menuCommand(const Event &e)
     QAction *actions[] = {menu->aboutPLV, menu->MouseTipsMenu, menu->PLVLic, menu->instructionsmenu,
                           menu->FileQuit};
     QAction *a = actions[pick(e.a, static_cast<int>(std::size(actions)))];
-    if (a && a->isEnabled())
+    if (a && a->isEnabled()) {
+        armRescue();
         a->trigger();
+    }
 }
 
 void Exerciser::slider(const Event &e)
@@ -735,13 +768,26 @@ void Exerciser::fireTimer(const Event &e)
         const int c = qstrcmp(x->metaObject()->className(), y->metaObject()->className());
         return c != 0 ? c < 0 : x->objectName() < y->objectName();
     });
-    for (QWidget *w : tops)
+    std::vector<QAbstractAnimation *> motions;
+    for (QWidget *w : tops) {
         for (QTimer *t : w->findChildren<QTimer *>())
             if (t->isActive())
                 timers.push_back(t);
-    if (timers.empty())
+        for (QAbstractAnimation *m : w->findChildren<QAbstractAnimation *>())
+            if (m->state() == QAbstractAnimation::Running)
+                motions.push_back(m);
+    }
+    const int all = static_cast<int>(timers.size() + motions.size());
+    if (all == 0)
         return;
-    QTimer *t = timers[static_cast<std::size_t>(pick(e.a, static_cast<int>(timers.size())))];
+    if (const int i = pick(e.a, all); i >= static_cast<int>(timers.size())) {
+        // An animation frame, or a jump to its end.
+        QAbstractAnimation *m = motions[static_cast<std::size_t>(i) - timers.size()];
+        const int step = e.b < 0.3 ? m->totalDuration() : 16 * (1 + static_cast<int>(e.n % 8));
+        m->setCurrentTime(std::min(m->totalDuration(), m->currentTime() + step));
+        return;
+    }
+    QTimer *t = timers[static_cast<std::size_t>(pick(e.a, all))];
     // The minute timer comes a minute on; the others within the second.
     if (t->interval() >= 1000)
         m_clock->advance(t->interval() / 1000);

@@ -69,6 +69,8 @@ struct Figures {
     int slowEvents = 0; // over the handler budget once
     int slowestPosition = -1;
     double mainWindowOpenMs = 0; // the event that brought up the main window
+    int nestedLoops = 0;         // handlers that ran an event loop of their own
+    QString nestedLoopWindow;    // the window of the last one
 };
 
 // Drives the real application: it starts the program as the entry does (splash first) and
@@ -108,6 +110,8 @@ private:
     std::vector<QWidget *> windows() const;
     QWidget *pickWindow(double choice) const;
     QWidget *frontWindow(double choice) const;
+    void armRescue();
+    void rescueNestedLoop();
     void mouse(QWindow *window, QPoint pos, Qt::MouseButton button, QEvent::Type type);
     void release(QPointer<QWindow> pressed, QPoint pos, Qt::MouseButton button);
     void click(QWidget *window, QPoint pos, Qt::MouseButton button, bool twice);

@@ -164,11 +164,13 @@ void TestExerciser::randomEventsKeepEveryInvariant()
     const Figures &f = exerciser.figures();
     qInfo("seed %llu: %d events in %.1f s, %d answers judged, %d games started, %d series wraps, "
           "%d quit requests; per event median %.3f ms, p99 %.3f ms, max %.2f ms (event %d); "
-          "at most %d yields in one event; %d over %g ms once; opening the main window took %.1f ms",
+          "at most %d yields in one event; %d over %g ms once; opening the main window took %.1f ms; "
+          "%d nested event loops closed (last in %s)",
           static_cast<unsigned long long>(seed), f.events, static_cast<double>(wall.elapsed()) / 1000.0,
           f.answersJudged, f.gamesStarted, f.seriesWraps, f.quitRequests, f.medianEventMs, f.p99EventMs,
           f.maxEventMs, f.slowestPosition, f.maxYieldsPerEvent, f.slowEvents,
-          Exerciser::kHandlerBudgetMs, f.mainWindowOpenMs);
+          Exerciser::kHandlerBudgetMs, f.mainWindowOpenMs, f.nestedLoops,
+          f.nestedLoopWindow.isEmpty() ? "none" : qPrintable(f.nestedLoopWindow));
 
     if (failure) {
         std::vector<int> prefix;

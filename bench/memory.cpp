@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// The scripted session of the memory figures (and of the memcheck run): start, answers in every
+// game type, the drawers toggled, the Stats window opened and closed; then the same again in
+// the same process, to see whether anything grows.
+#include "app/app.h"
+#include "bench/session.h"
+#include "stats/graphwindow.h"
+#include "trainer/window1.h"
+
+#include <QPushButton>
+
+#include <cstdio>
+#include <cstring>
+#include <cstdlib>
+
+namespace B = velkora::bench;
+
+namespace {
+
+int session(int answers)
+{
+    Window1 *w = window1();
+    int given = 0;
+    for (int type = 0; type < 6; ++type) {
+        B::startGame(type);
+        for (int i = 0; i < answers; ++i)
+            given += B::answerRight() ? 1 : 0;
+        w->ButtonStop->click();
+        B::settle();
+    }
+    for (int i = 0; i < 2; ++i) {
+        w->toggleSettingsDrawer();
+        B::settle();
+        w->toggleStatisticsDrawer();
+        B::settle();
+    }
+    B::openStatsWindow()->close();
+    B::settle();
+    return given;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    App app(argc, argv);
+    int answers = 200;
+    int sessions = 2;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (!std::strcmp(argv[i], "--answers"))
+            answers = std::atoi(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--sessions"))
+            sessions = std::atoi(argv[i + 1]);
+    }
+    const long atLaunch = B::currentRssKb();
+    B::startApp();
+    long afterFirst = 0;
+    long peakFirst = 0;
+    for (int s = 0; s < sessions; ++s) {
+        const int given = session(answers);
+        const long rss = B::currentRssKb();
+        std::printf("session %d: %d answers, resident %.1f MB, peak %.1f MB\n", s + 1, given, rss / 1024.0,
+                    B::peakRssKb() / 1024.0);
+        if (s == 0) {
+            afterFirst = rss;
+            peakFirst = B::peakRssKb();
+        }
+    }
+    std::printf("resident at launch %.1f MB; peak of the first session %.1f MB (target under 45 MB: %s)\n",
+                atLaunch / 1024.0, peakFirst / 1024.0, peakFirst < 45 * 1024 ? "met" : "NOT met");
+    if (sessions > 1) {
+        const long growth = B::currentRssKb() - afterFirst;
+        std::printf("growth over %d more session(s): %ld kB (%s)\n", sessions - 1, growth,
+                    growth <= 0 ? "none" : "grows");
+    }
+    return 0;
+}

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+#include "bench/session.h"
+
+#include "app/menu.h"
+#include "app/module1.h"
+#include "drawers/settings.h"
+#include "platform/random.h"
+#include "stats/graphwindow.h"
+#include "trainer/canvas.h"
+#include "trainer/catalogue.h"
+#include "trainer/keyboard.h"
+#include "trainer/keyhitarea.h"
+#include "trainer/selection.h"
+#include "trainer/window1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QWindow>
+
+namespace velkora::bench {
+
+namespace {
+
+QPointer<QWindow> g_pressed;
+QPoint g_pressedAt;
+int g_timestamp = 1;
+
+void mouse(QWindow *w, QPoint pos, Qt::MouseButtons state, QEvent::Type type)
+{
+    qt_handleMouseEvent(w, pos, w->mapToGlobal(pos), state, Qt::LeftButton, type, {}, g_timestamp);
+    g_timestamp += 1000; // never a double click
+}
+
+QPoint uncoveredPoint(QWidget *w, QWidget *root)
+{
+    for (int y = w->height() / 2; y < w->height(); y += 2)
+        for (int x = w->width() / 2; x >= 1; x -= 2) {
+            const QPoint at = w->mapTo(root, QPoint(x, y));
+            if (root->childAt(at) == w)
+                return at;
+        }
+    return w->mapTo(root, w->rect().center());
+}
+
+long statusKb(const char *field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(static_cast<int>(qstrlen(field))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+} // namespace
+
+Window1 *startApp(unsigned long long seed)
+{
+    Module1::reset();
+    velkora::seedRnd(seed);
+    Window1 *w = window1();
+    velkora::Menu::get()->installOn(w);
+    w->activateWindow();
+    settle();
+    return w;
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void startGame(int gameType)
+{
+    Window1 *w = window1();
+    w->Drawer->Slidergame->setValue(gameType);
+    settle();
+    if (w->ButtonStop->isEnabled())
+        w->ButtonStop->click();
+    w->ButtonPlay->click();
+    settle();
+}
+
+bool pressRightAnswer()
+{
+    Window1 *w = window1();
+    if (!w->playing || !w->questionShown())
+        return false;
+    QWidget *target = nullptr;
+    if (velkora::isWritingGame(Module1::gGameNum)) {
+        target = w->StaffCanvas[static_cast<std::size_t>(w->SavedFour)];
+    } else {
+        for (KeyHitArea *k : w->key) {
+            if (!k)
+                continue;
+            const auto info = velkora::keyboardKey(k->index());
+            if (info && velkora::isRightIdentification(info->tonic, velkora::Question{w->keypic[0]},
+                                                       w->ScaleOffset))
+                target = k;
+        }
+    }
+    if (!target)
+        return false;
+    g_pressed = w->windowHandle();
+    g_pressedAt = velkora::isWritingGame(Module1::gGameNum) ? target->mapTo(w, target->rect().center())
+                                                            : uncoveredPoint(target, w);
+    mouse(g_pressed, g_pressedAt, Qt::LeftButton, QEvent::MouseButtonPress);
+    return true;
+}
+
+void releaseAnswer()
+{
+    if (g_pressed)
+        mouse(g_pressed, g_pressedAt, Qt::NoButton, QEvent::MouseButtonRelease);
+}
+
+bool answerRight()
+{
+    if (!pressRightAnswer())
+        return false;
+    settle();
+    releaseAnswer();
+    settle();
+    return true;
+}
+
+GraphWindow *openStatsWindow()
+{
+    GraphWindow *g = showStatsWindow();
+    settle();
+    return g;
+}
+
+long peakRssKb()
+{
+    return statusKb("VmHWM:");
+}
+
+long currentRssKb()
+{
+    return statusKb("VmRSS:");
+}
+
+} // namespace velkora::bench

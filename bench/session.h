@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+class Window1;
+class GraphWindow;
+
+// Drives the real application for the benchmarks: the same start as the program entry, then
+// clicks that a user would make.
+namespace velkora::bench {
+
+// Starts the program as the entry does and brings up the main window (as the splash's click
+// would); the run's draws are seeded so every run asks the same questions.
+Window1 *startApp(unsigned long long seed = 1);
+// Delivers what is posted, paints included, as the event loop would before the next event.
+void settle();
+// Chooses a game type on the settings drawer's slider and starts a game.
+void startGame(int gameType);
+// Presses the right key or staff of the question on screen; returns false when none waits.
+bool pressRightAnswer();
+// Releases the press; the release is the answer.
+void releaseAnswer();
+// Both of the above, then settle().
+bool answerRight();
+// Opens the Stats window as the statistics drawer's button does.
+GraphWindow *openStatsWindow();
+// Peak and current resident set, in kilobytes, from /proc/self/status.
+long peakRssKb();
+long currentRssKb();
+
+} // namespace velkora::bench
