@@ -5,6 +5,7 @@
 #include "app/module1.h"
 #include "bench/session.h"
 #include "drawers/settings.h"
+#include "platform/eventloop.h"
 #include "drawers/settings2.h"
 #include "stats/graphwindow.h"
 #include "trainer/canvas.h"
@@ -40,29 +41,41 @@ protected:
     }
 };
 
-void addPercentiles(benchmark::State &state, std::vector<double> &ms)
+double quantile(std::vector<double> ms, double q)
+{
+    if (ms.empty())
+        return 0;
+    std::sort(ms.begin(), ms.end());
+    return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
+}
+
+void addPercentiles(benchmark::State &state, const std::vector<double> &ms)
 {
     if (ms.empty())
         return;
-    std::sort(ms.begin(), ms.end());
-    auto at = [&ms](double q) {
-        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
-    };
-    state.counters["median_ms"] = at(0.5);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = ms.back();
+    state.counters["median_ms"] = quantile(ms, 0.5);
+    state.counters["p99_ms"] = quantile(ms, 0.99);
+    state.counters["max_ms"] = quantile(ms, 1.0);
 }
 
-// Every window that shows the answer is open: both drawers and the Stats window.
-void openEverything()
+// Which windows show the answer: all of them (both drawers and the Stats window), or the main
+// window alone (to tell where the time goes).
+void openWindows(bool everything)
 {
     Window1 *w = window1();
-    if (w->Drawer->IsClosed())
+    if (w->Drawer->IsClosed() == everything)
         w->toggleSettingsDrawer();
-    if (w->Drawer2->IsClosed())
+    if (w->Drawer2->IsClosed() == everything)
         w->toggleStatisticsDrawer();
     B::settle();
-    B::openStatsWindow();
+    // The drawers slide: let them arrive.
+    for (int i = 0; i < 200 && (QCoreApplication::processEvents(), true); ++i)
+        B::settle();
+    if (everything) {
+        B::openStatsWindow();
+    } else if (GraphWindow *g = velkora::Instance<GraphWindow>::existing()) {
+        g->close();
+    }
     w->activateWindow();
     B::settle();
 }
@@ -72,13 +85,20 @@ void answerLatency(benchmark::State &state)
 {
     const int gameType = static_cast<int>(state.range(0));
     Window1 *w = window1();
-    openEverything();
+    openWindows(state.range(1) != 0);
     B::startGame(gameType);
     PaintCounter counter;
     Canvas *staff = w->StaffCanvas[0];
     staff->installEventFilter(&counter);
     std::vector<double> ms;
+    std::vector<double> handling;
     int unpainted = 0;
+    // The draw loops yield to the event loop on every turn; count the turns.
+    long yields = 0;
+    velkora::setYieldHook([&yields] {
+        ++yields;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
     for (auto _ : state) {
         // A long series costs more (the averages run over it): a fresh game every 200 answers
         // keeps every iteration in the same range.
@@ -95,8 +115,10 @@ void answerLatency(benchmark::State &state)
         const int before = counter.paints;
         const auto t0 = Clock::now();
         B::releaseAnswer();
+        const auto th = Clock::now();
         QCoreApplication::sendPostedEvents(); // the paints of every dirty window
         const auto t1 = Clock::now();
+        handling.push_back(std::chrono::duration<double>(th - t0).count() * 1e3);
         if (counter.paints == before)
             ++unpainted;
         const double d = std::chrono::duration<double>(t1 - t0).count();
@@ -105,7 +127,10 @@ void answerLatency(benchmark::State &state)
         B::settle();
     }
     staff->removeEventFilter(&counter);
+    velkora::setYieldHook({});
+    state.counters["yields_per_answer"] = static_cast<double>(yields) / static_cast<double>(ms.size() ? ms.size() : 1);
     addPercentiles(state, ms);
+    state.counters["handler_median_ms"] = quantile(handling, 0.5);
     state.counters["unpainted"] = unpainted;
 }
 
@@ -144,6 +169,10 @@ void statsRepaint(benchmark::State &state)
     for (int i = 0; i < 30; ++i)
         B::answerRight();
     GraphWindow *g = B::openStatsWindow();
+    if (!g->isVisible()) {
+        state.SkipWithError("the Stats window is not shown");
+        return;
+    }
     for (QCheckBox *c : {g->CheckTicks, g->CheckColor, g->CheckStraight, g->CheckShadow, g->CheckMouse})
         c->setChecked(true);
     g->RadioGridSize[0]->setChecked(true);
@@ -169,10 +198,15 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     B::startApp();
 
-    benchmark::RegisterBenchmark("AnswerLatency/NormalIdentification", answerLatency)
-        ->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
-    benchmark::RegisterBenchmark("AnswerLatency/NormalWriting", answerLatency)
-        ->Arg(3)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+    // Arguments: game type, every window open (1) or the main window alone (0).
+    benchmark::RegisterBenchmark("AnswerLatency/Identification/allWindows", answerLatency)
+        ->Args({0, 1})->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+    benchmark::RegisterBenchmark("AnswerLatency/Writing/allWindows", answerLatency)
+        ->Args({3, 1})->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+    benchmark::RegisterBenchmark("AnswerLatency/Identification/mainWindowOnly", answerLatency)
+        ->Args({0, 0})->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+    benchmark::RegisterBenchmark("AnswerLatency/Writing/mainWindowOnly", answerLatency)
+        ->Args({3, 0})->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
     benchmark::RegisterBenchmark("GetScore", getScore)
         ->Arg(0)->Arg(500)->Arg(989)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("StatsWindowRepaint/30entries/allOptions", statsRepaint)
