@@ -13,6 +13,7 @@ PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libfreetype-dev \
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_BENCH ?= build-bench
+BUILD_MEMCHECK ?= build-memcheck
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -44,8 +45,9 @@ run: build
 TEST_EVENTS ?= 1500
 SOAK_EVENTS ?= 1000000
 SOAK_SEEDS  ?= $(JOBS)
+# Under the sanitizers handler times are figures, not checks (VELKORA_EXERCISER_BUDGET_MS=0).
 SANITIZER_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
-                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 VELKORA_EXERCISER_BUDGET_MS=0
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -69,7 +71,7 @@ bench: deps
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DVELKORA_BUILD_BENCH=ON -DVELKORA_BUILD_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/velkora_bench --benchmark_counters_tabular=true
-	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/velkora_memory
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/velkora_memory --sessions 4
 	python3 bench/startup.py --build $(BUILD_BENCH)
 
 # A million exerciser events under the sanitizers, split over SOAK_SEEDS seeds run side by side.
@@ -81,9 +83,9 @@ soak: deps
 
 # A scripted session under valgrind memcheck.
 memcheck: deps
-	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DVELKORA_BUILD_BENCH=ON -DVELKORA_BUILD_TESTS=OFF
-	cmake --build $(BUILD_BENCH) -j $(JOBS) --target velkora_memory
-	bench/memcheck.sh $(BUILD_BENCH)/bench/velkora_memory
+	cmake -S . -B $(BUILD_MEMCHECK) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKORA_BUILD_BENCH=ON -DVELKORA_BUILD_TESTS=OFF
+	cmake --build $(BUILD_MEMCHECK) -j $(JOBS) --target velkora_memory
+	bench/memcheck.sh $(BUILD_MEMCHECK)/bench/velkora_memory
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH) $(BUILD_MEMCHECK)

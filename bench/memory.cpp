@@ -55,6 +55,7 @@ int main(int argc, char **argv)
     const long atLaunch = B::currentRssKb();
     B::startApp();
     long afterFirst = 0;
+    long afterSecond = 0;
     long peakFirst = 0;
     for (int s = 0; s < sessions; ++s) {
         const int given = session(answers);
@@ -65,13 +66,16 @@ int main(int argc, char **argv)
             afterFirst = rss;
             peakFirst = B::peakRssKb();
         }
+        if (s == 1)
+            afterSecond = rss;
     }
     std::printf("resident at launch %.1f MB; peak of the first session %.1f MB (target under 45 MB: %s)\n",
                 atLaunch / 1024.0, peakFirst / 1024.0, peakFirst < 45 * 1024 ? "met" : "NOT met");
-    if (sessions > 1) {
-        const long growth = B::currentRssKb() - afterFirst;
-        std::printf("growth over %d more session(s): %ld kB (%s)\n", sessions - 1, growth,
-                    growth <= 0 ? "none" : "grows");
-    }
+    if (sessions > 1)
+        std::printf("resident growth from the first session to the second: %ld kB (%s)\n",
+                    afterSecond - afterFirst, afterSecond <= afterFirst ? "none" : "grows");
+    if (sessions > 2)
+        std::printf("resident growth over sessions 3 to %d: %ld kB\n", sessions,
+                    B::currentRssKb() - afterSecond);
     return 0;
 }

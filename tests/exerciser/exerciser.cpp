@@ -31,7 +31,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 namespace velkora::exerciser {
@@ -142,12 +144,45 @@ Exerciser::Exerciser(quint64 seed, QObject *parent)
 
 Exerciser::~Exerciser()
 {
+    {
+        std::lock_guard lock(m_watchMutex);
+        m_watchStop = true;
+    }
+    m_watchWake.notify_all();
+    if (m_watchdog.joinable())
+        m_watchdog.join();
     qApp->removeEventFilter(this);
     velkora::setYieldHook({});
 }
 
+void Exerciser::watch()
+{
+    const int limitSeconds = std::max(1, qEnvironmentVariableIntValue("VELKORA_EXERCISER_HANG_S"));
+    std::unique_lock lock(m_watchMutex);
+    int seen = -1;
+    int still = 0;
+    while (!m_watchStop) {
+        m_watchWake.wait_for(lock, std::chrono::seconds(1));
+        const int now = m_done.load();
+        if (m_current.load() < 0 || now != seen) {
+            seen = now;
+            still = 0;
+            continue;
+        }
+        if (++still >= limitSeconds) {
+            std::fprintf(stderr, "seed %llu: event %d has not ended after %d s: the application stopped answering\n",
+                         static_cast<unsigned long long>(m_seed), m_current.load(), limitSeconds);
+            std::fflush(stderr);
+            std::_Exit(3);
+        }
+    }
+}
+
 void Exerciser::start()
 {
+    if (!qEnvironmentVariableIsSet("VELKORA_EXERCISER_HANG_S"))
+        qputenv("VELKORA_EXERCISER_HANG_S", "120");
+    m_watchdog = std::thread([this] { watch(); });
     // What the program entry does, with the clock and the draws under the run's control.
     Module1::reset();
     velkora::seedRnd(m_seed);
@@ -297,6 +332,7 @@ std::optional<Failure> Exerciser::run(const std::vector<Event> &events)
         const Snapshot before = snapshot();
         m_yields = 0;
         m_pendingFailure.reset();
+        m_current = static_cast<int>(i);
         timer.start();
         if (m_trace)
             std::fprintf(stderr, "event %zu: %s; windows:%s; popup %s, modal %s\n", i,
@@ -324,6 +360,7 @@ std::optional<Failure> Exerciser::run(const std::vector<Event> &events)
             m_slow.push_back(static_cast<int>(i));
         }
         m_figures.maxYieldsPerEvent = std::max(m_figures.maxYieldsPerEvent, m_yields);
+        ++m_done;
         ++m_figures.events;
         std::optional<QString> bad = m_pendingFailure;
         if (!bad)
@@ -348,6 +385,7 @@ QString Exerciser::windowList() const
 
 void Exerciser::summarise()
 {
+    m_current = -1;
     std::vector<double> sorted = m_times;
     std::sort(sorted.begin(), sorted.end());
     if (!sorted.empty()) {

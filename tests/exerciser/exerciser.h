@@ -8,7 +8,11 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <optional>
 #include <vector>
 
@@ -129,6 +133,16 @@ private:
 
     quint64 m_seed;
     bool m_trace = false;
+
+    // A watchdog: an event that never ends (a handler that never returns) is reported with
+    // the seed and its position, and the run ends.
+    void watch();
+    std::thread m_watchdog;
+    std::mutex m_watchMutex;
+    std::condition_variable m_watchWake;
+    bool m_watchStop = false;
+    std::atomic<int> m_current{-1};
+    std::atomic<int> m_done{0};
     std::unique_ptr<velkora::test::ScopedClock> m_clock;
     QPointer<QTimer> m_firing;
     Figures m_figures;

@@ -198,7 +198,10 @@ void TestExerciser::randomEventsKeepEveryInvariant()
     }
 
     // A slow event counts only when it is slow again, three times over, from a fresh start: a
-    // busy machine must not fail the run. Only the first few are retried.
+    // busy machine must not fail the run. Only the first few are retried. Under the sanitizers
+    // (VELKORA_EXERCISER_BUDGET_MS=0) the times are figures only.
+    if (envInt("VELKORA_EXERCISER_BUDGET_MS", 50) == 0)
+        return;
     int retried = 0;
     for (int position : exerciser.slowPositions()) {
         if (retried++ == 3)
