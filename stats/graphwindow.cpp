@@ -20,6 +20,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,23 +49,26 @@ QString indexedName(const char *name, int i)
     return QLatin1String(name) + QString::number(i);
 }
 
-// The window's content: white with the backdrop picture at its top-left corner.
+// The window's content: white with the backdrop picture at its top-left corner. The picture
+// is opaque, so only what it leaves uncovered (in a window made larger) is painted white.
 class GraphContent : public QWidget {
 public:
     explicit GraphContent(QWidget *parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("content"));
-        setAutoFillBackground(true);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        setPalette(pal);
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *e) override
     {
         QPainter p(this);
-        p.drawPixmap(0, 0, velkora::pictures::Graphs2e());
+        const QPixmap &backdrop = velkora::pictures::Graphs2e();
+        p.drawPixmap(0, 0, backdrop);
+        const QRegion uncovered =
+            QRegion(e->rect()) - QRegion(QRect(QPoint(0, 0), backdrop.size()));
+        for (const QRect &r : uncovered)
+            p.fillRect(r, Qt::white);
     }
 };
 
