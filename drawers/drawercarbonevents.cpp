@@ -68,11 +68,20 @@ os::OSStatus DrawerEventHandler(os::EventHandlerCallRef, os::EventRef event, voi
 
     bool refused = false;
     switch (kind) {
-    case os::kEventWindowDrawerClosed: receiver->HandleClosedEvent(); break;
-    case os::kEventWindowDrawerClosing: refused = receiver->HandleClosingEvent(); break;
-    case os::kEventWindowDrawerOpened: receiver->HandleOpenedEvent(); break;
-    case os::kEventWindowDrawerOpening: receiver->HandleOpeningEvent(); break;
-    default: break;
+    case os::kEventWindowDrawerClosed:
+        receiver->HandleClosedEvent();
+        break;
+    case os::kEventWindowDrawerClosing:
+        refused = receiver->HandleClosingEvent();
+        break;
+    case os::kEventWindowDrawerOpened:
+        receiver->HandleOpenedEvent();
+        break;
+    case os::kEventWindowDrawerOpening:
+        receiver->HandleOpeningEvent();
+        break;
+    default:
+        break;
     }
     return refused ? os::kStatusUserCanceled : os::noErr;
 }

@@ -108,16 +108,15 @@ Settings::Settings(QWidget *parent)
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         Text[std::size_t(i)] = label;
     }
-    std::array<cSquareMultiButton **, velkora::kModeCount> named{
-        &scale0, &scale1, &scale2, &scale3, &scale4, &scale5, &scale6};
+    std::array<cSquareMultiButton **, velkora::kModeCount> named{&scale0, &scale1, &scale2, &scale3,
+                                                                 &scale4, &scale5, &scale6};
     for (int n = 0; n < velkora::kModeCount; ++n) {
         auto *button = new cSquareMultiButton(this);
         button->setObjectName(QStringLiteral("scale%1").arg(n));
         button->setGeometry(scaleGeometry(n));
         connect(button, &velkora::SegmentedButton::Open, this, [this, n] { scale_Open(n); });
-        connect(button, &velkora::SegmentedButton::Action, this, [this, n](int) {
-            scale_Action(n);
-        });
+        connect(button, &velkora::SegmentedButton::Action, this,
+                [this, n](int) { scale_Action(n); });
         *named[std::size_t(n)] = button;
         m_scales[std::size_t(n)] = button;
     }

@@ -102,10 +102,12 @@ Settings2::Settings2(QWidget *parent)
     setFixedSize(kContentSize);
     setBackdrop(velkora::pictures::Instructions4());
 
-    RoundRectangle4 = new BorderedRoundRectangle(QColor(238, 238, 238), QColor(234, 234, 234), this);
+    RoundRectangle4 =
+        new BorderedRoundRectangle(QColor(238, 238, 238), QColor(234, 234, 234), this);
     RoundRectangle4->setObjectName(QStringLiteral("RoundRectangle4"));
     RoundRectangle4->setGeometry(22, 43, 155, 26);
-    RoundRectangle1 = new BorderedRoundRectangle(QColor(143, 143, 143), QColor(143, 143, 143), this);
+    RoundRectangle1 =
+        new BorderedRoundRectangle(QColor(143, 143, 143), QColor(143, 143, 143), this);
     RoundRectangle1->setObjectName(QStringLiteral("RoundRectangle1"));
     RoundRectangle1->setGeometry(20, 170, 157, 28);
 
@@ -144,8 +146,8 @@ Settings2::Settings2(QWidget *parent)
     connect(PushStats, &velkora::PictureButton::Action, this, &Settings2::PushStats_Action);
 
     // The caption lies on the button; clicks go through it to the button.
-    StaticText4 = label("StaticText4", {42, 144, 120, 14}, systemFont(12),
-                        tr("Stats (out of 0)"), this);
+    StaticText4 =
+        label("StaticText4", {42, 144, 120, 14}, systemFont(12), tr("Stats (out of 0)"), this);
     StaticText4->setAlignment(Qt::AlignCenter);
     StaticMinutes = label("StaticMinutes", {23, 173, 150, 21}, lucidaGrande(12),
                           tr("Running for 0 minutes"), this);

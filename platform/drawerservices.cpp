@@ -134,7 +134,8 @@ protected:
 // area for each attached drawer, through which the drawer's panel slides.
 class DrawerFrame : public QWidget {
 public:
-    DrawerFrame(QMainWindow *window, QWidget *body) : QWidget(window), m_window(window), m_body(body)
+    DrawerFrame(QMainWindow *window, QWidget *body)
+        : QWidget(window), m_window(window), m_body(body)
     {
         if (body) {
             const bool hidden =
@@ -177,10 +178,18 @@ public:
             mine.push_back(record.get());
             const int v = visibleDepth(*record);
             switch (record->current) {
-            case kWindowEdgeTop: top = std::max(top, v); break;
-            case kWindowEdgeLeft: left = std::max(left, v); break;
-            case kWindowEdgeRight: right = std::max(right, v); break;
-            default: bottom = std::max(bottom, v); break;
+            case kWindowEdgeTop:
+                top = std::max(top, v);
+                break;
+            case kWindowEdgeLeft:
+                left = std::max(left, v);
+                break;
+            case kWindowEdgeRight:
+                right = std::max(right, v);
+                break;
+            default:
+                bottom = std::max(bottom, v);
+                break;
             }
         }
         const QRect body(left, top, b.width(), b.height());
@@ -749,13 +758,20 @@ int installedHandlerCount(WindowRef window)
 const char *callName(Call call)
 {
     switch (call) {
-    case Call::SetDrawerParent: return "SetDrawerParent";
-    case Call::SetDrawerOffsets: return "SetDrawerOffsets";
-    case Call::GetDrawerOffsets: return "GetDrawerOffsets";
-    case Call::SetDrawerPreferredEdge: return "SetDrawerPreferredEdge";
-    case Call::ToggleDrawer: return "ToggleDrawer";
-    case Call::InstallEventHandler: return "InstallEventHandler";
-    case Call::GetEventParameter: return "GetEventParameter";
+    case Call::SetDrawerParent:
+        return "SetDrawerParent";
+    case Call::SetDrawerOffsets:
+        return "SetDrawerOffsets";
+    case Call::GetDrawerOffsets:
+        return "GetDrawerOffsets";
+    case Call::SetDrawerPreferredEdge:
+        return "SetDrawerPreferredEdge";
+    case Call::ToggleDrawer:
+        return "ToggleDrawer";
+    case Call::InstallEventHandler:
+        return "InstallEventHandler";
+    case Call::GetEventParameter:
+        return "GetEventParameter";
     }
     return "";
 }

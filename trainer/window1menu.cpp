@@ -4,23 +4,12 @@
 
 #include "app/menu.h"
 #include "app/module1.h"
+#include "drawers/settings.h"
 #include "windows/auxwindows.h"
 
-#include <QPushButton>
+#include <QCheckBox>
 
 using velkora::MenuCommand;
-
-namespace {
-
-// Mouse tips take the value; what the settings drawer's hidden check box does on a change.
-void setMouseTips(Window1 *w, bool on)
-{
-    Module1::gBoxMouseVal = on;
-    velkora::Menu::get()->updateMenus();
-    w->ButtonPlay->setToolTip(on ? QString::fromLatin1(Window1::kButtonPlayHelpTag) : QString());
-}
-
-} // namespace
 
 bool Window1::handlesMenuCommand(MenuCommand) const
 {
@@ -34,8 +23,10 @@ void Window1::menuCommand(MenuCommand command)
         velkora::showAboutBox();
         break;
     case MenuCommand::MouseTips:
+        // The drawer's hidden check box applies the change and brings the menus up to date.
         Module1::gBoxMouseVal = !Module1::gBoxMouseVal;
-        setMouseTips(this, Module1::gBoxMouseVal);
+        if (Drawer)
+            Drawer->BoxMouse->setChecked(Module1::gBoxMouseVal);
         break;
     case MenuCommand::License:
         velkora::showLicenseWindow();

@@ -4,9 +4,12 @@
 #include "resources/pictures.h"
 #include "windows/windowframe.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+
+#include <algorithm>
 
 using namespace velkora;
 
@@ -29,8 +32,11 @@ AlertWindow::AlertWindow(QWidget *parent) : QDialog(parent)
     const auto text = [&](const char *objectName, QRect r, QColor colour) {
         auto *l = new QLabel(message, content);
         l->setObjectName(QString::fromLatin1(objectName));
-        l->setGeometry(r);
         l->setFont(systemFont(12));
+        // The layout's 220 pixels suit a narrow system font; a wider one gets the room it needs.
+        const int needed = QFontMetrics(l->font()).horizontalAdvance(message) + 2;
+        r.setWidth(std::clamp(needed, r.width(), kWidth - r.left()));
+        l->setGeometry(r);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, colour);
         l->setPalette(p);

@@ -3,6 +3,8 @@
 
 #include "app/instance.h"
 #include "app/module1.h"
+#include "drawers/settings.h"
+#include "stats/graphwindow.h"
 #include "trainer/window1.h"
 #include "windows/alertwindow.h"
 #include "windows/aquaaboutbox.h"
@@ -10,6 +12,7 @@
 #include "windows/license.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -28,9 +31,10 @@ private:
     static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     static void closeAuxiliaryWindows()
     {
-        for (QWidget *w : QList<QWidget *>{
-                 Instance<AquaAboutBox>::existing(), Instance<License>::existing(),
-                 Instance<InfoWindow>::existing(), Instance<AlertWindow>::existing()}) {
+        for (QWidget *w :
+             QList<QWidget *>{Instance<AquaAboutBox>::existing(), Instance<License>::existing(),
+                              Instance<InfoWindow>::existing(), Instance<AlertWindow>::existing(),
+                              Instance<GraphWindow>::existing()}) {
             if (w)
                 w->close();
         }
@@ -41,6 +45,8 @@ private:
         if (name == "Window1")
             return window1();
         QWidget *w = nullptr;
+        if (name == "GraphWindow")
+            return showStatsWindow();
         if (name == "InfoWindow")
             w = Instance<InfoWindow>::get();
         else if (name == "License")
@@ -80,6 +86,7 @@ private Q_SLOTS:
     {
         closeAuxiliaryWindows();
         Menu::get()->installOn(window1());
+        window1()->Drawer->BoxMouse->setChecked(false);
         Module1::gBoxMouseVal = false;
     }
     void cleanup() { closeAuxiliaryWindows(); }
@@ -126,6 +133,10 @@ private Q_SLOTS:
         row("Window1", "mouse tips", C::MouseTips, true, true);
         row("Window1", "licence", C::License, true, true);
         row("Window1", "instructions", C::Instructions, true, true);
+        row("GraphWindow", "about", C::About, true, true);
+        row("GraphWindow", "mouse tips", C::MouseTips, true, true);
+        row("GraphWindow", "licence", C::License, true, true);
+        row("GraphWindow", "instructions", C::Instructions, true, true);
         row("InfoWindow", "about", C::About, true, true);
         row("InfoWindow", "mouse tips", C::MouseTips, false, false);
         row("InfoWindow", "licence", C::License, true, true);
@@ -171,6 +182,25 @@ private Q_SLOTS:
         QVERIFY(!Module1::gBoxMouseVal);
         QVERIFY(main->ButtonPlay->toolTip().isEmpty());
         QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips ON"));
+    }
+
+    void mouseTipsFromTheStatsWindowAgreeWithTheMainWindow()
+    {
+        Window1 *main = window1();
+        QWidget *stats = showStatsWindow();
+        QCheckBox *box = main->Drawer->BoxMouse;
+        QCOMPARE(mouseTipsItemIn(stats), QStringLiteral("Turn Mouse Tips ON"));
+
+        Menu::get()->dispatch(MenuCommand::MouseTips, stats);
+        QVERIFY(Module1::gBoxMouseVal);
+        QCOMPARE(mouseTipsItemIn(stats), QStringLiteral("Turn Mouse Tips OFF"));
+        QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips OFF"));
+
+        Menu::get()->dispatch(MenuCommand::MouseTips, main);
+        QCOMPARE(box->isChecked(), Module1::gBoxMouseVal);
+        QVERIFY(!Module1::gBoxMouseVal);
+        QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips ON"));
+        QCOMPARE(mouseTipsItemIn(stats), QStringLiteral("Turn Mouse Tips ON"));
     }
 
     void otherWindowsKeepTheLastText()

@@ -76,7 +76,8 @@ void TestDrawerWindow::failingCallIsReportedAndTheOperationReturns_data()
                                           << "GetDrawerOffsets" << 7;
     QTest::newRow("preferred edge written") << os::Call::SetDrawerPreferredEdge << "PreferredEdge="
                                             << "SetDrawerPreferredEdge" << -50;
-    QTest::newRow("toggled") << os::Call::ToggleDrawer << "Toggle" << "ToggleDrawer" << -9;
+    QTest::newRow("toggled") << os::Call::ToggleDrawer << "Toggle"
+                             << "ToggleDrawer" << -9;
 }
 
 void TestDrawerWindow::failingCallIsReportedAndTheOperationReturns()
@@ -137,7 +138,8 @@ void TestDrawerWindow::failedHandlerInstallationIsOnlyLogged()
     FixedWindow w;
     ScopedCallFailure failure(os::Call::InstallEventHandler, -108);
     ProbeDrawer d(&w);
-    QCOMPARE(log, QStringList{"DrawerWindowCarbonEvents: InstallEventHandler returned error -108."});
+    QCOMPARE(log,
+             QStringList{"DrawerWindowCarbonEvents: InstallEventHandler returned error -108."});
     QVERIFY(d.errors.isEmpty());
     QCOMPARE(os::installedHandlerCount(d.Handle()), 0);
     // Without notifications the drawer still opens.

@@ -95,8 +95,8 @@ void TestSettings::opensShowingTheDefaultChoices()
         QCOMPARE(button->objectName(), QStringLiteral("clef%1").arg(i));
         QVERIFY(button->Toggle);
         QCOMPARE(button->toggleOn, chosen[std::size_t(i)]);
-        QVERIFY(button->isShowing(chosen[std::size_t(i)] ? button->pressedIcon
-                                                         : button->enabledIcon));
+        QVERIFY(
+            button->isShowing(chosen[std::size_t(i)] ? button->pressedIcon : button->enabledIcon));
         QCOMPARE(s->Text[std::size_t(i)]->text(), names[i]);
         QCOMPARE(textColour(s->Text[std::size_t(i)]), chosen[std::size_t(i)] ? kBlack : kGrey);
     }
@@ -161,7 +161,11 @@ void TestSettings::everyPositionResetsTheGameAndSetsTheLayoutAndBar()
     s->Slidergame->setValue(from);
     ScopedClock clock;
     // Enough for either task: four different staves, the target, the mode.
-    ScopedRnd rnd{question(0), question(1), question(2), question(3), ScopedRnd::forIndex(0, 4),
+    ScopedRnd rnd{question(0),
+                  question(1),
+                  question(2),
+                  question(3),
+                  ScopedRnd::forIndex(0, 4),
                   ScopedRnd::forIndex(0, 7)};
     w->ButtonPlay_Action();
     QVERIFY(w->playing);

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void showsTheFiguresAfterRightAndWrongAnswers();
     void startEmptiesTheFiguresAndDisablesTheButton();
     void refreshWhileSlidShutUpdatesTheLabels();
+    void runningTimeFollowsTheMinuteTimer();
     void refreshCarriesTheMouseTipsState();
     void onlyClosingTheWindowEndsTheRefreshes();
 
@@ -141,6 +142,14 @@ void TestSettings2::refreshWhileSlidShutUpdatesTheLabels()
     os::finishDrawerMotion(d->Handle());
     QVERIFY(!d->IsClosed());
     QCOMPARE(d->StaticScore->text(), QStringLiteral("100%"));
+}
+
+void TestSettings2::runningTimeFollowsTheMinuteTimer()
+{
+    w->TimerMinutes_Action();
+    QCOMPARE(d->StaticMinutes->text(), QStringLiteral("Running for 1 minute"));
+    w->TimerMinutes_Action();
+    QCOMPARE(d->StaticMinutes->text(), QStringLiteral("Running for 2 minutes"));
 }
 
 void TestSettings2::refreshCarriesTheMouseTipsState()

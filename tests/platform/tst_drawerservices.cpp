@@ -45,8 +45,8 @@ void TestDrawerServices::openDrawerHangsOnItsEdgeShortenedByTheOffsets_data()
         << 358 << 4 << 0 << 162 << QSize(183, 280) << QPoint(6, 306) << QSize(358, 592);
     QTest::newRow("bottom, leading offset")
         << 196 << 4 << 10 << 0 << QSize(183, 280) << QPoint(11, 306) << QSize(196, 592);
-    QTest::newRow("statistics")
-        << 196 << 8 << 0 << 78 << QSize(182, 214) << QPoint(202, 4) << QSize(390, 300);
+    QTest::newRow("statistics") << 196 << 8 << 0 << 78 << QSize(182, 214) << QPoint(202, 4)
+                                << QSize(390, 300);
     QTest::newRow("right, span shorter than the content")
         << 358 << 8 << 30 << 78 << QSize(182, 214) << QPoint(364, 30) << QSize(552, 300);
 }
@@ -165,8 +165,8 @@ void TestDrawerServices::eventParameterIsReadOnlyWhenItFits_data()
     QTest::addColumn<int>("status");
     QTest::newRow("window in four bytes")
         << os::kEventParamDirectObject << os::typeWindowRef << 4u << int(os::noErr);
-    QTest::newRow("buffer too small") << os::kEventParamDirectObject << os::typeWindowRef << 2u
-                                      << int(os::kStatusBufferTooSmall);
+    QTest::newRow("buffer too small")
+        << os::kEventParamDirectObject << os::typeWindowRef << 2u << int(os::kStatusBufferTooSmall);
     QTest::newRow("other type") << os::kEventParamDirectObject << os::fourCharCode("long") << 4u
                                 << int(os::kStatusParameterTypeMismatch);
     QTest::newRow("other name") << os::fourCharCode("kind") << os::typeWindowRef << 4u
