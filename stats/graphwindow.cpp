@@ -4,6 +4,7 @@
 #include "app/instance.h"
 #include "app/menu.h"
 #include "app/module1.h"
+#include "drawers/settings.h"
 #include "resources/pictures.h"
 #include "stats/graphcanvas.h"
 #include "stats/readout.h"
@@ -114,14 +115,26 @@ void setBoxCaption(QLabel *l, const QString &caption, int boxWidth)
     l->setText(caption);
 }
 
-// Mouse Tips as the settings drawer holds them.
-bool mouseTipsOn()
+// Mouse Tips as the settings drawer's hidden check box holds them.
+QCheckBox *boxMouse()
 {
-    return Module1::gBoxMouseVal;
+    Settings *drawer = window1()->Drawer;
+    return drawer ? drawer->BoxMouse : nullptr;
 }
 
+bool mouseTipsOn()
+{
+    const QCheckBox *box = boxMouse();
+    return box ? box->isChecked() : Module1::gBoxMouseVal;
+}
+
+// The check box's change handler copies the value to Module1 and brings the menus up to date.
 void setMouseTips(bool on)
 {
+    if (QCheckBox *box = boxMouse()) {
+        box->setChecked(on);
+        return;
+    }
     Module1::gBoxMouseVal = on;
     velkora::Menu::get()->updateMenus();
 }

@@ -2,6 +2,7 @@
 #include "app/instance.h"
 #include "app/menu.h"
 #include "app/module1.h"
+#include "drawers/settings.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindow.h"
 #include "trainer/window1.h"
@@ -175,9 +176,10 @@ void TestGraphWindow::helpTagsOnlyWhenMouseTipsAreOnAtOpening_data()
 void TestGraphWindow::helpTagsOnlyWhenMouseTipsAreOnAtOpening()
 {
     QFETCH(bool, tips);
-    Module1::gBoxMouseVal = tips;
+    QVERIFY(main->Drawer);
+    main->Drawer->BoxMouse->setChecked(tips);
     GraphWindow *w = showStatsWindow();
-    Module1::gBoxMouseVal = !tips; // switching meanwhile changes nothing
+    main->Drawer->BoxMouse->setChecked(!tips); // switching meanwhile changes nothing
     const QString mouse = tips ? QStringLiteral("When selected, moving the mouse over a graph "
                                                 "entry will display its exact value")
                                : QString();
@@ -307,10 +309,12 @@ void TestGraphWindow::mouseTipsCommandInvertsTheSwitch()
     QVERIFY(w->handlesMenuCommand(MenuCommand::MouseTips));
     QVERIFY(w->handlesMenuCommand(MenuCommand::Instructions));
     w->menuCommand(MenuCommand::MouseTips);
+    QVERIFY(main->Drawer->BoxMouse->isChecked());
     QVERIFY(Module1::gBoxMouseVal);
     w->EnableMenuItems();
     QCOMPARE(Menu::get()->MouseTipsMenu->text(), QStringLiteral("Turn Mouse Tips OFF"));
     w->menuCommand(MenuCommand::MouseTips);
+    QVERIFY(!main->Drawer->BoxMouse->isChecked());
     QVERIFY(!Module1::gBoxMouseVal);
     w->EnableMenuItems();
     QCOMPARE(Menu::get()->MouseTipsMenu->text(), QStringLiteral("Turn Mouse Tips ON"));
