@@ -159,6 +159,8 @@ GraphWindow::GraphWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     createControls();
     const QWidget *bar = layout->menuBar();
     resize(kSize.width(), kSize.height() + (bar ? bar->sizeHint().height() : 0));
+    // Quitting closes no window, yet it ends this one too: its closing steps still run.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &GraphWindow::Close);
     Open();
 }
 
