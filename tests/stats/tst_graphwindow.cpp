@@ -73,6 +73,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void controlsAreStackedInCreationOrder();
     void opensAtTheStoredPositionAndStoresItAtClose();
     void optionsStartFromTheirCreationValuesAtEveryOpening();
     void returnClosesTheWindow();
@@ -105,6 +106,35 @@ void TestGraphWindow::cleanup()
     delete main;
     main = nullptr;
     flushDeletes();
+}
+
+void TestGraphWindow::controlsAreStackedInCreationOrder()
+{
+    const QStringList expected = {"RoundRectangle1", "GraphCanvas0",
+                                  "ResetButton",     "GraphCanvas1",
+                                  "GraphCanvas2",    "GraphCanvas3",
+                                  "CheckTicks",      "StaticGridSize0",
+                                  "StaticGridSize1", "StaticGridSize2",
+                                  "StaticGridSize3", "RadioGridSize0",
+                                  "RadioGridSize1",  "RadioGridSize2",
+                                  "RadioGridSize3",  "RadioGridSize4",
+                                  "StaticGridSize4", "Line1",
+                                  "Line2",           "Line3",
+                                  "StaticGridSize5", "CheckColor",
+                                  "StaticGridSize6", "CheckStraight",
+                                  "StaticGridSize7", "CheckShadow",
+                                  "StaticGridSize8", "Canvas1",
+                                  "StaticText1",     "CheckMouse",
+                                  "StaticGridSize9", "GroupBox5",
+                                  "GroupBox7",       "StaticGridSize10",
+                                  "Line4",           "Staticnumber",
+                                  "Line5",           "Oval1",
+                                  "Canvas2",         "StaticText2"};
+    QStringList stacked;
+    for (QObject *child : showStatsWindow()->content()->children())
+        if (child->isWidgetType())
+            stacked << child->objectName();
+    QCOMPARE(stacked, expected);
 }
 
 void TestGraphWindow::opensAtTheStoredPositionAndStoresItAtClose()
