@@ -58,7 +58,7 @@ private:
     {
         m_font = QFont(QStringLiteral("Times New Roman"));
         m_font.setStyleHint(QFont::Serif);
-        m_font.setPixelSize(9); // points on the original 72 dpi screen are pixels
+        m_font.setPixelSize(9); // the layout gives text sizes in pixels
         m_ascent = QFontMetrics(m_font).ascent();
     }
     QFont m_font;

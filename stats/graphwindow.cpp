@@ -102,8 +102,8 @@ QGroupBox *groupBox(const char *name, const QRect &geometry, QWidget *parent)
     return g;
 }
 
-// The read-out boxes are as wide as the original's narrow system font needed (6 pixels a
-// character); a wider font here is narrowed just enough to keep the white text in its box.
+// A read-out box allows 6 pixels a character; a wider system font is narrowed just enough to
+// keep the white text inside its box.
 void setBoxCaption(QLabel *l, const QString &caption, int boxWidth)
 {
     QFont f = systemFont(12, true);
@@ -205,7 +205,7 @@ void GraphWindow::createControls()
     auto makeCaption = [this, c](int i, const QString &caption, const QRect &geometry) {
         QLabel *l = label(caption, geometry, c);
         l->setObjectName(indexedName("StaticGridSize", i));
-        // Captions keep their place; a font wider than the original's may need more room.
+        // Captions keep their place; a wide system font may need more room.
         if (const int need = l->sizeHint().width(); need > geometry.width())
             l->resize(need, geometry.height());
         QPalette pal = l->palette();
