@@ -59,7 +59,8 @@ void ReadOutOval::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     setPixelExact(p, true);
-    graph::PixelPen pen(p);
+    graph::PainterSurface surface(p);
+    graph::PixelPen pen(surface);
     pen.setColour(Qt::white);
     pen.fillOval(rect());
     pen.setColour(Qt::black);
@@ -83,7 +84,8 @@ void ReadOutLine::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     setPixelExact(p, true);
-    graph::PixelPen pen(p);
+    graph::PainterSurface surface(p);
+    graph::PixelPen pen(surface);
     pen.setColour(m_colour);
     const QPoint origin = pos();
     pen.line(m_from.x() - origin.x(), m_from.y() - origin.y(), m_to.x() - origin.x(),

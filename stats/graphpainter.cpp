@@ -4,7 +4,6 @@
 #include "platform/pixel.h"
 #include "stats/pixelpen.h"
 
-#include <QBrush>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
@@ -59,7 +58,7 @@ private:
     {
         m_font = QFont(QStringLiteral("Times New Roman"));
         m_font.setStyleHint(QFont::Serif);
-        m_font.setPixelSize(9); // points on the original 72 dpi screen are pixels
+        m_font.setPixelSize(9); // the layout gives text sizes in pixels
         m_ascent = QFontMetrics(m_font).ascent();
     }
     QFont m_font;
@@ -77,12 +76,13 @@ void fillBackground(PixelPen &pen, QSize canvas)
 // The drawing of one GraphIt call: the series, its window and the options.
 class GraphDrawing {
 public:
-    GraphDrawing(QPainter &p, Kind kind, const Values &values, int n, const GraphOptions &o)
-        : m_p(p), m_pen(p), m_kind(kind), m_values(values), m_window(visibleWindow(n)), m_o(o)
+    GraphDrawing(PixelSurface &s, Kind kind, const Values &values, int n, const GraphOptions &o)
+        : m_s(s), m_pen(s), m_kind(kind), m_values(values), m_window(visibleWindow(n)), m_o(o)
     {
     }
 
-    void draw();
+    // Everything but the texts; returns the first entry shown.
+    int draw();
 
 private:
     double value(int slot) const
@@ -110,7 +110,7 @@ private:
     }
     void segment(int i, double sa, double sb);
 
-    QPainter &m_p;
+    PixelSurface &m_s;
     PixelPen m_pen;
     Kind m_kind;
     const Values &m_values;
@@ -119,37 +119,18 @@ private:
     double m_prevRow = 0; // the row the line left off at
 };
 
-// Canvas row y in row y + kRowsAbove of a two-pixel-wide column: an edge, coloured by its
-// rows, is then one blit of part of this column instead of one fill per row.
-constexpr int kRowsAbove = 640;
-constexpr int kColumnRows = 1024;
-
-const QImage &rowColourColumn()
-{
-    static const QImage column = [] {
-        QImage c(2, kColumnRows, QImage::Format_ARGB32_Premultiplied);
-        for (int i = 0; i < kColumnRows; ++i) {
-            const QRgb rgb = lineColour(i - kRowsAbove).rgb();
-            c.setPixel(0, i, rgb);
-            c.setPixel(1, i, rgb);
-        }
-        return c;
-    }();
-    return column;
-}
-
 void GraphDrawing::edgeRows(int x, int from, int to)
 {
-    // Edges pass the edge test, so they stay within the rows the column holds.
-    from = std::max(from, -kRowsAbove);
-    to = std::min(to, kColumnRows - kRowsAbove - 1);
-    if (from > to)
+    m_pen.setSize(2, 1);
+    if (!m_o.color) {
+        m_pen.setColour(kBlack);
+        m_pen.fillRect(QRect(x, from, 2, to - from + 1));
         return;
-    if (m_o.color)
-        m_p.drawImage(QPoint(x, from), rowColourColumn(),
-                      QRect(0, from + kRowsAbove, 2, to - from + 1));
-    else
-        m_p.fillRect(QRect(x, from, 2, to - from + 1), kBlack);
+    }
+    for (int y = from; y <= to; ++y) {
+        m_pen.setColour(lineColour(y));
+        m_pen.dot(x, y);
+    }
 }
 
 void GraphDrawing::segment(int i, double sa, double sb)
@@ -170,11 +151,11 @@ void GraphDrawing::segment(int i, double sa, double sb)
     }
 }
 
-void GraphDrawing::draw()
+int GraphDrawing::draw()
 {
     const int last = m_window.lastSlot;
     if (last < 0)
-        return;
+        return 0;
 
     if (m_o.ticks && m_o.shadow) {
         m_pen.setColour(kDotShadow);
@@ -194,7 +175,7 @@ void GraphDrawing::draw()
             m_prevRow = 0;
         }
         if (isBelowFloor(v, m_kind))
-            DrawPlus(m_p, -1, m_o.color);
+            drawPlus(m_s, -1, m_o.color);
     }
 
     for (int i = 0; i < last; ++i) {
@@ -206,7 +187,7 @@ void GraphDrawing::draw()
             if (b == Series::kNoTime)
                 continue;
             if (isBelowFloor(b, m_kind)) {
-                DrawPlus(m_p, i, m_o.color);
+                drawPlus(m_s, i, m_o.color);
                 continue;
             }
             // Rising edge at slot i + 1.
@@ -220,7 +201,7 @@ void GraphDrawing::draw()
             if (from <= kBaselineRow)
                 edgeRows(20 * i + 29, from, kBaselineRow);
             if (isBelowFloor(b, m_kind))
-                DrawPlus(m_p, i, m_o.color);
+                drawPlus(m_s, i, m_o.color);
         } else {
             segment(i, sa, sb);
         }
@@ -254,23 +235,28 @@ void GraphDrawing::draw()
         }
     }
 
+    return m_window.first;
+}
+
+// Steps 9 and 10: the entry numbers under the graph and the axis labels.
+void drawTexts(QPainter &p, Kind kind, int first)
+{
     Labels &labels = Labels::instance();
-    m_p.setFont(labels.font());
-    m_p.setPen(kBlack);
-    const int first = m_window.first;
-    labels.draw(m_p, QPoint(205, 119), QString::number(first + 10));
-    labels.draw(m_p, QPoint(405, 119), QString::number(first + 20));
-    labels.draw(m_p, QPoint(605, 119), QString::number(first + 30));
-    if (m_kind == Kind::Percentage) {
-        labels.draw(m_p, QPoint(10, 13), QStringLiteral("100"));
-        labels.draw(m_p, QPoint(21, 113), QStringLiteral("0"));
+    p.setFont(labels.font());
+    p.setPen(kBlack);
+    labels.draw(p, QPoint(205, 119), QString::number(first + 10));
+    labels.draw(p, QPoint(405, 119), QString::number(first + 20));
+    labels.draw(p, QPoint(605, 119), QString::number(first + 30));
+    if (kind == Kind::Percentage) {
+        labels.draw(p, QPoint(10, 13), QStringLiteral("100"));
+        labels.draw(p, QPoint(21, 113), QStringLiteral("0"));
     } else {
-        labels.draw(m_p, QPoint(9, 13), QStringLiteral("0 sec"));
-        labels.draw(m_p, QPoint(9, 33), QStringLiteral("5 sec"));
-        labels.draw(m_p, QPoint(5, 53), QStringLiteral("10 sec"));
-        labels.draw(m_p, QPoint(5, 73), QStringLiteral("15 sec"));
-        labels.draw(m_p, QPoint(5, 93), QStringLiteral("20 sec"));
-        labels.draw(m_p, QPoint(5, 113), QStringLiteral("25 sec"));
+        labels.draw(p, QPoint(9, 13), QStringLiteral("0 sec"));
+        labels.draw(p, QPoint(9, 33), QStringLiteral("5 sec"));
+        labels.draw(p, QPoint(5, 53), QStringLiteral("10 sec"));
+        labels.draw(p, QPoint(5, 73), QStringLiteral("15 sec"));
+        labels.draw(p, QPoint(5, 93), QStringLiteral("20 sec"));
+        labels.draw(p, QPoint(5, 113), QStringLiteral("25 sec"));
     }
 }
 
@@ -290,15 +276,15 @@ double gridSpacing(int gridSize)
     }
 }
 
-void DrawWhite(QPainter &p, QSize canvas)
+void drawWhite(PixelSurface &s, QSize canvas)
 {
-    PixelPen pen(p);
+    PixelPen pen(s);
     fillBackground(pen, canvas);
 }
 
-void DrawGrid(QPainter &p, int gridSize, QSize canvas)
+void drawGrid(PixelSurface &s, int gridSize, QSize canvas)
 {
-    PixelPen pen(p);
+    PixelPen pen(s);
     fillBackground(pen, canvas);
     const int w = canvas.width();
     const int h = canvas.height();
@@ -314,10 +300,10 @@ void DrawGrid(QPainter &p, int gridSize, QSize canvas)
         pen.line(x, 10, x, h - 10);
 }
 
-void DrawPlus(QPainter &p, int i, bool color)
+void drawPlus(PixelSurface &s, int i, bool color)
 {
     const int a = 20 * i;
-    PixelPen pen(p);
+    PixelPen pen(s);
     pen.setColour(kArrowShadow);
     pen.setSize(2, 1);
     pen.line(a + 51, 109, a + 51, 98);
@@ -337,22 +323,69 @@ void DrawPlus(QPainter &p, int i, bool color)
     pen.line(a + 51, 106, a + 53, 104);
 }
 
+void DrawWhite(QPainter &p, QSize canvas)
+{
+    PainterSurface s(p);
+    drawWhite(s, canvas);
+}
+
+void DrawGrid(QPainter &p, int gridSize, QSize canvas)
+{
+    PainterSurface s(p);
+    drawGrid(s, gridSize, canvas);
+}
+
+void DrawPlus(QPainter &p, int i, bool color)
+{
+    PainterSurface s(p);
+    drawPlus(s, i, color);
+}
+
 void GraphIt(QPainter &p, Kind kind, const Values &values, int n, const GraphOptions &options)
 {
     n = std::min(n, static_cast<int>(values.size()));
     if (n <= 0)
         return;
-    GraphDrawing(p, kind, values, n, options).draw();
+    PainterSurface s(p);
+    const int first = GraphDrawing(s, kind, values, n, options).draw();
+    drawTexts(p, kind, first);
+}
+
+void renderGraph(QImage &canvas, int graph, const Series &series, const GraphOptions &options)
+{
+    // The background covers all but the top row, the left column and the cut corners: only
+    // those are cleared to see-through.
+    const int w = canvas.width();
+    const int h = canvas.height();
+    ImageSurface s(canvas);
+    for (const QRect &r :
+         {QRect(0, 0, w, 1), QRect(0, 0, 1, h), QRect(0, 0, 1 + kCornerOval, 1 + kCornerOval),
+          QRect(w - kCornerOval, 0, kCornerOval, 1 + kCornerOval),
+          QRect(0, h - kCornerOval, 1 + kCornerOval, kCornerOval),
+          QRect(w - kCornerOval, h - kCornerOval, kCornerOval, kCornerOval)})
+        s.clear(r);
+    if (options.gridSize == kGridOff)
+        drawWhite(s, canvas.size());
+    else
+        drawGrid(s, options.gridSize, canvas.size());
+    const Kind kind = kindOf(graph);
+    const Values &values = seriesOf(series, graph);
+    const int n = std::min(series.Counter1, static_cast<int>(values.size()));
+    if (n <= 0)
+        return;
+    const int first = GraphDrawing(s, kind, values, n, options).draw();
+    QPainter p(&canvas);
+    setPixelExact(p, true);
+    drawTexts(p, kind, first);
 }
 
 void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options)
 {
+    // One thread paints, one canvas at a time: the scratch image is reused from paint to paint.
+    static QImage scratch(kCanvasSize, QImage::Format_ARGB32_Premultiplied);
+    renderGraph(scratch, graph, series, options);
     setPixelExact(p, true);
-    if (options.gridSize == kGridOff)
-        DrawWhite(p);
-    else
-        DrawGrid(p, options.gridSize);
-    GraphIt(p, kindOf(graph), seriesOf(series, graph), series.Counter1, options);
+    p.drawImage(0, 0, scratch);
 }
 
 } // namespace velkora::graph

@@ -5,9 +5,12 @@
 
 #include <QSize>
 
+class QImage;
 class QPainter;
 
 namespace velkora::graph {
+
+class PixelSurface;
 
 // The drawing options of the Stats window, read afresh at every paint.
 struct GraphOptions {
@@ -30,7 +33,15 @@ void GraphIt(QPainter &p, Kind kind, const Values &values, int n, const GraphOpt
 // The off-scale arrow of slot i + 1 (i = -1 gives slot 0).
 void DrawPlus(QPainter &p, int i, bool color);
 
-// The whole paint of graph 0..3: background, then the graph of its series.
+// The same shapes on any pixel surface (the texts need a painter).
+void drawWhite(PixelSurface &s, QSize canvas = kCanvasSize);
+void drawGrid(PixelSurface &s, int gridSize, QSize canvas = kCanvasSize);
+void drawPlus(PixelSurface &s, int i, bool color);
+
+// The whole paint of graph 0..3 (background, then the graph of its series) into a 32-bit
+// image of the canvas's size, which starts see-through.
+void renderGraph(QImage &canvas, int graph, const Series &series, const GraphOptions &options);
+// The same through any painter: rendered into an image, then drawn in one go.
 void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options);
 
 } // namespace velkora::graph

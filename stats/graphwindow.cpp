@@ -4,6 +4,7 @@
 #include "app/instance.h"
 #include "app/menu.h"
 #include "app/module1.h"
+#include "drawers/settings.h"
 #include "resources/pictures.h"
 #include "stats/graphcanvas.h"
 #include "stats/readout.h"
@@ -20,6 +21,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,23 +50,26 @@ QString indexedName(const char *name, int i)
     return QLatin1String(name) + QString::number(i);
 }
 
-// The window's content: white with the backdrop picture at its top-left corner.
+// The window's content: white with the backdrop picture at its top-left corner. The picture
+// is opaque, so only what it leaves uncovered (in a window made larger) is painted white.
 class GraphContent : public QWidget {
 public:
     explicit GraphContent(QWidget *parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("content"));
-        setAutoFillBackground(true);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        setPalette(pal);
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *e) override
     {
         QPainter p(this);
-        p.drawPixmap(0, 0, velkora::pictures::Graphs2e());
+        const QPixmap &backdrop = velkora::pictures::Graphs2e();
+        p.drawPixmap(0, 0, backdrop);
+        const QRegion uncovered =
+            QRegion(e->rect()) - QRegion(QRect(QPoint(0, 0), backdrop.size()));
+        for (const QRect &r : uncovered)
+            p.fillRect(r, Qt::white);
     }
 };
 
@@ -97,8 +102,8 @@ QGroupBox *groupBox(const char *name, const QRect &geometry, QWidget *parent)
     return g;
 }
 
-// The read-out boxes are as wide as the original's narrow system font needed (6 pixels a
-// character); a wider font here is narrowed just enough to keep the white text in its box.
+// A read-out box allows 6 pixels a character; a wider system font is narrowed just enough to
+// keep the white text inside its box.
 void setBoxCaption(QLabel *l, const QString &caption, int boxWidth)
 {
     QFont f = systemFont(12, true);
@@ -110,14 +115,26 @@ void setBoxCaption(QLabel *l, const QString &caption, int boxWidth)
     l->setText(caption);
 }
 
-// Mouse Tips as the settings drawer holds them.
-bool mouseTipsOn()
+// Mouse Tips as the settings drawer's hidden check box holds them.
+QCheckBox *boxMouse()
 {
-    return Module1::gBoxMouseVal;
+    Settings *drawer = window1()->Drawer;
+    return drawer ? drawer->BoxMouse : nullptr;
 }
 
+bool mouseTipsOn()
+{
+    const QCheckBox *box = boxMouse();
+    return box ? box->isChecked() : Module1::gBoxMouseVal;
+}
+
+// The check box's change handler copies the value to Module1 and brings the menus up to date.
 void setMouseTips(bool on)
 {
+    if (QCheckBox *box = boxMouse()) {
+        box->setChecked(on);
+        return;
+    }
     Module1::gBoxMouseVal = on;
     velkora::Menu::get()->updateMenus();
 }
@@ -142,6 +159,8 @@ GraphWindow::GraphWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     createControls();
     const QWidget *bar = layout->menuBar();
     resize(kSize.width(), kSize.height() + (bar ? bar->sizeHint().height() : 0));
+    // Quitting closes no window, yet it ends this one too: its closing steps still run.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &GraphWindow::Close);
     Open();
 }
 
@@ -186,7 +205,7 @@ void GraphWindow::createControls()
     auto makeCaption = [this, c](int i, const QString &caption, const QRect &geometry) {
         QLabel *l = label(caption, geometry, c);
         l->setObjectName(indexedName("StaticGridSize", i));
-        // Captions keep their place; a font wider than the original's may need more room.
+        // Captions keep their place; a wide system font may need more room.
         if (const int need = l->sizeHint().width(); need > geometry.width())
             l->resize(need, geometry.height());
         QPalette pal = l->palette();

@@ -3,12 +3,14 @@
 
 #include "platform/pixel.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cwchar>
 
 namespace velkora::graph {
 
@@ -22,21 +24,67 @@ int px(double v)
     return toPixel(v);
 }
 
+void PainterSurface::fill(const QRect &r, QRgb colour)
+{
+    m_p.fillRect(r, QColor(colour));
+}
+
+namespace {
+
+// The C library's wide-character fill is a well-tuned 32-bit fill where wchar_t has 32 bits.
+void fillPixels(quint32 *row, int count, quint32 pixel)
+{
+    if constexpr (sizeof(wchar_t) == sizeof(quint32))
+        std::wmemset(reinterpret_cast<wchar_t *>(row), static_cast<wchar_t>(pixel),
+                     static_cast<std::size_t>(count));
+    else
+        std::fill_n(row, count, pixel);
+}
+
+} // namespace
+
+ImageSurface::ImageSurface(QImage &image)
+    : m_bits(reinterpret_cast<quint32 *>(image.bits())), m_stride(image.bytesPerLine() / 4),
+      m_bounds(image.rect())
+{
+    Q_ASSERT(image.depth() == 32);
+}
+
+void ImageSurface::fill(const QRect &r, QRgb colour)
+{
+    put(r, 0xff000000u | colour); // opaque, so premultiplied or not alike
+}
+
+void ImageSurface::clear(const QRect &r)
+{
+    put(r, 0);
+}
+
+void ImageSurface::put(const QRect &r, quint32 pixel)
+{
+    const QRect c = r.intersected(m_bounds);
+    if (c.isEmpty())
+        return;
+    quint32 *row = m_bits + c.top() * m_stride + c.left();
+    for (int y = c.top(); y <= c.bottom(); ++y, row += m_stride)
+        fillPixels(row, c.width(), pixel);
+}
+
 void PixelPen::fillRect(const QRect &r)
 {
-    m_p.fillRect(r, m_colour);
+    m_s.fill(r, m_colour);
 }
 
 void PixelPen::dot(int x, int y)
 {
-    m_p.fillRect(QRect(x, y, m_w, m_h), m_colour);
+    m_s.fill(QRect(x, y, m_w, m_h), m_colour);
 }
 
 void PixelPen::run(int x1, int y1, int x2, int y2)
 {
     const int left = std::min(x1, x2);
     const int top = std::min(y1, y2);
-    m_p.fillRect(QRect(left, top, std::abs(x2 - x1) + m_w, std::abs(y2 - y1) + m_h), m_colour);
+    m_s.fill(QRect(left, top, std::abs(x2 - x1) + m_w, std::abs(y2 - y1) + m_h), m_colour);
 }
 
 void PixelPen::line(int x1, int y1, int x2, int y2)
@@ -45,6 +93,10 @@ void PixelPen::line(int x1, int y1, int x2, int y2)
     const int dy = std::abs(y2 - y1);
     const int sx = x2 >= x1 ? 1 : -1;
     const int sy = y2 >= y1 ? 1 : -1;
+    if (dx == 0 || dy == 0) {
+        run(x1, y1, x2, y2); // a level or upright line is one run
+        return;
+    }
     int x = x1;
     int y = y1;
     if (dx >= dy) {
@@ -170,13 +222,13 @@ const OvalShape &cachedOval(int w, int h)
 void PixelPen::fillOval(const QRect &r)
 {
     for (const QRect &part : cachedOval(r.width(), r.height()).fill.rects())
-        m_p.fillRect(part.translated(r.topLeft()), m_colour);
+        m_s.fill(part.translated(r.topLeft()), m_colour);
 }
 
 void PixelPen::frameOval(const QRect &r)
 {
     for (const QRect &part : cachedOval(r.width(), r.height()).frame.rects())
-        m_p.fillRect(part.translated(r.topLeft()), m_colour);
+        m_s.fill(part.translated(r.topLeft()), m_colour);
 }
 
 void PixelPen::fillRoundRect(const QRect &r, int cornerW, int cornerH)
@@ -192,12 +244,12 @@ void PixelPen::fillRoundRect(const QRect &r, int cornerW, int cornerH)
         if (s.left > s.right)
             return;
         const int inset = s.left;
-        m_p.fillRect(QRect(r.x() + inset, r.y() + row, w - 2 * inset, 1), m_colour);
+        m_s.fill(QRect(r.x() + inset, r.y() + row, w - 2 * inset, 1), m_colour);
     };
     for (int row = 0; row < topRows; ++row)
         cutRow(row, row);
     if (h - topRows - bottomRows > 0)
-        m_p.fillRect(QRect(r.x(), r.y() + topRows, w, h - topRows - bottomRows), m_colour);
+        m_s.fill(QRect(r.x(), r.y() + topRows, w, h - topRows - bottomRows), m_colour);
     for (int row = h - bottomRows; row < h; ++row)
         cutRow(row, row - (h - cornerH));
 }

@@ -4,9 +4,44 @@
 #include <QColor>
 #include <QRect>
 
+class QImage;
 class QPainter;
 
 namespace velkora::graph {
+
+// Where pixel-exact blocks of one opaque colour go.
+class PixelSurface {
+public:
+    virtual ~PixelSurface() = default;
+    virtual void fill(const QRect &r, QRgb colour) = 0;
+};
+
+// Any paint device, through its painter.
+class PainterSurface final : public PixelSurface {
+public:
+    explicit PainterSurface(QPainter &p) : m_p(p) {}
+    void fill(const QRect &r, QRgb colour) override;
+
+private:
+    QPainter &m_p;
+};
+
+// A 32-bit image written directly, clipped to the image: the fast way for the many small
+// blocks of a graph.
+class ImageSurface final : public PixelSurface {
+public:
+    explicit ImageSurface(QImage &image); // Format_RGB32, ARGB32 or ARGB32_Premultiplied
+    void fill(const QRect &r, QRgb colour) override;
+    // See-through, for what no shape covers.
+    void clear(const QRect &r);
+
+private:
+    void put(const QRect &r, quint32 pixel);
+    // Taken once: every bits() call on the image checks whether it must detach.
+    quint32 *m_bits;
+    qsizetype m_stride; // in pixels
+    QRect m_bounds;
+};
 
 // Pixel-exact drawing with a rectangular pen that extends right and down from every point it
 // passes: a w x h pen at (x, y) paints the w x h block whose top-left is (x, y). Lines walk the
@@ -14,9 +49,9 @@ namespace velkora::graph {
 // which is the same set of pixels and far fewer fills.
 class PixelPen {
 public:
-    explicit PixelPen(QPainter &painter) : m_p(painter) {}
+    explicit PixelPen(PixelSurface &surface) : m_s(surface) {}
 
-    void setColour(const QColor &c) { m_colour = c; }
+    void setColour(const QColor &c) { m_colour = c.rgb(); }
     void setSize(int width, int height)
     {
         m_w = width;
@@ -37,8 +72,8 @@ public:
 private:
     void run(int x1, int y1, int x2, int y2); // a horizontal or vertical stretch of the walk
 
-    QPainter &m_p;
-    QColor m_colour = Qt::black;
+    PixelSurface &m_s;
+    QRgb m_colour = 0xff000000;
     int m_w = 1;
     int m_h = 1;
 };

@@ -3,6 +3,8 @@
 #include "controls/autobutton.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
+#include "app/instance.h"
+#include "stats/graphwindow.h"
 #include "support/testsupport.h"
 #include "trainer/keyboard.h"
 #include "trainer/window1.h"
@@ -35,6 +37,7 @@ private Q_SLOTS:
     void runningTimeFollowsTheMinuteTimer();
     void refreshCarriesTheMouseTipsState();
     void onlyClosingTheWindowEndsTheRefreshes();
+    void statsButtonOpensTheStatsWindowOnceAScoreExists();
 
 private:
     void clickKey(int k)
@@ -170,6 +173,23 @@ void TestSettings2::onlyClosingTheWindowEndsTheRefreshes()
     Module1::StaticScoreVal = QStringLiteral("0%");
     w->refreshStatisticsDrawer();
     QCOMPARE(d->StaticScore->text(), QString());
+}
+
+void TestSettings2::statsButtonOpensTheStatsWindowOnceAScoreExists()
+{
+    ScopedClock clock;
+    ScopedRnd rnd;
+    const QPoint middle = d->PushStats->rect().center();
+    QTest::mouseClick(d->PushStats, Qt::LeftButton, {}, middle);
+    QVERIFY(!Instance<GraphWindow>::exists());
+
+    w->ButtonPlay_Action();
+    clickKey(kRightKey);
+    QTest::mouseClick(d->PushStats, Qt::LeftButton, {}, middle);
+    QVERIFY(Instance<GraphWindow>::exists());
+    QVERIFY(w->StatsOpen);
+    Instance<GraphWindow>::existing()->close();
+    QVERIFY(!w->StatsOpen);
 }
 
 QTEST_MAIN(TestSettings2)

@@ -80,6 +80,7 @@ int inkIn(const QImage &img, const QRect &r)
 } // namespace
 
 Q_DECLARE_METATYPE(Scene)
+Q_DECLARE_METATYPE(GraphOptions)
 
 class TestGraphPainter : public QObject {
     Q_OBJECT
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void windowSlidesAfterThirtyEntries();
     void demonstrationSetDrawsArrowsGapsAndEdges_data();
     void demonstrationSetDrawsArrowsGapsAndEdges();
+    void imageAndPainterPathsPaintTheSamePixels_data();
+    void imageAndPainterPathsPaintTheSamePixels();
 };
 
 void TestGraphPainter::gridRows_data()
@@ -333,6 +336,45 @@ void TestGraphPainter::demonstrationSetDrawsArrowsGapsAndEdges()
     Series s;
     FillGraph(s);
     QCOMPARE(QColor(renderSeries(s, graph).pixel(at)), colour);
+}
+
+void TestGraphPainter::imageAndPainterPathsPaintTheSamePixels_data()
+{
+    QTest::addColumn<int>("graph");
+    QTest::addColumn<GraphOptions>("options");
+    const GraphOptions plain;
+    GraphOptions every;
+    every.ticks = true;
+    every.straight = true;
+    every.gridSize = 0;
+    GraphOptions black;
+    black.color = false;
+    black.shadow = false;
+    black.gridSize = kGridOff;
+    for (int g = 0; g < kGraphCount; ++g) {
+        QTest::addRow("graph %d, creation options", g) << g << plain;
+        QTest::addRow("graph %d, every option", g) << g << every;
+        QTest::addRow("graph %d, black, no grid", g) << g << black;
+    }
+}
+
+void TestGraphPainter::imageAndPainterPathsPaintTheSamePixels()
+{
+    QFETCH(int, graph);
+    QFETCH(GraphOptions, options);
+    Series s;
+    FillGraph(s);
+    QImage direct(kCanvasSize, QImage::Format_RGB32);
+    direct.fill(kUntouched);
+    {
+        QPainter p(&direct);
+        if (options.gridSize == kGridOff)
+            DrawWhite(p);
+        else
+            DrawGrid(p, options.gridSize);
+        GraphIt(p, kindOf(graph), seriesOf(s, graph), s.Counter1, options);
+    }
+    QCOMPARE(renderSeries(s, graph, options), direct);
 }
 
 QTEST_MAIN(TestGraphPainter)

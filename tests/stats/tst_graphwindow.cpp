@@ -2,6 +2,7 @@
 #include "app/instance.h"
 #include "app/menu.h"
 #include "app/module1.h"
+#include "drawers/settings.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindow.h"
 #include "trainer/window1.h"
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void controlsAreStackedInCreationOrder();
     void opensAtTheStoredPositionAndStoresItAtClose();
     void optionsStartFromTheirCreationValuesAtEveryOpening();
     void returnClosesTheWindow();
@@ -104,6 +106,35 @@ void TestGraphWindow::cleanup()
     delete main;
     main = nullptr;
     flushDeletes();
+}
+
+void TestGraphWindow::controlsAreStackedInCreationOrder()
+{
+    const QStringList expected = {"RoundRectangle1", "GraphCanvas0",
+                                  "ResetButton",     "GraphCanvas1",
+                                  "GraphCanvas2",    "GraphCanvas3",
+                                  "CheckTicks",      "StaticGridSize0",
+                                  "StaticGridSize1", "StaticGridSize2",
+                                  "StaticGridSize3", "RadioGridSize0",
+                                  "RadioGridSize1",  "RadioGridSize2",
+                                  "RadioGridSize3",  "RadioGridSize4",
+                                  "StaticGridSize4", "Line1",
+                                  "Line2",           "Line3",
+                                  "StaticGridSize5", "CheckColor",
+                                  "StaticGridSize6", "CheckStraight",
+                                  "StaticGridSize7", "CheckShadow",
+                                  "StaticGridSize8", "Canvas1",
+                                  "StaticText1",     "CheckMouse",
+                                  "StaticGridSize9", "GroupBox5",
+                                  "GroupBox7",       "StaticGridSize10",
+                                  "Line4",           "Staticnumber",
+                                  "Line5",           "Oval1",
+                                  "Canvas2",         "StaticText2"};
+    QStringList stacked;
+    for (QObject *child : showStatsWindow()->content()->children())
+        if (child->isWidgetType())
+            stacked << child->objectName();
+    QCOMPARE(stacked, expected);
 }
 
 void TestGraphWindow::opensAtTheStoredPositionAndStoresItAtClose()
@@ -175,9 +206,10 @@ void TestGraphWindow::helpTagsOnlyWhenMouseTipsAreOnAtOpening_data()
 void TestGraphWindow::helpTagsOnlyWhenMouseTipsAreOnAtOpening()
 {
     QFETCH(bool, tips);
-    Module1::gBoxMouseVal = tips;
+    QVERIFY(main->Drawer);
+    main->Drawer->BoxMouse->setChecked(tips);
     GraphWindow *w = showStatsWindow();
-    Module1::gBoxMouseVal = !tips; // switching meanwhile changes nothing
+    main->Drawer->BoxMouse->setChecked(!tips); // switching meanwhile changes nothing
     const QString mouse = tips ? QStringLiteral("When selected, moving the mouse over a graph "
                                                 "entry will display its exact value")
                                : QString();
@@ -307,10 +339,12 @@ void TestGraphWindow::mouseTipsCommandInvertsTheSwitch()
     QVERIFY(w->handlesMenuCommand(MenuCommand::MouseTips));
     QVERIFY(w->handlesMenuCommand(MenuCommand::Instructions));
     w->menuCommand(MenuCommand::MouseTips);
+    QVERIFY(main->Drawer->BoxMouse->isChecked());
     QVERIFY(Module1::gBoxMouseVal);
     w->EnableMenuItems();
     QCOMPARE(Menu::get()->MouseTipsMenu->text(), QStringLiteral("Turn Mouse Tips OFF"));
     w->menuCommand(MenuCommand::MouseTips);
+    QVERIFY(!main->Drawer->BoxMouse->isChecked());
     QVERIFY(!Module1::gBoxMouseVal);
     w->EnableMenuItems();
     QCOMPARE(Menu::get()->MouseTipsMenu->text(), QStringLiteral("Turn Mouse Tips ON"));
