@@ -7,6 +7,7 @@
 #include "drawers/settings.h"
 #include "platform/eventloop.h"
 #include "drawers/settings2.h"
+#include "stats/graphcanvas.h"
 #include "stats/graphwindow.h"
 #include "trainer/canvas.h"
 #include "trainer/window1.h"
@@ -178,15 +179,23 @@ void statsRepaint(benchmark::State &state)
     g->RadioGridSize[0]->setChecked(true);
     B::settle();
     std::vector<double> ms;
+    PaintCounter graphs;
+    for (QWidget *c : g->GraphCanvas)
+        c->installEventFilter(&graphs);
     for (auto _ : state) {
         const auto t0 = Clock::now();
+        // What the main window asks for after an answer, painted at once.
+        g->repaintWindow();
         g->repaint();
         const auto t1 = Clock::now();
         const double d = std::chrono::duration<double>(t1 - t0).count();
         state.SetIterationTime(d);
         ms.push_back(d * 1e3);
     }
+    for (QWidget *c : g->GraphCanvas)
+        c->removeEventFilter(&graphs);
     state.counters["entries"] = w->series.Counter1;
+    state.counters["graph_paints"] = static_cast<double>(graphs.paints) / static_cast<double>(state.iterations());
     addPercentiles(state, ms);
 }
 
