@@ -27,8 +27,8 @@ for p in $pids; do
   wait "$p" || failed=$((failed + 1))
 done
 end=$(date +%s)
-grep -h "QINFO" "$logs"/seed*.log | sed 's/.*randomEventsKeepEveryInvariant() //'
-total=$(grep -h "QINFO" "$logs"/seed*.log | sed -n 's/.*: \([0-9]*\) events in.*/\1/p' | awk '{s += $1} END {print s + 0}')
+grep -h "^exerciser: " "$logs"/seed*.log
+total=$(grep -h "^exerciser: " "$logs"/seed*.log | sed -n 's/.*: \([0-9]*\) events in.*/\1/p' | awk '{s += $1} END {print s + 0}')
 echo "soak: $total events over $seeds seeds in $((end - start)) s under AddressSanitizer and UndefinedBehaviorSanitizer; findings: $failed"
 if [ "$failed" -ne 0 ]; then
   grep -l "FAIL\|ERROR: AddressSanitizer\|runtime error" "$logs"/seed*.log

@@ -162,15 +162,17 @@ void TestExerciser::randomEventsKeepEveryInvariant()
     Exerciser exerciser(seed);
     const auto failure = exerciser.run(events);
     const Figures &f = exerciser.figures();
-    qInfo("seed %llu: %d events in %.1f s, %d answers judged, %d games started, %d series wraps, "
+    // Printed directly: the test log caps its messages, and these figures must always show.
+    std::printf("exerciser: seed %llu: %d events in %.1f s, %d answers judged, %d games started, %d series wraps, "
           "%d quit requests; per event median %.3f ms, p99 %.3f ms, max %.2f ms (event %d); "
           "at most %d yields in one event; %d over %g ms once; opening the main window took %.1f ms; "
-          "%d nested event loops closed (last in %s)",
+          "%d nested event loops closed (last in %s)\n",
           static_cast<unsigned long long>(seed), f.events, static_cast<double>(wall.elapsed()) / 1000.0,
           f.answersJudged, f.gamesStarted, f.seriesWraps, f.quitRequests, f.medianEventMs, f.p99EventMs,
           f.maxEventMs, f.slowestPosition, f.maxYieldsPerEvent, f.slowEvents,
           Exerciser::kHandlerBudgetMs, f.mainWindowOpenMs, f.nestedLoops,
           f.nestedLoopWindow.isEmpty() ? "none" : qPrintable(f.nestedLoopWindow));
+    std::fflush(stdout);
 
     if (failure) {
         std::vector<int> prefix;
