@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/app.h"
+#include "app/instance.h"
 #include "app/menu.h"
 #include "app/module1.h"
 #include "resources/pictures.h"
-#include "trainer/window1.h"
+#include "windows/startupscreen.h"
+#include "windows/windowframe.h"
 
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -23,7 +24,12 @@ int main(int argc, char **argv)
 
     if (const QPixmap &icon = velkora::pictures::icon64x64(); !icon.isNull())
         QApplication::setWindowIcon(QIcon(icon));
+    velkora::Menu::get();
 
-    QTimer::singleShot(0, &app, [] { velkora::Menu::get()->installOn(window1()); });
+    // The splash is the first window; it brings up the main window as it closes.
+    StartupScreen *splash = velkora::Instance<StartupScreen>::get();
+    velkora::centreOnScreen(splash);
+    splash->show();
+    splash->repaint();
     return app.exec();
 }

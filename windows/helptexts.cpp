@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace velkora::help {
 
 namespace {
@@ -25,18 +27,27 @@ constexpr auto kEmptyChord = "Ctrl+Alt";
 
 constexpr int kLeaderGap = 6;
 
+// Word widths are measured once and added up: shaping every candidate line would cost far
+// more, and the columns leave a margin for the little that kerning between words changes.
 QStringList wrap(const QString &text, const QFontMetrics &fm, int width)
 {
+    const int space = fm.horizontalAdvance(u' ');
     QStringList lines;
     QString line;
+    int lineWidth = 0;
     for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
-        const QString candidate = line.isEmpty() ? word : line + u' ' + word;
-        if (!line.isEmpty() && fm.horizontalAdvance(candidate) > width) {
+        const int w = fm.horizontalAdvance(word);
+        if (!line.isEmpty() && lineWidth + space + w > width) {
             lines << line;
-            line = word;
-        } else {
-            line = candidate;
+            line.clear();
+            lineWidth = 0;
         }
+        if (!line.isEmpty()) {
+            line += u' ';
+            lineWidth += space;
+        }
+        line += word;
+        lineWidth += w;
     }
     if (!line.isEmpty() || lines.isEmpty())
         lines << line;
@@ -45,10 +56,19 @@ QStringList wrap(const QString &text, const QFontMetrics &fm, int width)
 
 QString withLeader(const QString &name, const QFontMetrics &fm, int width)
 {
-    QString line = name + u' ';
-    while (fm.horizontalAdvance(line + u'.') <= width - kLeaderGap)
-        line += u'.';
-    return line;
+    // A guess from the dot's rounded width, then a few measurements to settle it.
+    const QString head = name + u' ';
+    const int limit = width - kLeaderGap;
+    const int dot = std::max(1, fm.horizontalAdvance(u'.'));
+    qsizetype dots = std::max(0, (limit - fm.horizontalAdvance(head)) / dot);
+    const auto fits = [&](qsizetype n) {
+        return fm.horizontalAdvance(head + QString(n, u'.')) <= limit;
+    };
+    while (dots > 0 && !fits(dots))
+        --dots;
+    while (fits(dots + 1))
+        ++dots;
+    return head + QString(dots, u'.');
 }
 
 } // namespace

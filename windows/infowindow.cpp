@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include <map>
+
 using namespace velkora;
 
 namespace {
@@ -26,6 +28,26 @@ constexpr QRect kTextColumn{147, 72, 539, 546};
 constexpr int kTextPixels = 12;
 // The tab panel's frame takes a few pixels off the column's right end.
 constexpr int kWrapWidth = kTextColumn.width() - 10;
+
+namespace Tab {
+enum { General = 0, Help = 1, Stats = 2 };
+}
+
+// The columns depend only on the texts and the font: each is laid out once in a run.
+const help::Columns &cachedColumns(int tab, const QFont &font)
+{
+    static std::map<std::pair<int, QString>, help::Columns> cache;
+    const auto key = std::make_pair(tab, font.key());
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        const auto entries = tab == Tab::Help ? help::controlEntries() : help::statsEntries();
+        it = cache
+                 .emplace(key, help::columns(entries, font, kWrapWidth,
+                                             kTextColumn.left() - kNameColumn.left()))
+                 .first;
+    }
+    return it->second;
+}
 
 QLabel *column(const char *objectName, QWidget *page)
 {
@@ -67,18 +89,20 @@ InfoWindow::InfoWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
     StaticText9 = column("StaticText9", helpPage);
     StaticText2 = column("StaticText2", helpPage);
-    const help::Columns controls =
-        help::columns(help::controlEntries(), StaticText9->font(), kWrapWidth,
-                      kTextColumn.left() - kNameColumn.left());
+    const help::Columns &controls = cachedColumns(Tab::Help, StaticText9->font());
     StaticText9->setText(controls.names);
     StaticText2->setText(controls.texts);
 
     StaticText10 = column("StaticText10", stats);
     StaticText1 = column("StaticText1", stats);
-    const help::Columns graphs = help::columns(help::statsEntries(), StaticText10->font(),
-                                               kWrapWidth, kTextColumn.left() - kNameColumn.left());
-    StaticText10->setText(graphs.names);
-    StaticText1->setText(graphs.texts);
+    // Laid out when the tab is first shown, which keeps the opening quick.
+    connect(TabPanel1, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == Tab::Stats && StaticText1->text().isEmpty()) {
+            const help::Columns &graphs = cachedColumns(Tab::Stats, StaticText10->font());
+            StaticText10->setText(graphs.names);
+            StaticText1->setText(graphs.texts);
+        }
+    });
 
     for (QWidget *page : {general, helpPage, stats})
         page->installEventFilter(this);

@@ -193,12 +193,15 @@ private Q_SLOTS:
 
         Menu::get()->dispatch(MenuCommand::MouseTips, stats);
         QVERIFY(Module1::gBoxMouseVal);
+        QVERIFY(box->isChecked());
+        QVERIFY(!main->ButtonPlay->toolTip().isEmpty());
         QCOMPARE(mouseTipsItemIn(stats), QStringLiteral("Turn Mouse Tips OFF"));
         QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips OFF"));
 
         Menu::get()->dispatch(MenuCommand::MouseTips, main);
-        QCOMPARE(box->isChecked(), Module1::gBoxMouseVal);
         QVERIFY(!Module1::gBoxMouseVal);
+        QVERIFY(!box->isChecked());
+        QVERIFY(main->ButtonPlay->toolTip().isEmpty());
         QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips ON"));
         QCOMPARE(mouseTipsItemIn(stats), QStringLiteral("Turn Mouse Tips ON"));
     }
