@@ -412,7 +412,11 @@ void Window1::drawIdentificationQuestion()
 
 void Window1::drawWritingQuestion()
 {
+    // The four-staff draw shows each staff as it goes and redraws the repeats, yielding to the
+    // event loop between tries; only the four it ends with are painted.
+    m_content->setUpdatesEnabled(false);
     velkora::drawFourStaves(keypic, [this](int i) { return PickRnd(i); });
+    m_content->setUpdatesEnabled(true);
     const int target = velkora::drawTarget();
     StaticText3->setText(PickText(target));
 }
