@@ -11,6 +11,7 @@
 #include "trainer/keyboard.h"
 #include "trainer/keyhitarea.h"
 #include "trainer/selection.h"
+#include "tests/support/pointing.h"
 #include "trainer/window1.h"
 
 #include <QApplication>
@@ -33,17 +34,6 @@ void mouse(QWindow *w, QPoint pos, Qt::MouseButtons state, QEvent::Type type)
 {
     qt_handleMouseEvent(w, pos, w->mapToGlobal(pos), state, Qt::LeftButton, type, {}, g_timestamp);
     g_timestamp += 1000; // never a double click
-}
-
-QPoint uncoveredPoint(QWidget *w, QWidget *root)
-{
-    for (int y = w->height() / 2; y < w->height(); y += 2)
-        for (int x = w->width() / 2; x >= 1; x -= 2) {
-            const QPoint at = w->mapTo(root, QPoint(x, y));
-            if (root->childAt(at) == w)
-                return at;
-        }
-    return w->mapTo(root, w->rect().center());
 }
 
 long statusKb(const char *field)
@@ -110,7 +100,7 @@ bool pressRightAnswer()
         return false;
     g_pressed = w->windowHandle();
     g_pressedAt = velkora::isWritingGame(Module1::gGameNum) ? target->mapTo(w, target->rect().center())
-                                                            : uncoveredPoint(target, w);
+                                                            : velkora::test::uncoveredPoint(target, w);
     mouse(g_pressed, g_pressedAt, Qt::LeftButton, QEvent::MouseButtonPress);
     return true;
 }

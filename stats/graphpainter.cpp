@@ -300,27 +300,27 @@ void drawGrid(PixelSurface &s, int gridSize, QSize canvas)
         pen.line(x, 10, x, h - 10);
 }
 
+// A short downward arrow: its 2-pixel stem stands at column x, its tip on row y.
+void arrowAt(PixelPen &pen, int x, int y)
+{
+    pen.setSize(2, 1);
+    pen.line(x, y, x, y - 11);
+    pen.setSize(1, 1);
+    pen.line(x, y, x - 4, y - 4);
+    pen.line(x - 1, y - 2, x - 3, y - 4);
+    pen.line(x + 1, y, x + 5, y - 4);
+    pen.line(x + 2, y - 2, x + 4, y - 4);
+}
+
 void drawPlus(PixelSurface &s, int i, bool color)
 {
     const int a = 20 * i;
     PixelPen pen(s);
+    // The shadow lies 2 pixels right of and 1 pixel below the arrow.
     pen.setColour(kArrowShadow);
-    pen.setSize(2, 1);
-    pen.line(a + 51, 109, a + 51, 98);
-    pen.setSize(1, 1);
-    pen.line(a + 51, 109, a + 47, 105);
-    pen.line(a + 50, 107, a + 48, 105);
-    pen.line(a + 52, 109, a + 56, 105);
-    pen.line(a + 53, 107, a + 55, 105);
-
+    arrowAt(pen, a + 51, 109);
     pen.setColour(color ? kArrow : kBlack);
-    pen.setSize(2, 1);
-    pen.line(a + 49, 108, a + 49, 97);
-    pen.setSize(1, 1);
-    pen.line(a + 49, 108, a + 45, 104);
-    pen.line(a + 48, 106, a + 46, 104);
-    pen.line(a + 50, 108, a + 54, 104);
-    pen.line(a + 51, 106, a + 53, 104);
+    arrowAt(pen, a + 49, 108);
 }
 
 void DrawWhite(QPainter &p, QSize canvas)

@@ -6,6 +6,7 @@
 #include "app/module1.h"
 #include "exerciser/observers.h"
 #include "platform/clock.h"
+#include "support/pointing.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
 #include "support/testsupport.h"
@@ -485,18 +486,6 @@ bool blocked(QWidget *window)
     return false;
 }
 
-QPoint insidePointOf(QWidget *w, QWidget *root)
-{
-    // A point of the control that no later sibling covers (black keys lie over white ones).
-    for (int y = w->height() / 2; y < w->height(); y += 2)
-        for (int x = w->width() / 2; x >= 1; x -= 2) {
-            const QPoint at = w->mapTo(root, QPoint(x, y));
-            if (root->childAt(at) == w)
-                return at;
-        }
-    return w->mapTo(root, w->rect().center());
-}
-
 bool tracksPress(QWidget *target, Qt::MouseButton button)
 {
     if (button != Qt::LeftButton || !target->isEnabled())
@@ -696,7 +685,7 @@ bool Exerciser::rightAnswer()
         const auto info = velkora::keyboardKey(k->index());
         if (info && velkora::isRightIdentification(info->tonic, velkora::Question{w->keypic[0]},
                                                    w->ScaleOffset)) {
-            click(w, insidePointOf(k, w), Qt::LeftButton, false);
+            click(w, velkora::test::uncoveredPoint(k, w), Qt::LeftButton, false);
             return true;
         }
     }
