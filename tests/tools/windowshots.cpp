@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+// Writes a PNG of every window in a fixed scripted state, for before/after comparisons of
+// changes that must not move a pixel: windowshots <directory>.
+#include "app/instance.h"
+#include "app/menu.h"
+#include "app/module1.h"
+#include "drawers/settings.h"
+#include "platform/random.h"
+#include "stats/graphwindow.h"
+#include "support/pointing.h"
+#include "trainer/catalogue.h"
+#include "trainer/keyboard.h"
+#include "trainer/keyhitarea.h"
+#include "trainer/selection.h"
+#include "trainer/window1.h"
+#include "windows/alertwindow.h"
+#include "windows/aquaaboutbox.h"
+#include "windows/auxwindows.h"
+#include "windows/infowindow.h"
+#include "windows/license.h"
+#include "windows/startupscreen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+#include <QWindow>
+
+#include <utility>
+
+namespace {
+
+QString g_dir;
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+void shot(QWidget *w, const QString &name)
+{
+    settle();
+    w->grab().save(QDir(g_dir).filePath(name + QStringLiteral(".png")));
+}
+
+void clickRight(Window1 *w)
+{
+    QWidget *target = nullptr;
+    if (velkora::isWritingGame(Module1::gGameNum)) {
+        target = w->StaffCanvas[std::size_t(w->SavedFour)];
+    } else {
+        for (KeyHitArea *k : w->key) {
+            if (!k)
+                continue;
+            const auto info = velkora::keyboardKey(k->index());
+            if (info && velkora::isRightIdentification(info->tonic, velkora::Question{w->keypic[0]},
+                                                       w->ScaleOffset))
+                target = k;
+        }
+    }
+    if (!target)
+        return;
+    const QPoint at = velkora::isWritingGame(Module1::gGameNum)
+                          ? target->mapTo(w, target->rect().center())
+                          : velkora::test::uncoveredPoint(target, w);
+    static int stamp = 1;
+    QWindow *win = w->windowHandle();
+    for (auto [state, type] : {std::pair{Qt::MouseButtons(Qt::LeftButton), QEvent::MouseButtonPress},
+                               std::pair{Qt::MouseButtons(Qt::NoButton), QEvent::MouseButtonRelease}}) {
+        qt_handleMouseEvent(win, at, win->mapToGlobal(at), state, Qt::LeftButton, type, {}, stamp);
+        stamp += 1000; // never a double click
+        settle();
+    }
+}
+
+void startGame(Window1 *w, int type)
+{
+    w->Drawer->Slidergame->setValue(type);
+    settle();
+    if (w->ButtonStop->isEnabled())
+        w->ButtonStop->click();
+    w->ButtonPlay->click();
+    settle();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Module1::reset();
+    QApplication app(argc, argv);
+    g_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
+    QDir().mkpath(g_dir);
+    velkora::seedRnd(1);
+
+    StartupScreen *splash = velkora::Instance<StartupScreen>::get();
+    splash->show();
+    shot(splash, QStringLiteral("splash"));
+    splash->SSClose();
+    settle();
+
+    Window1 *w = window1();
+    velkora::Menu::get()->installOn(w);
+    shot(w, QStringLiteral("main-idle"));
+
+    startGame(w, 0);
+    shot(w, QStringLiteral("main-identification"));
+    for (int i = 0; i < 5; ++i)
+        clickRight(w);
+    shot(w, QStringLiteral("main-identification-5"));
+
+    startGame(w, 3);
+    shot(w, QStringLiteral("main-writing"));
+    for (int i = 0; i < 5; ++i)
+        clickRight(w);
+    shot(w, QStringLiteral("main-writing-5"));
+
+    startGame(w, 2);
+    for (int i = 0; i < 3; ++i)
+        clickRight(w);
+    shot(w, QStringLiteral("main-timed"));
+
+    GraphWindow *g = showStatsWindow();
+    shot(g, QStringLiteral("stats"));
+    g->FillGraph();
+    g->repaintWindow();
+    shot(g, QStringLiteral("stats-demo"));
+    shot(w, QStringLiteral("main-after-demo"));
+
+    velkora::showAboutBox();
+    shot(velkora::Instance<AquaAboutBox>::existing(), QStringLiteral("about"));
+    velkora::showLicenseWindow();
+    shot(velkora::Instance<License>::existing(), QStringLiteral("license"));
+    velkora::showInstructions();
+    InfoWindow *info = velkora::Instance<InfoWindow>::existing();
+    for (int t = 0; t < info->TabPanel1->count(); ++t) {
+        info->TabPanel1->setCurrentIndex(t);
+        shot(info, QStringLiteral("instructions-tab%1").arg(t));
+    }
+    AlertWindow *alert = velkora::Instance<AlertWindow>::get();
+    alert->show();
+    shot(alert, QStringLiteral("alert"));
+    return 0;
+}
