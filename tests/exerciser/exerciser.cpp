@@ -2,8 +2,9 @@
 #include "exerciser/exerciser.h"
 
 #include "app/instance.h"
-#include "app/menu.h"
 #include "app/module1.h"
+#include "app/wiring.h"
+#include "controls/menu.h"
 #include "exerciser/observers.h"
 #include "platform/clock.h"
 #include "support/pointing.h"
@@ -199,7 +200,7 @@ void Exerciser::start()
     QObject::disconnect(menu->FileQuit, &QAction::triggered, menu, nullptr);
     connect(menu->FileQuit, &QAction::triggered, this, [this] { ++m_figures.quitRequests; });
 
-    velkora::Instance<StartupScreen>::get()->show();
+    splashScreen()->show();
     settle();
 }
 
