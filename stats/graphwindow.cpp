@@ -472,5 +472,5 @@ void GraphWindow::menuCommand(velkora::MenuCommand command)
 void GraphWindow::EnableMenuItems()
 {
     velkora::Menu::get()->MouseTipsMenu->setText(m_mouseTips ? tr("Turn Mouse Tips OFF")
-                                                               : tr("Turn Mouse Tips ON"));
+                                                             : tr("Turn Mouse Tips ON"));
 }

@@ -76,10 +76,26 @@ inline constexpr int kCountdownPeriod = 100;
 inline constexpr int kBuzzerLastTick = 5; // the tick that ends the "XX" flashing, at 900 ms
 
 inline constexpr TaskLayout kIdentificationLayout{
-    kIdentificationWidth, 0, kLabelWidthIdentification, kKeyboardCanvas, pictures::kKeyboard3f,
-    kGroupBox4Identification, true, false, kFlashIdentification};
+    .width = kIdentificationWidth,
+    .drawerOffset = 0,
+    .labelWidth = kLabelWidthIdentification,
+    .staffCanvas1 = kKeyboardCanvas,
+    .staffCanvas1Picture = pictures::kKeyboard3f,
+    .groupBox4 = kGroupBox4Identification,
+    .keys = true,
+    .fourStaves = false,
+    .flashPeriod = kFlashIdentification,
+};
 inline constexpr TaskLayout kWritingLayout{
-    kWritingWidth, kWritingDrawerOffset, kLabelWidthWriting, kStaffCanvas1, pictures::kK000,
-    kGroupBox4Writing, false, true, kFlashWriting};
+    .width = kWritingWidth,
+    .drawerOffset = kWritingDrawerOffset,
+    .labelWidth = kLabelWidthWriting,
+    .staffCanvas1 = kStaffCanvas1,
+    .staffCanvas1Picture = pictures::kK000,
+    .groupBox4 = kGroupBox4Writing,
+    .keys = false,
+    .fourStaves = true,
+    .flashPeriod = kFlashWriting,
+};
 
 } // namespace velkora::window1layout
