@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/aquaaboutbox.h"
 
+#include "app/buildconfig.h"
 #include "app/config.h"
 #include "controls/staticurl.h"
 #include "windows/windowframe.h"
