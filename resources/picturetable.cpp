@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <string>
 
 namespace velkora::pictures {
 
@@ -24,8 +23,7 @@ struct Table {
         }
         std::sort(ids.begin(), ids.end());
         for (std::size_t n = 0; n < keyIds.size(); ++n) {
-            const std::string key = "k" + std::to_string(n);
-            const ListedPicture *p = findListed(key);
+            const ListedPicture *p = findListed(QStringLiteral("k%1").arg(n).toStdString());
             Q_ASSERT(p);
             keyIds[n] = p ? p->id : -1;
         }
