@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/alertwindow.h"
 
+#include "controls/factory.h"
 #include "resources/pictures.h"
 #include "windows/windowframe.h"
 
@@ -21,10 +22,10 @@ AlertWindow::AlertWindow(QWidget *parent) : QDialog(parent)
     BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight), QColor(203, 204, 210));
     content->setBackdrop(pictures::Instructions());
 
-    Canvas3 = new PictureCanvas(content);
+    Canvas3 = pictureLabel(content);
     Canvas3->setObjectName(QStringLiteral("Canvas3"));
     Canvas3->setGeometry(15, 30, 36, 36);
-    Canvas3->setPicture(style()
+    Canvas3->setPixmap(style()
                             ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
                             .pixmap(QSize(36, 36), devicePixelRatio()));
 

@@ -2,6 +2,7 @@
 #include "windows/aquaaboutbox.h"
 
 #include "app/config.h"
+#include "controls/picture.h"
 #include "controls/staticurl.h"
 #include "windows/windowframe.h"
 
