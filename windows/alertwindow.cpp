@@ -38,9 +38,7 @@ AlertWindow::AlertWindow(QWidget *parent) : QDialog(parent)
         const int needed = QFontMetrics(l->font()).horizontalAdvance(message) + 2;
         r.setWidth(std::clamp(needed, r.width(), kWidth - r.left()));
         l->setGeometry(r);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, colour);
-        l->setPalette(p);
+        setTextColour(l, colour);
         return l;
     };
     StaticText1 = text("StaticText1", {79, 41, 220, 16}, Qt::white);
