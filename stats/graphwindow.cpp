@@ -161,8 +161,8 @@ void GraphWindow::createControls()
 {
     QWidget *c = m_content;
 
-    RoundRectangle1 = new RoundRectangle(L::kOptionsBar, L::kOptionsBarCorner,
-                                         L::kOptionsBarCorner, c);
+    RoundRectangle1 =
+        new RoundRectangle(L::kOptionsBar, L::kOptionsBarCorner, L::kOptionsBarCorner, c);
     RoundRectangle1->setObjectName(QStringLiteral("RoundRectangle1"));
     RoundRectangle1->setGeometry(L::kRoundRectangle1);
 
@@ -193,8 +193,8 @@ void GraphWindow::createControls()
 
     auto makeCaption = [this, c](int i) {
         const L::CaptionRow &row = L::kCaptions[static_cast<std::size_t>(i)];
-        QLabel *l = label(indexedName("StaticGridSize", i), row.geometry,
-                          QString::fromUtf16(row.text), c);
+        QLabel *l =
+            label(indexedName("StaticGridSize", i), row.geometry, QString::fromUtf16(row.text), c);
         // Captions keep their place; a wide system font may need more room.
         if (const int need = l->sizeHint().width(); need > row.geometry.width())
             l->resize(need, row.geometry.height());

@@ -141,7 +141,8 @@ void Window1::createControls()
     };
     makeXx(0, L::kXxText0);
 
-    StaticText3 = velkora::label("StaticText3", L::kStaticText3, systemFont(20, true), QString(), c);
+    StaticText3 =
+        velkora::label("StaticText3", L::kStaticText3, systemFont(20, true), QString(), c);
     StaticText3->setAlignment(Qt::AlignCenter);
     velkora::setTextColour(StaticText3, L::kQuestionLabel);
 

@@ -26,8 +26,8 @@ AlertWindow::AlertWindow(QWidget *parent) : QDialog(parent)
     Canvas3->setObjectName(QStringLiteral("Canvas3"));
     Canvas3->setGeometry(15, 30, 36, 36);
     Canvas3->setPixmap(style()
-                            ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
-                            .pixmap(QSize(36, 36), devicePixelRatio()));
+                           ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                           .pixmap(QSize(36, 36), devicePixelRatio()));
 
     const QString message = tr("Select at least one clef and one scale!");
     const auto text = [&](const char *objectName, QRect r, QColor colour) {

@@ -169,9 +169,9 @@ void InfoWindow::showWithin(QWidget *parent)
     if (main && parentWidget() != main)
         setParent(main, windowFlags());
     if (main) {
-        QRect frame = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                          sizeHint().expandedTo(minimumSizeHint()),
-                                          main->frameGeometry());
+        QRect frame =
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                sizeHint().expandedTo(minimumSizeHint()), main->frameGeometry());
         if (const QScreen *screen = main->screen()) {
             const QRect room = screen->availableGeometry();
             frame.moveLeft(std::clamp(frame.left(), room.left(),

@@ -61,9 +61,9 @@ void centreOnScreen(QWidget *window)
     if (!screen)
         return;
     const QSize size = window->sizeHint().expandedTo(window->size());
-    window->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size,
-                                     screen->availableGeometry())
-                     .topLeft());
+    window->move(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen->availableGeometry())
+            .topLeft());
 }
 
 void removeMinimiseBox(QWidget *window)
