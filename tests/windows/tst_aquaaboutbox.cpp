@@ -3,6 +3,7 @@
 
 #include "app/buildconfig.h"
 #include "app/config.h"
+#include "controls/picture.h"
 #include "controls/staticurl.h"
 #include "windows/windowframe.h"
 
