@@ -3,6 +3,8 @@
 
 #include "app/buildconfig.h"
 
+namespace velkora {
+
 App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Velkora"));
@@ -10,3 +12,5 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral(VELKORA_VERSION));
     setOrganizationName(QStringLiteral("Velkora"));
 }
+
+} // namespace velkora

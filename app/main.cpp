@@ -13,7 +13,7 @@
 int main(int argc, char **argv)
 {
     Module1::reset();
-    App app(argc, argv);
+    velkora::App app(argc, argv);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -27,7 +27,7 @@ int main(int argc, char **argv)
     velkora::Menu::get();
 
     // The splash is the first window; it brings up the main window as it closes.
-    StartupScreen *splash = splashScreen();
+    velkora::StartupScreen *splash = velkora::splashScreen();
     velkora::centreOnScreen(splash);
     splash->show();
     splash->repaint();

@@ -28,10 +28,10 @@
 
 #include <algorithm>
 
+namespace velkora {
+
 namespace G = velkora::graph;
 namespace L = velkora::graphwindowlayout;
-using velkora::indexedName;
-using velkora::systemFont;
 
 namespace {
 
@@ -451,3 +451,5 @@ void GraphWindow::EnableMenuItems()
     velkora::Menu::get()->MouseTipsMenu->setText(m_mouseTips ? tr("Turn Mouse Tips OFF")
                                                              : tr("Turn Mouse Tips ON"));
 }
+
+} // namespace velkora

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-using namespace velkora;
+namespace velkora {
 
 AlertWindow::AlertWindow(QWidget *parent) : QDialog(parent)
 {
@@ -59,3 +59,5 @@ void AlertWindow::showModalWithin(QWidget *parent)
     open();
     PushButton1->setFocus();
 }
+
+} // namespace velkora

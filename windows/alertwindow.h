@@ -8,6 +8,8 @@
 class QLabel;
 class QPushButton;
 
+namespace velkora {
+
 // The alert that a game cannot start: modal over its parent window (a sheet on macOS), gone at
 // "OK" or Return. It answers no menu command.
 class AlertWindow : public QDialog, public velkora::MenuClient {
@@ -27,3 +29,5 @@ public:
     // at once.
     void showModalWithin(QWidget *parent);
 };
+
+} // namespace velkora

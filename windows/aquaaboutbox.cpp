@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-using namespace velkora;
+namespace velkora {
 
 AquaAboutBox::AquaAboutBox(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
@@ -92,3 +92,5 @@ void AquaAboutBox::hideControl(QWidget *control)
         (*i)->move((*i)->x(), (*i)->y() - gap);
     m_content->setFixedHeight(m_content->height() - gap);
 }
+
+} // namespace velkora

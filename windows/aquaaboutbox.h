@@ -10,9 +10,9 @@
 class QLabel;
 
 namespace velkora {
+
 class BackdropArea;
 class StaticURL;
-} // namespace velkora
 
 // The about box: icon, name, version, description and the mail link, in a column. A click on
 // its background closes it. It answers no menu command.
@@ -46,3 +46,5 @@ private:
     velkora::BackdropArea *m_content = nullptr;
     std::vector<QWidget *> m_controls;
 };
+
+} // namespace velkora

@@ -19,7 +19,7 @@
 
 #include <map>
 
-using namespace velkora;
+namespace velkora {
 
 namespace {
 
@@ -215,3 +215,5 @@ void InfoWindow::keyPressEvent(QKeyEvent *e)
     }
     QWidget::keyPressEvent(e);
 }
+
+} // namespace velkora

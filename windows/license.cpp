@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-using namespace velkora;
+namespace velkora {
 
 License::License(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -65,3 +65,5 @@ void License::keyPressEvent(QKeyEvent *e)
     }
     QWidget::keyPressEvent(e);
 }
+
+} // namespace velkora

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWindow>
 
+using namespace velkora;
+
 using velkora::Instance;
 
 class TestAlertWindow : public QObject {

@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using namespace velkora;
+
 // Stands in for the user's mail program.
 class MailCatcher : public QObject {
     Q_OBJECT
