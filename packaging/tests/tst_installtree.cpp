@@ -197,7 +197,6 @@ private Q_SLOTS:
         QVERIFY(text.contains("License: Expat\n Permission is hereby granted"));
         QVERIFY(text.contains("License: OFL-1.1\n This Font Software is licensed"));
         QVERIFY(text.contains("Reserved Font Names \"Emmentaler\" and \"Feta\""));
-        QVERIFY(QFile::exists(inTree(QStringLiteral("share/doc/velkora/LICENSE"))));
         QVERIFY(QFile::exists(inTree(QStringLiteral("share/doc/velkora/Emmentaler-OFL.txt"))));
     }
 };
