@@ -3,6 +3,7 @@
 
 #include "app/instance.h"
 #include "app/module1.h"
+#include "controls/factory.h"
 #include "platform/clock.h"
 #include "resources/pictures.h"
 #include "trainer/bigmark.h"
@@ -31,30 +32,9 @@
 namespace L = velkora::window1layout;
 namespace P = velkora::pictures;
 
-namespace {
-
-QFont systemFont(int pixelSize, bool bold = false)
-{
-    QFont f = QApplication::font();
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
-QGroupBox *groupBox(const QRect &geometry, QWidget *parent)
-{
-    auto *box = new QGroupBox(parent);
-    box->setGeometry(geometry);
-    box->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return box;
-}
-
-QString indexedName(const char *name, int i)
-{
-    return QLatin1String(name) + QString::number(i);
-}
-
-} // namespace
+using velkora::groupBox;
+using velkora::indexedName;
+using velkora::systemFont;
 
 Window1::Window1(QWidget *parent) : QMainWindow(parent)
 {
@@ -161,17 +141,10 @@ void Window1::createControls()
     };
     makeXx(0, L::kXxText0);
 
-    StaticText3 = new QLabel(c);
-    StaticText3->setObjectName(QStringLiteral("StaticText3"));
-    StaticText3->setGeometry(L::kStaticText3);
-    StaticText3->setFont(systemFont(20, true));
+    StaticText3 =
+        velkora::label("StaticText3", L::kStaticText3, systemFont(20, true), QString(), c);
     StaticText3->setAlignment(Qt::AlignCenter);
-    StaticText3->setAttribute(Qt::WA_TransparentForMouseEvents);
-    {
-        QPalette p = StaticText3->palette();
-        p.setColor(QPalette::WindowText, L::kQuestionLabel);
-        StaticText3->setPalette(p);
-    }
+    velkora::setTextColour(StaticText3, L::kQuestionLabel);
 
     auto makeBuzzer = [this](int i) {
         auto *t = new QTimer(this);
@@ -221,15 +194,11 @@ void Window1::createControls()
     RoundRectangle4->hide();
     makeCanvas(3, L::kStaffCanvas3, P::kK000)->hide();
 
-    GroupBox4 = groupBox(L::kGroupBox4Identification, c);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    GroupBox1 = groupBox(L::kGroupBox1, c);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox4 = groupBox("GroupBox4", L::kGroupBox4Identification, c);
+    GroupBox1 = groupBox("GroupBox1", L::kGroupBox1, c);
     GroupBox1->hide();
-    GroupIntSel = groupBox(L::kGroupIntSel, c);
-    GroupIntSel->setObjectName(QStringLiteral("GroupIntSel"));
-    GroupBox3 = groupBox(L::kGroupBox3, c);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    GroupIntSel = groupBox("GroupIntSel", L::kGroupIntSel, c);
+    GroupBox3 = groupBox("GroupBox3", L::kGroupBox3, c);
     GroupBox3->hide();
 
     makeXx(2, L::kXxText2);

@@ -8,10 +8,6 @@
 class QLabel;
 class QPushButton;
 
-namespace velkora {
-class PictureCanvas;
-}
-
 // The alert that a game cannot start: modal over its parent window (a sheet on macOS), gone at
 // "OK" or Return. It answers no menu command.
 class AlertWindow : public QDialog, public velkora::MenuClient {
@@ -22,7 +18,7 @@ public:
 
     explicit AlertWindow(QWidget *parent = nullptr);
 
-    velkora::PictureCanvas *Canvas3 = nullptr;
+    QLabel *Canvas3 = nullptr;
     QLabel *StaticText1 = nullptr; // the white highlight
     QLabel *StaticText2 = nullptr; // the black message, one pixel up and left
     QPushButton *PushButton1 = nullptr;
