@@ -18,12 +18,15 @@ struct QtOption {
     bool takesValue;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},    {"qwindowgeometry", true},    {"qwindowicon", true},
-    {"qwindowtitle", true}, {"session", true},         {"display", true},
-    {"geometry", true},  {"style", true},              {"stylesheet", true},
-    {"qmljsdebugger", true}, {"reverse", false},       {"widgetcount", false},
-    {"nograb", false},   {"dograb", false},            {"sync", false},
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"display", true},         {"geometry", true},
+    {"style", true},           {"stylesheet", true},
+    {"qmljsdebugger", true},   {"reverse", false},
+    {"widgetcount", false},    {"nograb", false},
+    {"dograb", false},         {"sync", false},
 };
 
 QString programName(const QStringList &arguments)
@@ -34,16 +37,17 @@ QString programName(const QStringList &arguments)
 
 QString helpText(const QString &program)
 {
-    return QStringLiteral("Usage: %1 [options]\n"
-                          "Velkora improves the reading and writing of key signatures: name the\n"
-                          "tonic of a signature on a piano keyboard, or pick the staff that carries\n"
-                          "a named key, in five clefs and seven modes.\n"
-                          "\n"
-                          "Options:\n"
-                          "  -h, --help     Show this help and exit.\n"
-                          "  -v, --version  Show the version and exit.\n"
-                          "\n"
-                          "The usual Qt options (-platform, -style, -reverse, ...) are accepted.")
+    return QStringLiteral(
+               "Usage: %1 [options]\n"
+               "Velkora improves the reading and writing of key signatures: name the\n"
+               "tonic of a signature on a piano keyboard, or pick the staff that carries\n"
+               "a named key, in five clefs and seven modes.\n"
+               "\n"
+               "Options:\n"
+               "  -h, --help     Show this help and exit.\n"
+               "  -v, --version  Show the version and exit.\n"
+               "\n"
+               "The usual Qt options (-platform, -style, -reverse, ...) are accepted.")
         .arg(program);
 }
 
@@ -65,8 +69,8 @@ Outcome parse(const QStringList &arguments)
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform), so every single-dash word is one option.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                                  QString());
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")}, QString());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
     parser.addOption(help);
     parser.addOption(version);
@@ -87,10 +91,10 @@ Outcome parse(const QStringList &arguments)
         return {Outcome::Action::Version, QCoreApplication::applicationName() + QLatin1Char(' ') +
                                               QCoreApplication::applicationVersion()};
     if (!parser.positionalArguments().isEmpty())
-        return {Outcome::Action::Error,
-                program + QStringLiteral(": unexpected argument '%1'.")
-                              .arg(parser.positionalArguments().first()) +
-                    hint};
+        return {Outcome::Action::Error, program +
+                                            QStringLiteral(": unexpected argument '%1'.")
+                                                .arg(parser.positionalArguments().first()) +
+                                            hint};
     return {};
 }
 

@@ -1,22 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "drawers/settings.h"
 
-#include "app/menu.h"
 #include "app/module1.h"
 #include "controls/csquaremultibutton.h"
 #include "controls/factory.h"
 #include "controls/picture.h"
-#include "drawers/gametypes.h"
 #include "drawers/settingslayout.h"
 #include "resources/pictures.h"
 #include "trainer/catalogue.h"
-#include "trainer/window1.h"
+#include "trainer/gametypes.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QSlider>
 
 namespace L = velkora::settingslayout;
@@ -37,8 +33,6 @@ constexpr std::array<ClefPictures, velkora::kClefCount> kClefPictures{{
     {"alt", "alt2"},
     {"ten", "ten2"},
 }};
-
-constexpr int kFullCountdown = 300;
 
 QFrame *separator(int i, QWidget *parent)
 {
@@ -98,7 +92,7 @@ Settings::Settings(QWidget *parent)
     Slidergame->setGeometry(L::kSlidergame);
     // One step below the first game type, so that the opening's choice of type 0 is a change;
     // the handler then closes the step off.
-    Slidergame->setRange(-1, velkora::gametypes::kCount - 1);
+    Slidergame->setRange(-1, velkora::kGameTypeCount - 1);
     Slidergame->setValue(-1);
     Slidergame->setPageStep(1);
     connect(Slidergame, &QSlider::valueChanged, this, &Settings::Slidergame_ValueChanged);
@@ -183,27 +177,20 @@ void Settings::Slidergame_ValueChanged()
         return;
     // The step below type 0 was only there for the opening's first choice.
     Slidergame->setMinimum(0);
-    Window1 *w = window1();
-    w->ButtonStop_Action();
-    Module1::gGameNum = p;
-    w->mButtDn = false;
-    w->HltOn = false;
-    w->mousein = false;
-    StaticText12->setText(QString::fromUtf16(velkora::gametypes::kNames[std::size_t(p)]));
-    w->ProgressBar1->setVisible(velkora::gametypes::isTimed(p));
-    if (p == 2)
-        w->ProgressBar1->setValue(kFullCountdown);
-    if (velkora::gametypes::isWriting(p))
-        w->WritingSetup();
-    else
-        w->IdentificationSetup();
+    Q_EMIT gameTypeChosen(p);
+}
+
+void Settings::showGameType(int gameNum)
+{
+    StaticText12->setText(QString::fromUtf16(velkora::kGameTypeNames[std::size_t(gameNum)]));
 }
 
 void Settings::BoxMouse_Action()
 {
-    const bool on = BoxMouse->isChecked();
-    Module1::gBoxMouseVal = on;
-    velkora::Menu::get()->updateMenus();
-    window1()->ButtonPlay->setToolTip(on ? QString::fromLatin1(Window1::kButtonPlayHelpTag)
-                                         : QString());
+    Q_EMIT mouseTipsChosen(BoxMouse->isChecked());
+}
+
+void Settings::showMouseTips(bool on)
+{
+    BoxMouse->setChecked(on);
 }

@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "drawers/settings2.h"
 
-#include "app/instance.h"
 #include "app/module1.h"
 #include "controls/autobutton.h"
 #include "controls/factory.h"
 #include "controls/picture.h"
-#include "drawers/settings.h"
 #include "drawers/settings2layout.h"
 #include "platform/pixel.h"
 #include "resources/pictures.h"
-#include "trainer/window1.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -146,8 +143,10 @@ void Settings2::Close()
 void Settings2::closeEvent(QCloseEvent *event)
 {
     velkora::DrawerWindow::closeEvent(event);
-    if (event->isAccepted())
+    if (event->isAccepted() && !m_closed) {
         Close();
+        Q_EMIT closed();
+    }
 }
 
 void Settings2::getvars()
@@ -159,11 +158,22 @@ void Settings2::getvars()
     StaticMinutes->setText(Module1::StaticMinutesVar);
     PushStats->setEnabled(Module1::PushStatsVar);
     StaticText4->setEnabled(Module1::PushStatsVar);
-    if (Window1 *w = velkora::Instance<Window1>::existing(); w && w->Drawer)
-        w->Drawer->BoxMouse->setChecked(Module1::gBoxMouseVal);
+}
+
+void Settings2::showAnswer(int number)
+{
+    StaticText4->setText(tr("Stats (out of %1)").arg(number));
+    getvars();
 }
 
 void Settings2::PushStats_open()
 {
     PushStats->temp = velkora::pictureOf(velkora::pictures::StatsSEL());
+}
+
+// The keys are read at the moment of the press, so a chord held while clicking fills or empties
+// the graphs before the window shows them.
+void Settings2::PushStats_Action()
+{
+    Q_EMIT statsWindowRequested(QGuiApplication::queryKeyboardModifiers());
 }

@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "stats/graphwindow.h"
 
-#include "app/instance.h"
-#include "app/menu.h"
 #include "app/module1.h"
 #include "controls/factory.h"
-#include "drawers/settings.h"
+#include "controls/menu.h"
 #include "resources/pictures.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindowlayout.h"
 #include "stats/readout.h"
 #include "trainer/roundrectangle.h"
-#include "trainer/window1.h"
-#include "windows/auxwindows.h"
 #include "windows/windowframe.h"
 
 #include <QApplication>
@@ -103,33 +99,10 @@ void setBoxCaption(QLabel *l, const QString &caption, int boxWidth)
     l->setText(caption);
 }
 
-// Mouse Tips as the settings drawer's hidden check box holds them.
-QCheckBox *boxMouse()
-{
-    Settings *drawer = window1()->Drawer;
-    return drawer ? drawer->BoxMouse : nullptr;
-}
-
-bool mouseTipsOn()
-{
-    const QCheckBox *box = boxMouse();
-    return box ? box->isChecked() : Module1::gBoxMouseVal;
-}
-
-// The check box's change handler copies the value to Module1 and brings the menus up to date.
-void setMouseTips(bool on)
-{
-    if (QCheckBox *box = boxMouse()) {
-        box->setChecked(on);
-        return;
-    }
-    Module1::gBoxMouseVal = on;
-    velkora::Menu::get()->updateMenus();
-}
-
 } // namespace
 
-GraphWindow::GraphWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+GraphWindow::GraphWindow(const velkora::Series &series, bool mouseTips, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_series(series), m_mouseTips(mouseTips)
 {
     setObjectName(QStringLiteral("GraphWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -292,8 +265,7 @@ void GraphWindow::createControls()
 void GraphWindow::Open()
 {
     move(Module1::gGraphLeft, Module1::gGraphTop);
-    window1()->StatsOpen = true;
-    if (mouseTipsOn())
+    if (m_mouseTips)
         giveHelpTags();
     velkora::removeMinimiseBox(this);
     LastX = -1;
@@ -320,11 +292,9 @@ void GraphWindow::Close()
     if (m_closed)
         return;
     m_closed = true;
-    // Never create the main window here: at the end of the run it may be gone already.
-    if (Window1 *w = velkora::Instance<Window1>::existing())
-        w->StatsOpen = false;
     Module1::gGraphLeft = pos().x();
     Module1::gGraphTop = pos().y();
+    Q_EMIT closed();
 }
 
 void GraphWindow::closeEvent(QCloseEvent *e)
@@ -381,13 +351,13 @@ velkora::graph::GraphOptions GraphWindow::options() const
 
 void GraphWindow::GraphCanvas_Paint(int index, QPainter &p)
 {
-    G::paintGraph(p, index, window1()->series, options());
+    G::paintGraph(p, index, m_series, options());
 }
 
 void GraphWindow::GraphCanvas_MouseMove(int index, QPoint pos)
 {
     const G::ReadOut r =
-        G::readOutForMove(window1()->series, index, pos.x(), CheckMouse->isChecked(), LastX, LastY);
+        G::readOutForMove(m_series, index, pos.x(), CheckMouse->isChecked(), LastX, LastY);
     switch (r.action) {
     case G::ReadOut::Action::Keep:
         return;
@@ -448,14 +418,9 @@ void GraphWindow::repaintWindow()
     repaintGraphs();
 }
 
-void GraphWindow::FillGraph()
+void GraphWindow::followMouseTips(bool on)
 {
-    G::FillGraph(window1()->series);
-}
-
-void GraphWindow::EmptyGraph()
-{
-    G::EmptyGraph(window1()->series);
+    m_mouseTips = on;
 }
 
 bool GraphWindow::handlesMenuCommand(velkora::MenuCommand) const
@@ -467,41 +432,22 @@ void GraphWindow::menuCommand(velkora::MenuCommand command)
 {
     switch (command) {
     case velkora::MenuCommand::About:
-        velkora::showAboutBox();
+        Q_EMIT aboutRequested();
         break;
     case velkora::MenuCommand::MouseTips:
-        setMouseTips(!mouseTipsOn());
+        Q_EMIT mouseTipsChosen(!m_mouseTips);
         break;
     case velkora::MenuCommand::License:
-        velkora::showLicenseWindow();
+        Q_EMIT licenseRequested();
         break;
     case velkora::MenuCommand::Instructions:
-        velkora::showInstructions();
+        Q_EMIT instructionsRequested();
         break;
     }
 }
 
 void GraphWindow::EnableMenuItems()
 {
-    velkora::Menu::get()->MouseTipsMenu->setText(mouseTipsOn() ? tr("Turn Mouse Tips OFF")
-                                                               : tr("Turn Mouse Tips ON"));
-}
-
-GraphWindow *showStatsWindow()
-{
-    GraphWindow *w = velkora::Instance<GraphWindow>::get();
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
-}
-
-void openStatsWindowFromButton(Qt::KeyboardModifiers held)
-{
-    velkora::Series &series = window1()->series;
-    if ((held & kFillGraphChord) == kFillGraphChord)
-        G::FillGraph(series);
-    if ((held & kEmptyGraphChord) == kEmptyGraphChord)
-        G::EmptyGraph(series);
-    showStatsWindow();
+    velkora::Menu::get()->MouseTipsMenu->setText(m_mouseTips ? tr("Turn Mouse Tips OFF")
+                                                             : tr("Turn Mouse Tips ON"));
 }

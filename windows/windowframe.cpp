@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/windowframe.h"
 
-#include "app/menu.h"
+#include "controls/menu.h"
 #include "platform/windowservices.h"
 
 #include <QMouseEvent>

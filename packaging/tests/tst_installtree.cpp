@@ -18,8 +18,7 @@ struct Run {
 
 // Runs a program to its end. The environment has no display at all, and Qt is told to use X11:
 // a program that tried to open a window would abort rather than quietly succeed.
-Run run(const QString &program, const QStringList &arguments,
-        const QProcessEnvironment &extra = {})
+Run run(const QString &program, const QStringList &arguments, const QProcessEnvironment &extra = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
@@ -103,10 +102,10 @@ private Q_SLOTS:
     {
         const QString validator = tool("appstreamcli");
         QVERIFY2(!validator.isEmpty(), "appstreamcli is missing (appstream)");
-        const Run r = run(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                      QStringLiteral("--no-color"),
-                                      inTree(QStringLiteral("share/metainfo/" VELKORA_APP_ID
-                                                            ".metainfo.xml"))});
+        const Run r = run(
+            validator,
+            {QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--no-color"),
+             inTree(QStringLiteral("share/metainfo/" VELKORA_APP_ID ".metainfo.xml"))});
         QVERIFY2(r.exitCode == 0, (r.out + r.err).constData());
     }
 
@@ -119,9 +118,8 @@ private Q_SLOTS:
     void everyIconSizeIsPresentAtItsSize()
     {
         QFETCH(int, size);
-        const QString file = inTree(QStringLiteral("share/icons/hicolor/%1x%1/apps/" VELKORA_APP_ID
-                                                   ".png")
-                                        .arg(size));
+        const QString file = inTree(
+            QStringLiteral("share/icons/hicolor/%1x%1/apps/" VELKORA_APP_ID ".png").arg(size));
         const QImage icon(file);
         QVERIFY2(!icon.isNull(), qPrintable(file));
         QCOMPARE(icon.size(), QSize(size, size));
@@ -135,8 +133,8 @@ private Q_SLOTS:
     {
         // A 16-pixel icon scaled down from the large one would blur its staff lines; the one
         // drawn for its size has whole-pixel lines: some row is one dark, opaque line.
-        const QImage icon(inTree(QStringLiteral("share/icons/hicolor/16x16/apps/" VELKORA_APP_ID
-                                                ".png")));
+        const QImage icon(
+            inTree(QStringLiteral("share/icons/hicolor/16x16/apps/" VELKORA_APP_ID ".png")));
         QVERIFY(!icon.isNull());
         bool crispLine = false;
         for (int y = 2; y < 14 && !crispLine; ++y) {
@@ -146,8 +144,8 @@ private Q_SLOTS:
             crispLine = dark >= 6;
         }
         QVERIFY(crispLine);
-        const QImage large(inTree(QStringLiteral("share/icons/hicolor/512x512/apps/" VELKORA_APP_ID
-                                                 ".png")));
+        const QImage large(
+            inTree(QStringLiteral("share/icons/hicolor/512x512/apps/" VELKORA_APP_ID ".png")));
         QVERIFY(icon != large.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 

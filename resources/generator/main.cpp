@@ -31,7 +31,8 @@ int main(int argc, char **argv)
                                               QStringLiteral("scale of the contact sheet"),
                                               QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption iconsOption(
-        QStringLiteral("icons"), QStringLiteral("write the desktop icons as NxN.png into this folder"),
+        QStringLiteral("icons"),
+        QStringLiteral("write the desktop icons as NxN.png into this folder"),
         QStringLiteral("dir"));
     const QCommandLineOption iconSizeOption(QStringLiteral("icon-size"),
                                             QStringLiteral("a desktop icon size in pixels"),
@@ -59,7 +60,8 @@ int main(int argc, char **argv)
         }
         for (const auto &picture : artist.pictures()) {
             if (!picture.paint) {
-                std::fprintf(stderr, "velkora_artgen: no drawing for %s\n", qPrintable(picture.name));
+                std::fprintf(stderr, "velkora_artgen: no drawing for %s\n",
+                             qPrintable(picture.name));
                 return 1;
             }
             const QString file = out.filePath(picture.name + QStringLiteral(".png"));

@@ -85,13 +85,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("named");
         QTest::newRow("unknown long option") << QStringList{"--bogus"} << QByteArray("'bogus'");
-        QTest::newRow("unknown word") << QStringList{"-frobnicate"}
-                                      << QByteArray("'frobnicate'");
+        QTest::newRow("unknown word") << QStringList{"-frobnicate"} << QByteArray("'frobnicate'");
         QTest::newRow("stray argument") << QStringList{"song.ly"} << QByteArray("'song.ly'");
-        QTest::newRow("Qt option without its value") << QStringList{"-platform"}
-                                                     << QByteArray("platform'");
-        QTest::newRow("unknown after help") << QStringList{"--help", "--bogus"}
-                                            << QByteArray("'bogus'");
+        QTest::newRow("Qt option without its value")
+            << QStringList{"-platform"} << QByteArray("platform'");
+        QTest::newRow("unknown after help")
+            << QStringList{"--help", "--bogus"} << QByteArray("'bogus'");
     }
     void usageErrorIsOneLineAndExitsTwo()
     {
@@ -133,8 +132,8 @@ private Q_SLOTS:
 
     void helpNamesTheProgramAsItWasCalled()
     {
-        const auto outcome = commandline::parse({QStringLiteral("./build/velkora"),
-                                                 QStringLiteral("--help")});
+        const auto outcome =
+            commandline::parse({QStringLiteral("./build/velkora"), QStringLiteral("--help")});
         QVERIFY(outcome.text.startsWith(QStringLiteral("Usage: velkora [options]\n")));
     }
 };

@@ -3,6 +3,7 @@
 
 #include "app/instance.h"
 #include "app/module1.h"
+#include "app/wiring.h"
 #include "trainer/window1.h"
 #include "windows/windowframe.h"
 
