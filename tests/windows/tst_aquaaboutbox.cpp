@@ -48,6 +48,7 @@ private Q_SLOTS:
     void init()
     {
         QFile::remove(velkora::config::userConfigFile());
+        velkora::config::forgetSettings();
         m_mail.opened.clear();
     }
 
