@@ -3,6 +3,7 @@
 #include "app/instance.h"
 #include "app/menu.h"
 #include "app/module1.h"
+#include "platform/desktop.h"
 #include "resources/pictures.h"
 #include "windows/startupscreen.h"
 #include "windows/windowframe.h"
@@ -13,6 +14,7 @@
 int main(int argc, char **argv)
 {
     Module1::reset();
+    velkora::keepSessionBusFromAutolaunching();
     App app(argc, argv);
 
     QCommandLineParser parser;
