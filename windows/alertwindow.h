@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/menuclient.h"
+#include "controls/menuclient.h"
 
 #include <QDialog>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-namespace velkora {
-class PictureCanvas;
-}
 
 // The alert that a game cannot start: modal over its parent window (a sheet on macOS), gone at
 // "OK" or Return. It answers no menu command.
@@ -27,7 +23,7 @@ public:
     explicit AlertWindow(QWidget *parent = nullptr);
     AlertWindow(const QString &message, const QString &copyable, QWidget *parent = nullptr);
 
-    velkora::PictureCanvas *Canvas3 = nullptr;
+    QLabel *Canvas3 = nullptr;
     QLabel *StaticText1 = nullptr; // the white highlight
     QLabel *StaticText2 = nullptr; // the black message, one pixel up and left
     QLineEdit *CopyText = nullptr; // the copyable line; null without one

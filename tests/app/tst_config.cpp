@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "app/buildconfig.h"
 #include "app/config.h"
 
 #include <QDir>
@@ -9,8 +10,8 @@
 #include <QTest>
 
 #include <chrono>
-#include <memory>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -238,24 +239,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("setting");
         QTest::newRow("quoted") << QByteArray("author_email=\"keys@example.org\"\n")
                                 << "keys@example.org";
-        QTest::newRow("quoted spaces kept") << QByteArray("author_email=\" keys@example.org\"\n")
-                                            << " keys@example.org";
-        QTest::newRow("CRLF line ends") << QByteArray("a=1\r\nauthor_email=keys@example.org\r\n")
-                                        << "keys@example.org";
-        QTest::newRow("General section") << QByteArray("[General]\nauthor_email=keys@example.org\n")
-                                         << "keys@example.org";
-        QTest::newRow("other section") << QByteArray("[mail]\nauthor_email=keys@example.org\n")
-                                       << kDefault;
+        QTest::newRow("quoted spaces kept")
+            << QByteArray("author_email=\" keys@example.org\"\n") << " keys@example.org";
+        QTest::newRow("CRLF line ends")
+            << QByteArray("a=1\r\nauthor_email=keys@example.org\r\n") << "keys@example.org";
+        QTest::newRow("General section")
+            << QByteArray("[General]\nauthor_email=keys@example.org\n") << "keys@example.org";
+        QTest::newRow("other section")
+            << QByteArray("[mail]\nauthor_email=keys@example.org\n") << kDefault;
         QTest::newRow("comment") << QByteArray("; author_email=keys@example.org\n") << kDefault;
         QTest::newRow("last line wins")
             << QByteArray("author_email=a@example.org\nauthor_email=b@example.org\n")
             << "b@example.org";
-        QTest::newRow("hex escape") << QByteArray("author_email=keys\\x2d-x@example.org\n")
-                                    << "keys--x@example.org";
-        QTest::newRow("octal escape") << QByteArray("author_email=keys\\100example.org\n")
-                                      << "keys@example.org";
-        QTest::newRow("quoted comma") << QByteArray("author_email=\"a@b.org, x@y.org\"\n")
-                                      << "a@b.org, x@y.org";
+        QTest::newRow("hex escape")
+            << QByteArray("author_email=keys\\x2d-x@example.org\n") << "keys--x@example.org";
+        QTest::newRow("octal escape")
+            << QByteArray("author_email=keys\\100example.org\n") << "keys@example.org";
+        QTest::newRow("quoted comma")
+            << QByteArray("author_email=\"a@b.org, x@y.org\"\n") << "a@b.org, x@y.org";
         QTest::newRow("UTF-8") << QByteArray("author_email=m\xc3\xa9@example.org\n")
                                << QString::fromUtf8("m\xc3\xa9@example.org");
     }
@@ -289,7 +290,8 @@ private Q_SLOTS:
         const QString setting = config::authorEmailSetting();
         QVERIFY2(!watchdog.finish(), "the read waited for a writer");
         QCOMPARE(setting, kDefault);
-        QCOMPARE(config::authorMailUrl().toString(), QStringLiteral("mailto:" VELKORA_AUTHOR_EMAIL));
+        QCOMPARE(config::authorMailUrl().toString(),
+                 QStringLiteral("mailto:" VELKORA_AUTHOR_EMAIL));
     }
 
     void otherKindsOfFileAreIgnored_data()

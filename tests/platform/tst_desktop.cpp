@@ -74,8 +74,8 @@ private Q_SLOTS:
         QTest::newRow("the user's bus socket") << QByteArray() << true << QByteArray();
         QTest::newRow("bus named") << QByteArray("unix:path=/run/user/1000/bus") << false
                                    << QByteArray("unix:path=/run/user/1000/bus");
-        QTest::newRow("autolaunch asked for") << QByteArray("autolaunch:") << false
-                                              << QByteArray("autolaunch:");
+        QTest::newRow("autolaunch asked for")
+            << QByteArray("autolaunch:") << false << QByteArray("autolaunch:");
     }
     void noSessionBusMeansNoAutolaunch()
     {

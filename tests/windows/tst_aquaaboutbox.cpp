@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "windows/aquaaboutbox.h"
 
+#include "app/buildconfig.h"
 #include "app/config.h"
+#include "controls/picture.h"
 #include "controls/staticurl.h"
 #include "platform/desktop.h"
 #include "windows/alertwindow.h"
@@ -174,7 +176,8 @@ private Q_SLOTS:
         QVERIFY(alert);
         QVERIFY(alert->isVisible());
         QCOMPARE(alert->windowModality(), Qt::WindowModal);
-        QCOMPARE(alert->StaticText2->text(), QStringLiteral("No program could open the mail link."));
+        QCOMPARE(alert->StaticText2->text(),
+                 QStringLiteral("No program could open the mail link."));
         QVERIFY(alert->CopyText);
         QCOMPARE(alert->CopyText->text(), address);
         QCOMPARE(alert->CopyText->selectedText(), address);
