@@ -4,6 +4,7 @@
 #include "app/module1.h"
 #include "app/wiring.h"
 #include "controls/menu.h"
+#include "platform/desktop.h"
 #include "resources/pictures.h"
 #include "windows/startupscreen.h"
 #include "windows/windowframe.h"
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
         break;
     }
 
+    velkora::keepSessionBusFromAutolaunching();
     App app(argc, argv);
     // The installed theme icon brings every size; the built-in picture serves an uninstalled run.
     QApplication::setWindowIcon(
