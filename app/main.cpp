@@ -5,9 +5,9 @@
 #include "app/wiring.h"
 #include "controls/menu.h"
 #include "platform/desktop.h"
+#include "platform/windowservices.h"
 #include "resources/pictures.h"
 #include "windows/startupscreen.h"
-#include "windows/windowframe.h"
 
 #include <QIcon>
 

@@ -4,12 +4,12 @@
 #include "app/module1.h"
 #include "controls/factory.h"
 #include "controls/menu.h"
+#include "platform/windowservices.h"
 #include "resources/pictures.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindowlayout.h"
 #include "stats/readout.h"
 #include "trainer/roundrectangle.h"
-#include "windows/windowframe.h"
 
 #include <QApplication>
 #include <QCheckBox>

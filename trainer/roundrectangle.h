@@ -7,7 +7,7 @@
 namespace velkora {
 
 // A filled rounded rectangle shape. Corner sizes are the width and height of the corner
-// ellipse, as the shape is specified; it takes no clicks.
+// ellipse (not radii); it takes no clicks.
 class RoundRectangle : public QWidget {
     Q_OBJECT
 public:

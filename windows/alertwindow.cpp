@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "windows/alertwindow.h"
 
+#include "controls/backdroparea.h"
 #include "controls/factory.h"
 #include "resources/pictures.h"
-#include "windows/windowframe.h"
 
 #include <QFontMetrics>
 #include <QLabel>

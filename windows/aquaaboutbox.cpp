@@ -2,12 +2,13 @@
 #include "windows/aquaaboutbox.h"
 
 #include "app/config.h"
+#include "controls/backdroparea.h"
 #include "controls/factory.h"
 #include "controls/picture.h"
 #include "controls/staticurl.h"
+#include "platform/windowservices.h"
 #include "resources/pictures.h"
 #include "windows/alertwindow.h"
-#include "windows/windowframe.h"
 
 #include <QCoreApplication>
 #include <QLabel>

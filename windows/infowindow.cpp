@@ -2,10 +2,11 @@
 #include "windows/infowindow.h"
 
 #include "app/module1.h"
+#include "controls/backdroparea.h"
 #include "controls/factory.h"
+#include "platform/windowservices.h"
 #include "windows/auxwindows.h"
 #include "windows/helptexts.h"
-#include "windows/windowframe.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "windows/license.h"
 
+#include "controls/backdroparea.h"
+#include "platform/windowservices.h"
 #include "windows/auxwindows.h"
-#include "windows/windowframe.h"
 
 #include <QFile>
 #include <QKeyEvent>

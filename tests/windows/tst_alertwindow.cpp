@@ -5,7 +5,6 @@
 #include "app/module1.h"
 #include "app/wiring.h"
 #include "trainer/window1.h"
-#include "windows/windowframe.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -7,7 +7,6 @@
 #include "controls/staticurl.h"
 #include "platform/desktop.h"
 #include "windows/alertwindow.h"
-#include "windows/windowframe.h"
 
 #include <QDesktopServices>
 #include <QDir>
