@@ -40,8 +40,8 @@ struct Figures {
     int seriesWraps = 0;
     int quitRequests = 0;
     int maxYieldsPerEvent = 0;
-    int nestedLoops = 0;         // handlers that ran an event loop of their own
-    QString nestedLoopWindow;    // the window of the last one
+    int nestedLoops = 0;      // handlers that ran an event loop of their own
+    QString nestedLoopWindow; // the window of the last one
 };
 
 // Drives the real application: it starts the program as the entry does (splash first) and
