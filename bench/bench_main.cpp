@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/instance.h"
 #include "app/module1.h"
+#include "app/wiring.h"
 #include "bench/session.h"
 #include "drawers/settings.h"
 #include "platform/eventloop.h"
@@ -65,9 +66,9 @@ void openWindows(bool everything)
 {
     Window1 *w = window1();
     if (w->Drawer->IsClosed() == everything)
-        w->toggleSettingsDrawer();
+        w->Drawer->Toggle();
     if (w->Drawer2->IsClosed() == everything)
-        w->toggleStatisticsDrawer();
+        w->Drawer2->Toggle();
     B::settle();
     // The drawers slide: let them arrive.
     for (int i = 0; i < 200 && (QCoreApplication::processEvents(), true); ++i)

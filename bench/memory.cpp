@@ -3,7 +3,10 @@
 // game type, the drawers toggled, the Stats window opened and closed; then the same again in
 // the same process, to see whether anything grows.
 #include "app/app.h"
+#include "app/wiring.h"
 #include "bench/session.h"
+#include "drawers/settings.h"
+#include "drawers/settings2.h"
 #include "stats/graphwindow.h"
 #include "trainer/window1.h"
 
@@ -29,9 +32,9 @@ int session(int answers)
         B::settle();
     }
     for (int i = 0; i < 2; ++i) {
-        w->toggleSettingsDrawer();
+        w->Drawer->Toggle();
         B::settle();
-        w->toggleStatisticsDrawer();
+        w->Drawer2->Toggle();
         B::settle();
     }
     B::openStatsWindow()->close();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "bench/session.h"
 
-#include "app/menu.h"
 #include "app/module1.h"
+#include "app/wiring.h"
+#include "controls/menu.h"
 #include "drawers/settings.h"
 #include "platform/random.h"
 #include "stats/graphwindow.h"

@@ -29,8 +29,6 @@ struct Question {
     friend constexpr bool operator==(Question, Question) = default;
 };
 
-enum class Mode : int { Major, Dorian, Phrygian, Lydian, Mixolydian, Minor, Locrian };
-
 struct ModeInfo {
     const char16_t *label;      // shown in the question label, ends in a colon
     int offset;                 // entries toward the flat end from the major tonic

@@ -2,8 +2,9 @@
 #include "exerciser/exerciser.h"
 
 #include "app/instance.h"
-#include "app/menu.h"
 #include "app/module1.h"
+#include "app/wiring.h"
+#include "controls/menu.h"
 #include "exerciser/oracle.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
@@ -85,7 +86,7 @@ void Exerciser::start()
     QObject::disconnect(menu->FileQuit, &QAction::triggered, menu, nullptr);
     connect(menu->FileQuit, &QAction::triggered, this, [this] { ++m_figures.quitRequests; });
 
-    velkora::Instance<StartupScreen>::get()->show();
+    splashScreen()->show();
     settle();
 }
 

@@ -4,8 +4,8 @@
 #include "exerciser/exerciser.h"
 
 #include "app/instance.h"
-#include "app/menu.h"
 #include "app/module1.h"
+#include "controls/menu.h"
 #include "exerciser/oracle.h"
 #include "support/pointing.h"
 #include "support/testsupport.h"

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+
+// The six game types, by the game-type slider's position (Module1::gGameNum).
+namespace velkora {
+
+inline constexpr int kGameTypeCount = 6;
+
+inline constexpr std::array<const char16_t *, kGameTypeCount> kGameTypeNames{
+    u"Normal Identification", u"Flashed Identification", u"30-Second Identification",
+    u"Normal Writing",        u"Flashed Writing",        u"30-Second Writing"};
+
+// Types 3 to 5 ask the writing task on four staves; 0 to 2 one staff over the keyboard.
+constexpr bool isWritingGame(int gameNum)
+{
+    return gameNum >= 3 && gameNum <= 5;
+}
+constexpr bool isFlashedGame(int gameNum)
+{
+    return gameNum == 1 || gameNum == 4;
+}
+// The two timed types count down and show the bar.
+constexpr bool isTimedGame(int gameNum)
+{
+    return gameNum == 2 || gameNum == 5;
+}
+
+} // namespace velkora
