@@ -56,10 +56,11 @@ int main(int argc, char **argv)
     Exerciser exerciser(seed);
     const auto failure = exerciser.run(events);
     if (failure) {
-        std::printf("handler times: seed %llu: event %d (%s) broke an invariant: %s; run tst_exerciser\n",
-                    static_cast<unsigned long long>(seed), failure->position,
-                    qPrintable(describe(events[static_cast<std::size_t>(failure->position)])),
-                    qPrintable(failure->message));
+        std::printf(
+            "handler times: seed %llu: event %d (%s) broke an invariant: %s; run tst_exerciser\n",
+            static_cast<unsigned long long>(seed), failure->position,
+            qPrintable(describe(events[static_cast<std::size_t>(failure->position)])),
+            qPrintable(failure->message));
         return 1;
     }
 
@@ -101,13 +102,13 @@ int main(int argc, char **argv)
         }
     }
 
-    std::printf("handler times: seed %llu, %d events: median %.3f ms, p99 %.3f ms, max %.2f ms (event %d); "
-                "opening the main window took %.1f ms; %zu over %g ms once, %zu of the first %d again "
-                "every time from a fresh start: budget %s\n%s",
-                static_cast<unsigned long long>(seed), static_cast<int>(ms.size()), percentile(ms, 50),
-                percentile(ms, 99), max, slowest,
-                opened >= 0 ? ms[static_cast<std::size_t>(opened)] : 0.0, slow.size(), budget,
-                slowEveryTime.size(), kRetried, slowEveryTime.empty() ? "met" : "not met",
-                qPrintable(slowReport));
+    std::printf(
+        "handler times: seed %llu, %d events: median %.3f ms, p99 %.3f ms, max %.2f ms (event %d); "
+        "opening the main window took %.1f ms; %zu over %g ms once, %zu of the first %d again "
+        "every time from a fresh start: budget %s\n%s",
+        static_cast<unsigned long long>(seed), static_cast<int>(ms.size()), percentile(ms, 50),
+        percentile(ms, 99), max, slowest, opened >= 0 ? ms[static_cast<std::size_t>(opened)] : 0.0,
+        slow.size(), budget, slowEveryTime.size(), kRetried,
+        slowEveryTime.empty() ? "met" : "not met", qPrintable(slowReport));
     return 0;
 }

@@ -13,8 +13,8 @@
 #include <QPushButton>
 
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 namespace B = velkora::bench;
 
@@ -63,8 +63,8 @@ int main(int argc, char **argv)
     for (int s = 0; s < sessions; ++s) {
         const int given = session(answers);
         const long rss = B::currentRssKb();
-        std::printf("session %d: %d answers, resident %.1f MB, peak %.1f MB\n", s + 1, given, rss / 1024.0,
-                    B::peakRssKb() / 1024.0);
+        std::printf("session %d: %d answers, resident %.1f MB, peak %.1f MB\n", s + 1, given,
+                    rss / 1024.0, B::peakRssKb() / 1024.0);
         if (s == 0) {
             afterFirst = rss;
             peakFirst = B::peakRssKb();
@@ -72,8 +72,9 @@ int main(int argc, char **argv)
         if (s == 1)
             afterSecond = rss;
     }
-    std::printf("resident at launch %.1f MB; peak of the first session %.1f MB (target under 45 MB: %s)\n",
-                atLaunch / 1024.0, peakFirst / 1024.0, peakFirst < 45 * 1024 ? "met" : "NOT met");
+    std::printf(
+        "resident at launch %.1f MB; peak of the first session %.1f MB (target under 45 MB: %s)\n",
+        atLaunch / 1024.0, peakFirst / 1024.0, peakFirst < 45 * 1024 ? "met" : "NOT met");
     if (sessions > 1)
         std::printf("resident growth from the first session to the second: %ld kB (%s)\n",
                     afterSecond - afterFirst, afterSecond <= afterFirst ? "none" : "grows");

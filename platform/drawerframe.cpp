@@ -48,8 +48,7 @@ DrawerFrame::DrawerFrame(QMainWindow *window, QWidget *body)
     : QWidget(window), m_window(window), m_body(body)
 {
     if (body) {
-        const bool hidden =
-            body->testAttribute(Qt::WA_WState_ExplicitShowHide) && body->isHidden();
+        const bool hidden = body->testAttribute(Qt::WA_WState_ExplicitShowHide) && body->isHidden();
         body->setParent(this);
         body->installEventFilter(this);
         if (!hidden)

@@ -28,7 +28,8 @@ inline constexpr int kTreb = listedId("treb");
 inline constexpr int kTreb2 = listedId("treb2");
 inline constexpr int kTen = listedId("ten");
 inline constexpr int kTen2 = listedId("ten2");
-inline constexpr int kFirstKeySignature = listedId("k0"); // k0..k74 follow in text order of the names
+inline constexpr int kFirstKeySignature =
+    listedId("k0"); // k0..k74 follow in text order of the names
 inline constexpr int kInstructions4 = listedId("Instructions4");
 inline constexpr int kK000 = listedId("k000");
 inline constexpr int kGraphs2e = listedId("Graphs2e");

@@ -50,12 +50,15 @@ inline constexpr std::array<const char16_t *, kTonicCount> kTonicNames{
     u"A",  u"E",  u"B",  u"F#", u"C#", u"G#", u"D#", u"A#", u"E#", u"B#"};
 
 inline constexpr std::array<const char16_t *, kClefCount> kClefNames{u"Treble", u"Bass", u"Soprano",
-                                                                      u"Alto", u"Tenor"};
+                                                                     u"Alto", u"Tenor"};
 
 // The tonic name at table index t, or the empty text outside 0..20.
 QString PickLetter(int t);
 
-constexpr int modeOffset(int mode) { return kModes[static_cast<std::size_t>(mode)].offset; }
+constexpr int modeOffset(int mode)
+{
+    return kModes[static_cast<std::size_t>(mode)].offset;
+}
 QString modeLabel(int mode);
 QString modeButtonText(int mode);
 QString clefName(int clef);

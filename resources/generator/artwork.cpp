@@ -156,7 +156,8 @@ std::vector<Picture> Artist::pictures() const
     for (const pictures::ListedPicture &listed : pictures::kPictureList) {
         const QString name =
             QString::fromLatin1(listed.name.data(), static_cast<qsizetype>(listed.name.size()));
-        list.push_back({name, QSize(listed.width, listed.height), listed.doubled, painterFor(name)});
+        list.push_back(
+            {name, QSize(listed.width, listed.height), listed.doubled, painterFor(name)});
     }
     return list;
 }

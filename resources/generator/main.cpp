@@ -52,7 +52,8 @@ int main(int argc, char **argv)
         }
         for (const auto &picture : artist.pictures()) {
             if (!picture.paint) {
-                std::fprintf(stderr, "velkora_artgen: no drawing for %s\n", qPrintable(picture.name));
+                std::fprintf(stderr, "velkora_artgen: no drawing for %s\n",
+                             qPrintable(picture.name));
                 return 1;
             }
             const QString file = out.filePath(picture.name + QStringLiteral(".png"));

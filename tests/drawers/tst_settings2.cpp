@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "app/instance.h"
 #include "app/module1.h"
 #include "app/wiring.h"
 #include "controls/autobutton.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
-#include "app/instance.h"
 #include "stats/graphwindow.h"
 #include "support/testsupport.h"
 #include "trainer/keyboard.h"

@@ -9,17 +9,19 @@ namespace {
 
 // How often each kind comes, out of the sum.
 constexpr int kWeights[Event::KindCount] = {
-    /*Click*/ 20,  /*RightClick*/ 2, /*DoubleClick*/ 3, /*AimedClick*/ 16, /*RightAnswer*/ 18,
-    /*Drag*/ 7,    /*Key*/ 3,        /*Space*/ 6,       /*MenuCommand*/ 4,  /*Slider*/ 5,
-    /*Timer*/ 12,  /*Clock*/ 3,      /*CloseWindow*/ 1,
+    /*Click*/ 20,      /*RightClick*/ 2,   /*DoubleClick*/ 3,
+    /*AimedClick*/ 16, /*RightAnswer*/ 18,
+    /*Drag*/ 7,        /*Key*/ 3,          /*Space*/ 6,
+    /*MenuCommand*/ 4, /*Slider*/ 5,
+    /*Timer*/ 12,      /*Clock*/ 3,        /*CloseWindow*/ 1,
 };
 
 const char *kindName(Event::Kind k)
 {
     static const char *const names[Event::KindCount] = {
-        "click",      "right click", "double click", "aimed click", "right answer",
-        "drag",       "key",         "space",        "menu command", "slider",
-        "timer",      "clock",       "close window",
+        "click", "right click", "double click", "aimed click",  "right answer",
+        "drag",  "key",         "space",        "menu command", "slider",
+        "timer", "clock",       "close window",
     };
     return names[k];
 }

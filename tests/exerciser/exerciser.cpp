@@ -58,8 +58,10 @@ void Exerciser::watch()
             continue;
         }
         if (++still >= limitSeconds) {
-            std::fprintf(stderr, "seed %llu: event %d has not ended after %d s: the application stopped answering\n",
-                         static_cast<unsigned long long>(m_seed), m_current.load(), limitSeconds);
+            std::fprintf(
+                stderr,
+                "seed %llu: event %d has not ended after %d s: the application stopped answering\n",
+                static_cast<unsigned long long>(m_seed), m_current.load(), limitSeconds);
             std::fflush(stderr);
             std::_Exit(3);
         }

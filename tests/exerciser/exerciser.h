@@ -6,16 +6,16 @@
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
-#include <QWindow>
 #include <QString>
+#include <QWindow>
 #include <QtGlobal>
 
 #include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <optional>
+#include <thread>
 #include <vector>
 
 class QTimer;

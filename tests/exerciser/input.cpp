@@ -88,12 +88,14 @@ bool tracksPress(QWidget *target, Qt::MouseButton button)
 
 bool Exerciser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_trace && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
-                    event->type() == QEvent::MouseButtonDblClick) && watched->isWidgetType())
+    if (m_trace &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+         event->type() == QEvent::MouseButtonDblClick) &&
+        watched->isWidgetType())
         std::fprintf(stderr, "    %s to %s %s\n",
                      event->type() == QEvent::MouseButtonPress     ? "press"
                      : event->type() == QEvent::MouseButtonRelease ? "release"
-                                                                  : "double",
+                                                                   : "double",
                      watched->metaObject()->className(), qPrintable(watched->objectName()));
     // The application's timers fire only when an event says so, which keeps a run repeatable.
     // So do the animations (the drawers' slide) and the help tags, which run on real time.
@@ -205,7 +207,8 @@ void Exerciser::perform(const Event &e)
 // pass of any loop closes what it opened, and the run counts it.
 void Exerciser::armRescue()
 {
-    QMetaObject::invokeMethod(this, [this] { rescueNestedLoop(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { rescueNestedLoop(); }, Qt::QueuedConnection);
 }
 
 void Exerciser::rescueNestedLoop()
@@ -219,7 +222,8 @@ void Exerciser::rescueNestedLoop()
     if (open) {
         m_figures.nestedLoopWindow = QString::fromLatin1(open->metaObject()->className());
         if (m_trace)
-            std::fprintf(stderr, "  nested event loop in %s: closed\n", open->metaObject()->className());
+            std::fprintf(stderr, "  nested event loop in %s: closed\n",
+                         open->metaObject()->className());
         open->close();
     }
     armRescue();
@@ -254,7 +258,8 @@ void Exerciser::release(QPointer<QWindow> pressed, QPoint pos, Qt::MouseButton b
     if (!under && !list.empty())
         under = list.front();
     if (under)
-        mouse(under->windowHandle(), under->mapFromGlobal(global), button, QEvent::MouseButtonRelease);
+        mouse(under->windowHandle(), under->mapFromGlobal(global), button,
+              QEvent::MouseButtonRelease);
     else
         m_buttons &= ~button;
 }
@@ -272,7 +277,8 @@ void Exerciser::click(QWidget *start, QPoint pos, Qt::MouseButton button, bool t
         const bool tracks = !blocked(window) && tracksPress(target, button);
         if (m_trace)
             std::fprintf(stderr, "  press at %d,%d on %s %s, tracked %d\n", pos.x(), pos.y(),
-                         target->metaObject()->className(), qPrintable(target->objectName()), tracks);
+                         target->metaObject()->className(), qPrintable(target->objectName()),
+                         tracks);
         Snapshot step = snapshot();
         mouse(handle, pos, button, QEvent::MouseButtonPress);
         note(checkJudgement(step, Expectation::None, -1));
@@ -294,8 +300,8 @@ void Exerciser::aimedClick(const Event &e)
         return;
     std::vector<QWidget *> controls;
     for (QWidget *c : w->findChildren<QWidget *>()) {
-        if (c->isWindow() || !c->isVisibleTo(w) || c->testAttribute(Qt::WA_TransparentForMouseEvents) ||
-            c->width() < 2 || c->height() < 2)
+        if (c->isWindow() || !c->isVisibleTo(w) ||
+            c->testAttribute(Qt::WA_TransparentForMouseEvents) || c->width() < 2 || c->height() < 2)
             continue;
         controls.push_back(c);
     }
@@ -373,12 +379,11 @@ void Exerciser::key(const Event &e, bool space)
     QWidget *w = frontWindow(e.a);
     if (!w || !w->windowHandle())
         return;
-    static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab,
-                                   Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
-                                   Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageUp, Qt::Key_A,
+    static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,    Qt::Key_Tab,
+                                   Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,        Qt::Key_Down,
+                                   Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageUp,    Qt::Key_A,
                                    Qt::Key_S,      Qt::Key_W,     Qt::Key_Backspace, Qt::Key_F1};
-    const Qt::Key k = space ? Qt::Key_Space
-                            : keys[pick(e.b, static_cast<int>(std::size(keys)))];
+    const Qt::Key k = space ? Qt::Key_Space : keys[pick(e.b, static_cast<int>(std::size(keys)))];
     Qt::KeyboardModifiers mods;
     if (!space) {
         // Ctrl+Q is Quit, which is counted through the menu command instead.
@@ -419,7 +424,8 @@ void Exerciser::slider(const Event &e)
     }
     if (sliders.empty())
         return;
-    QAbstractSlider *s = sliders[static_cast<std::size_t>(pick(e.a, static_cast<int>(sliders.size())))];
+    QAbstractSlider *s =
+        sliders[static_cast<std::size_t>(pick(e.a, static_cast<int>(sliders.size())))];
     const int v = s->minimum() + pick(e.b, s->maximum() - s->minimum() + 1);
     // The way a user's drag reaches it: pressed, moved, released.
     s->setSliderDown(true);

@@ -45,8 +45,8 @@ Expectation expectRelease(QWidget *target, bool clean, bool pressAccepted, QPoin
             return x;
         const auto info = velkora::keyboardKey(k->index());
         x.what = Expectation::Judged;
-        x.score = info && velkora::isRightIdentification(info->tonic, velkora::Question{w->keypic[0]},
-                                                         w->ScaleOffset)
+        x.score = info && velkora::isRightIdentification(
+                              info->tonic, velkora::Question{w->keypic[0]}, w->ScaleOffset)
                       ? 100
                       : 0;
         return x;
@@ -54,7 +54,8 @@ Expectation expectRelease(QWidget *target, bool clean, bool pressAccepted, QPoin
     if (auto *c = qobject_cast<Canvas *>(target)) {
         if (!w->playing || !w->questionShown() || !velkora::isWritingGame(Module1::gGameNum))
             return x;
-        const bool inside = at.x() >= 0 && at.y() >= 0 && at.x() <= c->width() && at.y() <= c->height();
+        const bool inside =
+            at.x() >= 0 && at.y() >= 0 && at.x() <= c->width() && at.y() <= c->height();
         if (!inside)
             return x;
         x.what = clean ? Expectation::Judged : Expectation::Maybe;
@@ -136,10 +137,12 @@ std::optional<QString> Exerciser::check(const Event &, const Snapshot &)
         if (w->playing != w->ButtonStop->isEnabled())
             return QStringLiteral("playing is %1 but Reset is %2")
                 .arg(w->playing ? QStringLiteral("on") : QStringLiteral("off"),
-                     w->ButtonStop->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+                     w->ButtonStop->isEnabled() ? QStringLiteral("enabled")
+                                                : QStringLiteral("disabled"));
         if (w->ButtonPlay->isEnabled() == w->ButtonStop->isEnabled())
             return QStringLiteral("Start and Reset are both %1")
-                .arg(w->ButtonPlay->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+                .arg(w->ButtonPlay->isEnabled() ? QStringLiteral("enabled")
+                                                : QStringLiteral("disabled"));
         if (!w->playing && w->questionShown())
             return QStringLiteral("a question waits while no game runs");
         if (auto bad = labelsMatch(w); bad)
@@ -152,13 +155,16 @@ std::optional<QString> Exerciser::check(const Event &, const Snapshot &)
             ++instances[w->metaObject()->className()];
     for (auto it = instances.cbegin(); it != instances.cend(); ++it)
         if (it.value() > 1)
-            return QStringLiteral("%1 instances of %2").arg(it.value()).arg(QLatin1String(it.key()));
+            return QStringLiteral("%1 instances of %2")
+                .arg(it.value())
+                .arg(QLatin1String(it.key()));
 
     if (m_yields > kMaxYieldsPerEvent)
         return QStringLiteral("one event yielded %1 times: a draw loop spins").arg(m_yields);
 
     bool answered = false;
-    QMetaObject::invokeMethod(this, [&answered] { answered = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [&answered] { answered = true; }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
     if (!answered)
         return QStringLiteral("the application did not answer the next event");

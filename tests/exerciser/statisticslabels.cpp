@@ -16,8 +16,10 @@ std::optional<QString> labelsMatch(Window1 *w)
         return std::nullopt;
     w->Drawer2->getvars();
     const std::pair<const char *, const QString *> labels[] = {
-        {"StaticScore", &Module1::StaticScoreVal},      {"StaticTestTime", &Module1::StaticTestTimeVar},
-        {"StaticAvScore", &Module1::StaticAvScoreVar},  {"StaticAvTime", &Module1::StaticAvTimeVar},
+        {"StaticScore", &Module1::StaticScoreVal},
+        {"StaticTestTime", &Module1::StaticTestTimeVar},
+        {"StaticAvScore", &Module1::StaticAvScoreVar},
+        {"StaticAvTime", &Module1::StaticAvTimeVar},
         {"StaticMinutes", &Module1::StaticMinutesVar},
     };
     for (QWidget *top : QApplication::topLevelWidgets()) {

@@ -72,8 +72,9 @@ void clickRight(Window1 *w)
                           : velkora::test::uncoveredPoint(target, w);
     static int stamp = 1;
     QWindow *win = w->windowHandle();
-    for (auto [state, type] : {std::pair{Qt::MouseButtons(Qt::LeftButton), QEvent::MouseButtonPress},
-                               std::pair{Qt::MouseButtons(Qt::NoButton), QEvent::MouseButtonRelease}}) {
+    for (auto [state, type] :
+         {std::pair{Qt::MouseButtons(Qt::LeftButton), QEvent::MouseButtonPress},
+          std::pair{Qt::MouseButtons(Qt::NoButton), QEvent::MouseButtonRelease}}) {
         qt_handleMouseEvent(win, at, win->mapToGlobal(at), state, Qt::LeftButton, type, {}, stamp);
         stamp += 1000; // never a double click
         settle();
