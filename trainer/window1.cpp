@@ -411,6 +411,8 @@ void Window1::ButtonStop_Action()
     StaticText3->clear();
     blankQuestionStaves();
     MinTimer->stop();
+    // The staves are blank now: a flash still pending has nothing left to hide.
+    Flasher->stop();
     Q_EMIT gameReset();
 }
 
