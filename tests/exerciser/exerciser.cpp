@@ -211,6 +211,9 @@ std::optional<QString> Exerciser::check()
     if (ended)
         if (auto bad = checkGameEnd())
             return bad;
+    if (changed && m_answerWaitMs.size() % 100 == 99)
+        if (auto bad = checkCost())
+            return bad;
 
     bool answered = false;
     QMetaObject::invokeMethod(

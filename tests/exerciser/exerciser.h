@@ -124,6 +124,8 @@ private:
     // Live objects, timers and resident memory at the end of a game, by what is open.
     std::optional<QString> checkGameEnd();
     std::optional<QString> checkEnd();
+    // The median answer must not keep the GUI thread waiting.
+    std::optional<QString> checkCost();
 
     quint64 m_seed;
     bool m_trace = false;

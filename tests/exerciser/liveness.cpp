@@ -304,6 +304,11 @@ std::optional<QString> Exerciser::checkEnd()
                 .arg(late - early)
                 .arg(games);
     }
+    return checkCost();
+}
+
+std::optional<QString> Exerciser::checkCost()
+{
     // The cost of an answer: a handler that waits (sleeps, blocks on a file) keeps the GUI
     // thread off the CPU; the median answer must not.
     if (m_answerWaitMs.size() >= 20) {
