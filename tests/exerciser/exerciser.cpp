@@ -13,6 +13,7 @@
 #include "windows/startupscreen.h"
 
 #include <QAction>
+#include <QAnimationDriver>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
@@ -25,6 +26,18 @@
 #include <cstdlib>
 
 namespace velkora::exerciser {
+
+namespace {
+
+// Animations move only when the run steps them: their clock stands still, so an animation
+// started beside a running one does not catch up on the real time that passed.
+class StillAnimationDriver : public QAnimationDriver {
+public:
+    using QAnimationDriver::QAnimationDriver;
+    qint64 elapsed() const override { return 0; }
+};
+
+} // namespace
 
 Exerciser::Exerciser(quint64 seed, bool keepQuit, QObject *parent)
     : QObject(parent), m_seed(seed), m_trace(qEnvironmentVariableIsSet("VELKORA_EXERCISER_TRACE")),
@@ -82,6 +95,8 @@ void Exerciser::start()
     m_clock = std::make_unique<velkora::test::ScopedClock>(1'000'000);
     m_oracle = std::make_unique<Oracle>([this] { return m_clock->now(); });
     qApp->installEventFilter(this);
+    static auto *driver = new StillAnimationDriver(qApp);
+    driver->install();
     velkora::setYieldHook([this] {
         ++m_yields;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -98,7 +98,7 @@ private Q_SLOTS:
 void TestExerciser::randomEventsKeepEveryInvariant()
 {
     const quint64 seed = static_cast<quint64>(envInt("VELKORA_EXERCISER_SEED", 1));
-    const int count = envInt("VELKORA_EXERCISER_EVENTS", 2000);
+    const int count = envInt("VELKORA_EXERCISER_EVENTS", 4000);
     const Profile profile = profileFromEnvironment();
     const std::vector<Event> events = makeEvents(seed, count, profile);
 
