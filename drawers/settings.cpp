@@ -4,6 +4,7 @@
 #include "app/module1.h"
 #include "controls/csquaremultibutton.h"
 #include "controls/factory.h"
+#include "controls/jumpslider.h"
 #include "controls/picture.h"
 #include "drawers/settingslayout.h"
 #include "resources/pictures.h"
@@ -33,14 +34,13 @@ constexpr std::array<ClefPictures, velkora::kClefCount> kClefPictures{{
     {"ten", "ten2"},
 }};
 
-QFrame *separator(int i, QWidget *parent)
+// Tick mark i, under the thumb's middle at position i of the game types.
+QFrame *separator(int i, const velkora::JumpSlider *slider, QWidget *parent)
 {
-    const L::SeparatorRow &row = L::kSeparators[std::size_t(i)];
-    auto *line = new QFrame(parent);
-    line->setObjectName(QLatin1String(row.name));
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setGeometry(QRect(QPoint(row.left, L::kSeparatorTop), L::kSeparatorSize));
+    auto *line = new velkora::TickMark(parent);
+    line->setObjectName(QLatin1String(L::kSeparators[std::size_t(i)]));
+    const int x = slider->x() + slider->thumbCentre(i, 0, velkora::kGameTypeCount - 1).x();
+    line->setGeometry(QRect(QPoint(x, L::kSeparatorTop), L::kSeparatorSize));
     return line;
 }
 
@@ -86,7 +86,8 @@ Settings::Settings(QWidget *parent)
         m_scales[std::size_t(n)] = button;
     }
 
-    Slidergame = new QSlider(Qt::Horizontal, this);
+    auto *slider = new velkora::JumpSlider(Qt::Horizontal, this);
+    Slidergame = slider;
     Slidergame->setObjectName(QStringLiteral("Slidergame"));
     Slidergame->setGeometry(L::kSlidergame);
     // One step below the first game type, so that the opening's choice of type 0 is a change;
@@ -96,12 +97,12 @@ Settings::Settings(QWidget *parent)
     Slidergame->setPageStep(1);
     connect(Slidergame, &QSlider::valueChanged, this, &Settings::Slidergame_ValueChanged);
 
-    Separator1 = separator(0, this);
-    Separator3 = separator(1, this);
-    Separator2 = separator(2, this);
-    Separator4 = separator(3, this);
-    Separator5 = separator(4, this);
-    Separator6 = separator(5, this);
+    Separator1 = separator(0, slider, this);
+    Separator3 = separator(1, slider, this);
+    Separator2 = separator(2, slider, this);
+    Separator4 = separator(3, slider, this);
+    Separator5 = separator(4, slider, this);
+    Separator6 = separator(5, slider, this);
 
     GroupBox4 = velkora::groupBox("GroupBox4", L::kGroupBox4, this);
 
