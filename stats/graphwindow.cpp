@@ -3,6 +3,7 @@
 
 #include "app/module1.h"
 #include "controls/factory.h"
+#include "controls/fonts.h"
 #include "controls/menu.h"
 #include "resources/pictures.h"
 #include "stats/graphcanvas.h"
@@ -37,10 +38,7 @@ namespace {
 
 QFont numberFont()
 {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setStyleHint(QFont::Serif);
-    f.setPixelSize(L::kNumberPixels);
-    return f;
+    return velkora::fonts::font(velkora::fonts::kTimesNewRoman, L::kNumberPixels);
 }
 
 // The window's content: white with the backdrop picture at its top-left corner. The picture

@@ -51,8 +51,8 @@ ReadOut readOutAt(const Series &series, int graph, int slot)
             r.questionBox = true;
             r.questionText = series.Answers[static_cast<std::size_t>(i)];
             const int questionWidth = readOutBoxWidth(r.questionText);
-            r.questionBoxRect = QRect(readOutBoxLeft(x, questionWidth), y + 30, questionWidth,
-                                      kReadOutBoxHeight);
+            r.questionBoxRect =
+                QRect(readOutBoxLeft(x, questionWidth), y + 30, questionWidth, kReadOutBoxHeight);
             r.questionTextPos = QPoint(r.questionBoxRect.left() + 3, y + 29);
         }
     } else {

@@ -19,7 +19,8 @@ AlertWindow::AlertWindow(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("AlertWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Alert!"));
-    BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight), QColor(203, 204, 210));
+    BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight), QColor(203, 204, 210),
+                                          MenuBarUse::OnlyWhereGlobal);
     content->setBackdrop(pictures::Instructions());
 
     Canvas3 = pictureLabel(content);
