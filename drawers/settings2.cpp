@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QPainter>
 
+namespace velkora {
+
 namespace L = velkora::settings2layout;
 
 namespace {
@@ -175,3 +177,5 @@ void Settings2::PushStats_Action()
 {
     Q_EMIT statsWindowRequested(QGuiApplication::queryKeyboardModifiers());
 }
+
+} // namespace velkora

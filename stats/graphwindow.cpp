@@ -5,12 +5,12 @@
 #include "controls/factory.h"
 #include "controls/fonts.h"
 #include "controls/menu.h"
+#include "platform/windowservices.h"
 #include "resources/pictures.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindowlayout.h"
 #include "stats/readout.h"
 #include "trainer/roundrectangle.h"
-#include "windows/windowframe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,10 +29,10 @@
 
 #include <algorithm>
 
+namespace velkora {
+
 namespace G = velkora::graph;
 namespace L = velkora::graphwindowlayout;
-using velkora::indexedName;
-using velkora::systemFont;
 
 namespace {
 
@@ -449,3 +449,5 @@ void GraphWindow::EnableMenuItems()
     velkora::Menu::get()->MouseTipsMenu->setText(m_mouseTips ? tr("Turn Mouse Tips OFF")
                                                              : tr("Turn Mouse Tips ON"));
 }
+
+} // namespace velkora

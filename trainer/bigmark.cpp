@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+namespace velkora {
+
 QFont trainerDisplayFont(int pixelSize)
 {
     return velkora::fonts::font(velkora::fonts::kLucidiaGrande, pixelSize, true);
@@ -52,3 +54,5 @@ void BigMark::paintEvent(QPaintEvent *)
     const QPointF origin(width() / 2.0 - ink.center().x(), height() / 2.0 - ink.center().y());
     p.drawText(origin, text());
 }
+
+} // namespace velkora

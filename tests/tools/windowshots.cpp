@@ -32,6 +32,8 @@
 
 #include <utility>
 
+using namespace velkora;
+
 namespace {
 
 QString g_dir;

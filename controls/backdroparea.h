@@ -36,10 +36,4 @@ enum class MenuBarUse { Always, OnlyWhereGlobal };
 BackdropArea *setUpWithMenu(QWidget *window, QSize contentSize, QColor colour,
                             MenuBarUse use = MenuBarUse::Always);
 
-// Places the window in the middle of its screen's free area.
-void centreOnScreen(QWidget *window);
-
-// The window keeps its close button but offers no minimise button.
-void removeMinimiseBox(QWidget *window);
-
 } // namespace velkora
