@@ -263,6 +263,8 @@ void GraphWindow::createControls()
 void GraphWindow::Open()
 {
     move(Module1::gGraphLeft, Module1::gGraphTop);
+    // A stored place that would leave part of the window off a smaller screen is not kept.
+    velkora::keepOnScreen(this);
     if (m_mouseTips)
         giveHelpTags();
     velkora::removeMinimiseBox(this);
