@@ -111,7 +111,7 @@ QString generalText()
               "read them afterwards. To test yourself, choose the clefs and modes you want to "
               "master, play a 30-second game, and follow your latest score and times in the "
               "Scores drawer at the right of the main window. Its Stats button opens the Stats "
-              "window, which graphs the whole series.");
+              "window, which graphs the last 30 answers of the series.");
 }
 
 std::vector<Entry> controlEntries()
@@ -131,14 +131,15 @@ std::vector<Entry> controlEntries()
         {tr("Scores"), tr("Opens or closes the Scores drawer at the right of the main window.")},
         {tr("Clefs"), tr("In the Settings drawer: click a clef to take it in or leave it out.")},
         {tr("Modes"), tr("Click a mode to take it in or leave it out; any number may be chosen.")},
-        {tr("Game type"), tr("Slide to one of the six game types, named below; a change ends the "
+        {tr("Game type"), tr("Slide to one of the six game types; its name shows under the slider, "
+                             "and the General/Test Mode tab describes each. A change ends the "
                              "game.")},
         {tr("Score"), tr("In the Scores drawer: the score of the last answer, 100% or 0%.")},
         {tr("Time to 100%"), tr("How long the last right answer took.")},
         {tr("Average Score"), tr("The share of right answers in this game.")},
         {tr("Av. 100% Time"), tr("The average time of the right answers in this game.")},
-        {tr("Stats"), tr("Opens the Stats window with graphs of this game, from its first "
-                         "answer on.")},
+        {tr("Stats"), tr("Opens the Stats window with graphs of the last 30 answers of this "
+                         "game.")},
         {tr("Running for"), tr("How long Velkora has been running.")},
         {tr("Mouse Tips"), tr("In the Help menu: turns on or off the tips that show when the mouse "
                               "rests on a control.")},
