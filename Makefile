@@ -8,6 +8,7 @@
 # The Debian packages Velkora needs to build, test and measure: the one list.
 PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libfreetype-dev \
             lilypond-fonts fonts-dejavu-core libbenchmark-dev \
+            qt6-l10n-tools qt6-translations-l10n \
             xvfb xauth x11-utils xdotool valgrind python3
 
 BUILD      ?= build

@@ -3,6 +3,7 @@
 #include "app/instance.h"
 #include "app/menu.h"
 #include "app/module1.h"
+#include "app/translation.h"
 #include "resources/pictures.h"
 #include "windows/startupscreen.h"
 #include "windows/windowframe.h"
@@ -14,10 +15,11 @@ int main(int argc, char **argv)
 {
     Module1::reset();
     App app(argc, argv);
+    velkora::installTranslations();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Velkora improves the reading and writing of key signatures."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "Velkora improves the reading and writing of key signatures."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(app);

@@ -143,7 +143,7 @@ Settings::Settings(QWidget *parent)
     GroupBox4->setGeometry(kGroupBox4);
     GroupBox4->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    StaticText12 = new QLabel(tr("Normal Identification"), this);
+    StaticText12 = new QLabel(tr(velkora::gametypes::kNames[0]), this);
     StaticText12->setObjectName(QStringLiteral("StaticText12"));
     StaticText12->setGeometry(kStaticText12);
     StaticText12->setFont(systemFont(10));
@@ -220,7 +220,7 @@ void Settings::Slidergame_ValueChanged()
     w->mButtDn = false;
     w->HltOn = false;
     w->mousein = false;
-    StaticText12->setText(QString::fromUtf16(velkora::gametypes::kNames[std::size_t(p)]));
+    StaticText12->setText(tr(velkora::gametypes::kNames[std::size_t(p)]));
     w->ProgressBar1->setVisible(velkora::gametypes::isTimed(p));
     if (p == 2)
         w->ProgressBar1->setValue(kFullCountdown);
@@ -235,6 +235,6 @@ void Settings::BoxMouse_Action()
     const bool on = BoxMouse->isChecked();
     Module1::gBoxMouseVal = on;
     velkora::Menu::get()->updateMenus();
-    window1()->ButtonPlay->setToolTip(on ? QString::fromLatin1(Window1::kButtonPlayHelpTag)
-                                         : QString());
+    window1()->ButtonPlay->setToolTip(
+        on ? QCoreApplication::translate("Window1", Window1::kButtonPlayHelpTag) : QString());
 }

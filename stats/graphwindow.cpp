@@ -9,6 +9,7 @@
 #include "stats/graphcanvas.h"
 #include "stats/readout.h"
 #include "trainer/roundrectangle.h"
+#include "trainer/series.h"
 #include "trainer/window1.h"
 #include "windows/auxwindows.h"
 #include "windows/windowframe.h"
@@ -215,8 +216,9 @@ void GraphWindow::createControls()
     };
     makeCaption(0, QStringLiteral("10"), QRect(88, 584, 17, 20));
     makeCaption(1, QStringLiteral("20"), QRect(120, 584, 17, 20));
-    makeCaption(2, QStringLiteral("33.3"), QRect(148, 584, 25, 20));
-    makeCaption(3, QStringLiteral("Grid\nSize:"), QRect(58, 555, 35, 47));
+    makeCaption(2, velkora::withDecimalSeparator(QStringLiteral("33.3")), QRect(148, 584, 25, 20));
+    //: Caption of the grid-size choices, on two lines of 35 pixels.
+    makeCaption(3, tr("Grid\nSize:"), QRect(58, 555, 35, 47));
 
     for (int i = 0; i < 5; ++i) {
         auto *r = new QRadioButton(c);
@@ -239,13 +241,14 @@ void GraphWindow::createControls()
     for (int i = 0; i < 3; ++i)
         makeLine(i);
 
-    makeCaption(5, QStringLiteral("Ticks"), QRect(262, 584, 35, 20));
+    //: The option captions below the graphs sit under their check boxes, 35 to 49 pixels wide.
+    makeCaption(5, tr("Ticks"), QRect(262, 584, 35, 20));
     CheckColor = checkBox("CheckColor", 325, true, c);
-    makeCaption(6, QStringLiteral("Color"), QRect(318, 584, 35, 20));
+    makeCaption(6, tr("Color"), QRect(318, 584, 35, 20));
     CheckStraight = checkBox("CheckStraight", 437, false, c);
-    makeCaption(7, QStringLiteral("Straight"), QRect(424, 584, 49, 20));
+    makeCaption(7, tr("Straight"), QRect(424, 584, 49, 20));
     CheckShadow = checkBox("CheckShadow", 381, true, c);
-    makeCaption(8, QStringLiteral("Shadow"), QRect(368, 584, 49, 20));
+    makeCaption(8, tr("Shadow"), QRect(368, 584, 49, 20));
 
     Canvas1 = new velkora::ReadOutBox(c);
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
@@ -266,12 +269,14 @@ void GraphWindow::createControls()
     StaticText1 = makeValueText("StaticText1");
 
     CheckMouse = checkBox("CheckMouse", 493, true, c);
-    makeCaption(9, QStringLiteral("Mouse #s"), QRect(480, 584, 49, 20));
+    //: Shows the exact numbers of the entry under the mouse.
+    makeCaption(9, tr("Mouse #s"), QRect(480, 584, 49, 20));
 
     GroupBox5 = groupBox("GroupBox5", QRect(49, 563, 194, 41), c);
     GroupBox7 = groupBox("GroupBox7", QRect(42, 557, 634, 52), c);
 
-    makeCaption(10, QStringLiteral("Off"), QRect(216, 584, 17, 20));
+    //: No grid; under a radio button, 17 pixels.
+    makeCaption(10, tr("Off"), QRect(216, 584, 17, 20));
     makeLine(3);
 
     Staticnumber = new QLabel(c);

@@ -36,8 +36,9 @@ public:
     ~Window1() override;
 
     // The help tag of ButtonPlay while mouse tips are on.
-    static constexpr char kButtonPlayHelpTag[] =
-        "Starts a new game. The space bar also starts a game, and resets a running one.";
+    static constexpr char kButtonPlayHelpTag[] = QT_TRANSLATE_NOOP(
+        "Window1",
+        "Starts a new game. The space bar also starts a game, and resets a running one.");
 
     // The opening steps: defaults, drawers, game type 0. window1() runs them once, right after
     // the instance exists, so code they reach may already use window1().

@@ -440,7 +440,7 @@ void Artist::paintSplash(QPainter &p) const
         p.setFont(font(sansFamily(), 12, true));
         p.setPen(QColor(28, 48, 92));
         p.drawText(QRectF(card.left(), card.top() + 84, cardWidth, 16), Qt::AlignCenter,
-                   QString::fromUtf16(kClefNames[static_cast<std::size_t>(q.clefIndex())]));
+                   QString::fromLatin1(kClefNames[static_cast<std::size_t>(q.clefIndex())]));
         p.setFont(font(sansFamily(), 12));
         p.setPen(QColor(84, 92, 104));
         p.drawText(QRectF(card.left(), card.top() + 100, cardWidth, 16), Qt::AlignCenter,
@@ -505,7 +505,7 @@ QImage Artist::contactSheet(int scale) const
         p.setFont(font(sansFamily(), 13, true));
         p.setPen(Qt::black);
         p.drawText(QRect(0, header + c * cellH, margin, 81), Qt::AlignCenter,
-                   QString::fromUtf16(kClefNames[static_cast<std::size_t>(c)]));
+                   QString::fromLatin1(kClefNames[static_cast<std::size_t>(c)]));
         for (int s = 0; s < kSignatureCount; ++s) {
             const int n = c * kSignatureCount + s;
             p.save();
@@ -518,7 +518,7 @@ QImage Artist::contactSheet(int scale) const
                        Qt::AlignCenter,
                        QStringLiteral("k%1 %2 major")
                            .arg(n)
-                           .arg(QString::fromUtf16(kTonicNames[static_cast<std::size_t>(s + 1)])));
+                           .arg(QString::fromLatin1(kTonicNames[static_cast<std::size_t>(s + 1)])));
         }
     }
     p.end();
