@@ -64,9 +64,14 @@ bool isEnglish(const QString &uiLanguage)
 
 QString installTranslations(const QLocale &locale)
 {
+    return installTranslations(locale.uiLanguages());
+}
+
+QString installTranslations(const QStringList &uiLanguages)
+{
     removeInstalled();
     QString chosen;
-    for (const QString &language : locale.uiLanguages()) {
+    for (const QString &language : uiLanguages) {
         if (isEnglish(language))
             break;
         chosen = translationFor(language);

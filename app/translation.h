@@ -15,6 +15,8 @@ namespace velkora {
 // Returns the language installed ("de", "fr") or an empty text for English. A second call
 // replaces what the first installed.
 QString installTranslations(const QLocale &locale = QLocale::system());
+// The same for languages in order of preference ("de-AT", "fr", "en-GB").
+QString installTranslations(const QStringList &uiLanguages);
 
 // The language the last installTranslations() chose; empty for English.
 QString uiLanguage();

@@ -418,23 +418,23 @@
     </message>
     <message>
         <source>Treble</source>
-        <translation>Violinschlüssel</translation>
+        <translation>Violin</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation>Bassschlüssel</translation>
+        <translation>Bass</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation>Sopranschlüssel</translation>
+        <translation>Sopran</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation>Altschlüssel</translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation>Tenorschlüssel</translation>
+        <translation>Tenor</translation>
     </message>
 </context>
 <context>
@@ -459,8 +459,7 @@
         <source>Grid
 Size:</source>
         <extracomment>Caption of the grid-size choices, on two lines of 35 pixels.</extracomment>
-        <translation>Raster-
-weite:</translation>
+        <translation>Netz:</translation>
     </message>
     <message>
         <source>Ticks</source>
@@ -491,7 +490,7 @@ weite:</translation>
     </message>
     <message>
         <source>Sets the spacing (units) of grid lines. </source>
-        <translation>Legt den Abstand (in Einheiten) der Rasterlinien fest. </translation>
+        <translation>Legt den Abstand (in Einheiten) der Netzlinien fest. </translation>
     </message>
     <message>
         <source>Draws dots at the intersection of each entry.</source>
@@ -750,11 +749,11 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     </message>
     <message>
         <source>Grid Size</source>
-        <translation>Rasterweite</translation>
+        <translation>Netz</translation>
     </message>
     <message>
         <source>The spacing of the grid lines: 10, 20, 33.3 or 50 units (100 units span a graph), or Off for no grid.</source>
-        <translation>Der Abstand der Rasterlinien: 10, 20, 33,3 oder 50 Einheiten (eine Kurve umfasst 100 Einheiten), oder „Aus“ für kein Raster.</translation>
+        <translation>Der Abstand der Netzlinien: 10, 20, 33,3 oder 50 Einheiten (eine Kurve umfasst 100 Einheiten), oder „Aus“ für kein Netz.</translation>
     </message>
     <message>
         <source>Ticks</source>
@@ -898,7 +897,7 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     <name>Settings2</name>
     <message>
         <source>Score:</source>
-        <translation>Punkte:</translation>
+        <translation>Pkt.:</translation>
     </message>
     <message>
         <source>Av. 100% Time:</source>

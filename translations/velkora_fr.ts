@@ -418,23 +418,23 @@
     </message>
     <message>
         <source>Treble</source>
-        <translation>Clé de sol</translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation>Clé de fa</translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation>Ut 1re ligne</translation>
+        <translation>Ut 1re</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation>Ut 3e ligne</translation>
+        <translation>Ut 3e</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation>Ut 4e ligne</translation>
+        <translation>Ut 4e</translation>
     </message>
 </context>
 <context>
@@ -459,8 +459,7 @@
         <source>Grid
 Size:</source>
         <extracomment>Caption of the grid-size choices, on two lines of 35 pixels.</extracomment>
-        <translation>Pas de
-grille&#xa0;:</translation>
+        <translation>Pas&#xa0;:</translation>
     </message>
     <message>
         <source>Ticks</source>
@@ -574,7 +573,7 @@ Une bonne réponse amène aussitôt la question suivante. Une mauvaise fait clig
 
 MODE TEST
 
-Chaque réponse d’une partie est enregistrée&#xa0;: son score (100&#xa0;% juste, 0&#xa0;% faux), le temps mis par une bonne réponse depuis l’apparition de la question, et les moyennes des deux. «&#xa0;Jouer&#xa0;» commence une nouvelle série&#xa0;; «&#xa0;Arrêt&#xa0;» termine la partie mais garde les chiffres, pour que vous puissiez les lire ensuite. Pour vous tester, choisissez les clés et les modes à maîtriser, jouez une partie de 30 secondes et suivez vos derniers scores et temps dans le tiroir «&#xa0;Scores&#xa0;» à droite de la fenêtre principale. Son bouton Stats ouvre la fenêtre des statistiques, qui trace toute la série.</translation>
+Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste, 0&#xa0;% faux), le temps mis par une bonne réponse depuis l’apparition de la question, et les moyennes des deux. «&#xa0;Jouer&#xa0;» commence une nouvelle série&#xa0;; «&#xa0;Arrêt&#xa0;» termine la partie mais garde les chiffres, pour que vous puissiez les lire ensuite. Pour vous tester, choisissez les clés et les modes à maîtriser, jouez une partie de 30 secondes et suivez vos dernières notes et vos temps dans le tiroir «&#xa0;Notes&#xa0;» à droite de la fenêtre principale. Son bouton Stats ouvre la fenêtre des statistiques, qui trace toute la série.</translation>
     </message>
     <message>
         <source>Start</source>
@@ -634,11 +633,11 @@ Chaque réponse d’une partie est enregistrée&#xa0;: son score (100&#xa0;% jus
     </message>
     <message>
         <source>Scores</source>
-        <translation>Scores</translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Opens or closes the Scores drawer at the right of the main window.</source>
-        <translation>Ouvre ou ferme le tiroir «&#xa0;Scores&#xa0;» à droite de la fenêtre principale.</translation>
+        <translation>Ouvre ou ferme le tiroir «&#xa0;Notes&#xa0;» à droite de la fenêtre principale.</translation>
     </message>
     <message>
         <source>Clefs</source>
@@ -666,11 +665,11 @@ Chaque réponse d’une partie est enregistrée&#xa0;: son score (100&#xa0;% jus
     </message>
     <message>
         <source>Score</source>
-        <translation>Score</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>In the Scores drawer: the score of the last answer, 100% or 0%.</source>
-        <translation>Dans le tiroir «&#xa0;Scores&#xa0;»&#xa0;: le score de la dernière réponse, 100&#xa0;% ou 0&#xa0;%.</translation>
+        <translation>Dans le tiroir «&#xa0;Notes&#xa0;»&#xa0;: la note de la dernière réponse, 100&#xa0;% ou 0&#xa0;%.</translation>
     </message>
     <message>
         <source>Time to 100%</source>
@@ -682,7 +681,7 @@ Chaque réponse d’une partie est enregistrée&#xa0;: son score (100&#xa0;% jus
     </message>
     <message>
         <source>Average Score</source>
-        <translation>Score moy.</translation>
+        <translation>Note moy.</translation>
     </message>
     <message>
         <source>The share of right answers in this game.</source>
@@ -690,7 +689,7 @@ Chaque réponse d’une partie est enregistrée&#xa0;: son score (100&#xa0;% jus
     </message>
     <message>
         <source>Av. 100% Time</source>
-        <translation>Moy. 100&#xa0;%</translation>
+        <translation>Temps moy.</translation>
     </message>
     <message>
         <source>The average time of the right answers in this game.</source>
@@ -722,11 +721,11 @@ Chaque réponse d’une partie est enregistrée&#xa0;: son score (100&#xa0;% jus
     </message>
     <message>
         <source>Scores Graph</source>
-        <translation>Graphique des scores</translation>
+        <translation>Graphique des notes</translation>
     </message>
     <message>
         <source>The score of each answer, 100% or 0%, for the last 30 answers of the game; the newest is at the right.</source>
-        <translation>Le score de chaque réponse, 100&#xa0;% ou 0&#xa0;%, pour les 30 dernières réponses de la partie&#xa0;; la plus récente est à droite.</translation>
+        <translation>La note de chaque réponse, 100&#xa0;% ou 0&#xa0;%, pour les 30 dernières réponses de la partie&#xa0;; la plus récente est à droite.</translation>
     </message>
     <message>
         <source>100% Time Graph</source>
@@ -738,11 +737,11 @@ Chaque réponse d’une partie est enregistrée&#xa0;: son score (100&#xa0;% jus
     </message>
     <message>
         <source>Av. Scores</source>
-        <translation>Scores moy.</translation>
+        <translation>Notes moy.</translation>
     </message>
     <message>
         <source>The average score after each answer.</source>
-        <translation>Le score moyen après chaque réponse.</translation>
+        <translation>La note moyenne après chaque réponse.</translation>
     </message>
     <message>
         <source>The average time of the right answers after each answer.</source>
@@ -794,7 +793,7 @@ Chaque réponse d’une partie est enregistrée&#xa0;: son score (100&#xa0;% jus
     </message>
     <message>
         <source>Moving the mouse over an entry shows its exact value, and on the Scores Graph its question.</source>
-        <translation>La souris sur une valeur en montre le chiffre exact et, sur le graphique des scores, la question.</translation>
+        <translation>La souris sur une valeur en montre le chiffre exact et, sur le graphique des notes, la question.</translation>
     </message>
     <message>
         <source>?</source>
@@ -898,15 +897,15 @@ Chaque réponse d’une partie est enregistrée&#xa0;: son score (100&#xa0;% jus
     <name>Settings2</name>
     <message>
         <source>Score:</source>
-        <translation>Score&#xa0;:</translation>
+        <translation>Note&#xa0;:</translation>
     </message>
     <message>
         <source>Av. 100% Time:</source>
-        <translation>Moy. 100&#xa0;%&#xa0;:</translation>
+        <translation>Temps moy.&#xa0;:</translation>
     </message>
     <message>
         <source>Average Score:</source>
-        <translation>Score moy.&#xa0;:</translation>
+        <translation>Note moy.&#xa0;:</translation>
     </message>
     <message>
         <source>Time to 100%:</source>
@@ -918,7 +917,7 @@ Chaque réponse d’une partie est enregistrée&#xa0;: son score (100&#xa0;% jus
     </message>
     <message>
         <source>Running for 0 minutes</source>
-        <translation>Ouvert depuis 0 minute</translation>
+        <translation>Ouvert depuis 0 min</translation>
     </message>
 </context>
 <context>
@@ -937,15 +936,15 @@ Chaque réponse d’une partie est enregistrée&#xa0;: son score (100&#xa0;% jus
     </message>
     <message>
         <source>Running for 0 minutes</source>
-        <translation>Ouvert depuis 0 minute</translation>
+        <translation>Ouvert depuis 0 min</translation>
     </message>
     <message>
         <source>Running for 1 minute</source>
-        <translation>Ouvert depuis 1 minute</translation>
+        <translation>Ouvert depuis 1 min</translation>
     </message>
     <message>
         <source>Running for %1 minutes</source>
-        <translation>Ouvert depuis %1 minutes</translation>
+        <translation>Ouvert depuis %1 min</translation>
     </message>
     <message>
         <source>Stats (out of %1)</source>
@@ -961,7 +960,7 @@ Chaque réponse d’une partie est enregistrée&#xa0;: son score (100&#xa0;% jus
     </message>
     <message>
         <source>Scores</source>
-        <translation>Scores</translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Turn Mouse Tips OFF</source>

@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: MIT
+#include "app/translation.h"
+#include "trainer/catalogue.h"
+#include "trainer/selection.h"
+#include "trainer/series.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+using namespace velkora;
+
+namespace {
+QString S(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+} // namespace
+
+class TestTranslation : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+    void languageComesFromTheLocale_data();
+    void languageComesFromTheLocale();
+    void firstSpokenLanguageInTheUsersOrderWins_data();
+    void firstSpokenLanguageInTheUsersOrderWins();
+    void everyLanguageIsEmbedded();
+    void windowsTextsAreTranslated_data();
+    void windowsTextsAreTranslated();
+    void tonicNamesInEveryForm_data();
+    void tonicNamesInEveryForm();
+    void questionLabelsTakeTheLanguagesForm_data();
+    void questionLabelsTakeTheLanguagesForm();
+    void timesTakeTheLanguagesUnitsAndSeparator_data();
+    void timesTakeTheLanguagesUnitsAndSeparator();
+    void englishIsLeftWhenATranslationIsRemoved();
+};
+
+void TestTranslation::cleanup()
+{
+    installTranslations(QStringList{});
+}
+
+void TestTranslation::languageComesFromTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "de";
+    QTest::newRow("de_AT") << QLocale(QLocale::German, QLocale::Austria) << "de";
+    QTest::newRow("de_CH") << QLocale(QLocale::German, QLocale::Switzerland) << "de";
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << "fr";
+    QTest::newRow("fr_CA") << QLocale(QLocale::French, QLocale::Canada) << "fr";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "";
+    QTest::newRow("C") << QLocale::c() << "";
+    QTest::newRow("ja_JP, no translation") << QLocale(QLocale::Japanese, QLocale::Japan) << "";
+}
+
+void TestTranslation::languageComesFromTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, language);
+    QCOMPARE(installTranslations(locale), language);
+    QCOMPARE(uiLanguage(), language);
+}
+
+void TestTranslation::firstSpokenLanguageInTheUsersOrderWins_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << QStringList{"de"} << "de";
+    QTest::newRow("unknown before fr") << QStringList{"ja-JP", "fr-BE", "de"} << "fr";
+    QTest::newRow("English before de") << QStringList{"en-GB", "de"} << "";
+    QTest::newRow("C before fr") << QStringList{"C", "fr"} << "";
+    QTest::newRow("underscore spelling") << QStringList{"de_DE"} << "de";
+    QTest::newRow("none") << QStringList{} << "";
+}
+
+void TestTranslation::firstSpokenLanguageInTheUsersOrderWins()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, language);
+    QCOMPARE(installTranslations(uiLanguages), language);
+}
+
+void TestTranslation::everyLanguageIsEmbedded()
+{
+    const QStringList languages = availableLanguages();
+    QVERIFY(languages.contains(QStringLiteral("de")));
+    QVERIFY(languages.contains(QStringLiteral("fr")));
+}
+
+void TestTranslation::windowsTextsAreTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("context");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *language, const char *context, const char *source,
+                        const QString &expected) {
+        QTest::addRow("%s %s %s", language, context, source)
+            << QString::fromLatin1(language) << QByteArray(context) << QByteArray(source)
+            << expected;
+    };
+    row("de", "Window1", "Start", S("Start"));
+    row("de", "Window1", "Reset", S("Stopp"));
+    row("de", "Window1", "Settings", S("Optionen"));
+    row("de", "Window1", "Running for %1 minutes", S("Läuft seit %1 Minuten"));
+    row("de", "Settings", "30-Second Writing", S("Schreiben – 30 Sek."));
+    row("de", "Settings2", "Average Score:", S("Ø Punkte:"));
+    row("de", "GraphWindow", "Close", S("Schließen"));
+    row("de", "GraphWindow", "Shadow", S("Schatten"));
+    row("de", "InfoWindow", "General/Test Mode", S("Allgemein/Testmodus"));
+    row("de", "InfoWindow", "Keyboard", S("Tastatur"));
+    row("de", "License", "Velkora(R) End User License Agreement",
+        S("Velkora(R) Endbenutzer-Lizenzvertrag"));
+    row("de", "AlertWindow", "Select at least one clef and one scale!",
+        S("Bitte Schlüssel und Modus wählen!"));
+    row("de", "AquaAboutBox", "Email the author", S("E-Mail an den Autor"));
+    row("de", "velkora::Menu", "&Help", S("&Hilfe"));
+    row("fr", "Window1", "Start", S("Jouer"));
+    row("fr", "Window1", "Scores", S("Notes"));
+    row("fr", "Settings", "Normal Identification", S("Identification normale"));
+    row("fr", "Settings2", "Score:", S("Note\u00a0:"));
+    row("fr", "GraphWindow", "Stats", S("Statistiques"));
+    row("fr", "InfoWindow", "Help", S("Aide"));
+    row("fr", "License", "Close", S("Fermer"));
+    row("fr", "AlertWindow", "Alert!", S("Attention\u00a0!"));
+    row("fr", "AquaAboutBox", "Email the author", S("Écrire à l’auteur"));
+    row("fr", "velkora::Menu", "Quit", S("Quitter"));
+}
+
+void TestTranslation::windowsTextsAreTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, context);
+    QFETCH(QByteArray, source);
+    QFETCH(QString, expected);
+    QCOMPARE(installTranslations(QStringList{language}), language);
+    QCOMPARE(QCoreApplication::translate(context.constData(), source.constData()), expected);
+}
+
+void TestTranslation::tonicNamesInEveryForm_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("lowerCaseKeys");
+    const QStringList english{"Fb", "Cb", "Gb", "Db", "Ab", "Eb", "Bb", "F",  "C",  "G", "D",
+                              "A",  "E",  "B",  "F#", "C#", "G#", "D#", "A#", "E#", "B#"};
+    QTest::newRow("en") << QString() << english << english << english;
+    const QStringList german{"Fes", "Ces", "Ges", "Des", "As",  "Es",  "B",
+                             "F",   "C",   "G",   "D",   "A",   "E",   "H",
+                             "Fis", "Cis", "Gis", "Dis", "Ais", "Eis", "His"};
+    QStringList germanLower;
+    for (const QString &n : german)
+        germanLower << n.toLower();
+    QTest::newRow("de") << "de" << german << german << germanLower;
+    const QStringList frenchNotes{S("fa♭"), S("do♭"), S("sol♭"), S("ré♭"), S("la♭"),  S("mi♭"),
+                                  S("si♭"), S("fa"),  S("do"),   S("sol"), S("ré"),   S("la"),
+                                  S("mi"),  S("si"),  S("fa♯"),  S("do♯"), S("sol♯"), S("ré♯"),
+                                  S("la♯"), S("mi♯"), S("si♯")};
+    const QStringList frenchLower{
+        S("fa bémol"), S("do bémol"), S("sol bémol"), S("ré bémol"), S("la bémol"),  S("mi bémol"),
+        S("si bémol"), S("fa"),       S("do"),        S("sol"),      S("ré"),        S("la"),
+        S("mi"),       S("si"),       S("fa dièse"),  S("do dièse"), S("sol dièse"), S("ré dièse"),
+        S("la dièse"), S("mi dièse"), S("si dièse")};
+    QStringList frenchKeys;
+    for (const QString &n : frenchLower)
+        frenchKeys << n.left(1).toUpper() + n.mid(1);
+    QTest::newRow("fr") << "fr" << frenchNotes << frenchKeys << frenchLower;
+}
+
+void TestTranslation::tonicNamesInEveryForm()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, notes);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, lowerCaseKeys);
+    QCOMPARE(installTranslations(QStringList{language.isEmpty() ? S("en") : language}), language);
+    for (int t = 0; t < kTonicCount; ++t) {
+        QCOMPARE(PickLetter(t), notes[t]);
+        QCOMPARE(tonicInKey(t, TonicForm::Key), keys[t]);
+        QCOMPARE(tonicInKey(t, TonicForm::KeyLowerCase), lowerCaseKeys[t]);
+    }
+    QCOMPARE(PickLetter(21), QString());
+}
+
+void TestTranslation::questionLabelsTakeTheLanguagesForm_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("writing");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QString>("label");
+    // Question 4: treble, three flats (E flat major, C minor); 10: three sharps (A major).
+    QTest::newRow("en major") << "" << true << 0 << 4 << "Eb Major:";
+    QTest::newRow("de major") << "de" << true << 0 << 4 << "Es-Dur:";
+    QTest::newRow("de minor lower case") << "de" << true << 5 << 10 << "fis-Moll:";
+    QTest::newRow("de Dorian") << "de" << true << 1 << 7 << "D-Dorisch:";
+    QTest::newRow("de Locrian of seven sharps") << "de" << true << 6 << 14 << "His-Lokrisch:";
+    QTest::newRow("de identification") << "de" << false << 3 << 4 << "Lydisch:";
+    QTest::newRow("fr major") << "fr" << true << 0 << 4 << S("Mi bémol majeur\u00a0:");
+    QTest::newRow("fr minor") << "fr" << true << 5 << 10 << S("Fa dièse mineur\u00a0:");
+    QTest::newRow("fr Mixolydian") << "fr" << true << 4 << 7 << S("Sol mixolydien\u00a0:");
+    QTest::newRow("fr identification") << "fr" << false << 5 << 4 << S("Mineur\u00a0:");
+}
+
+void TestTranslation::questionLabelsTakeTheLanguagesForm()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, writing);
+    QFETCH(int, mode);
+    QFETCH(int, question);
+    QFETCH(QString, label);
+    installTranslations(QStringList{language.isEmpty() ? S("en") : language});
+    QCOMPARE(questionLabel(writing, mode, Question{question}), label);
+}
+
+void TestTranslation::timesTakeTheLanguagesUnitsAndSeparator_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("en seconds") << "" << qint64(42) << "42 sec.";
+    QTest::newRow("en minutes") << "" << qint64(90) << "1.5 min.";
+    QTest::newRow("de seconds") << "de" << qint64(42) << "42 Sek.";
+    QTest::newRow("de minutes") << "de" << qint64(90) << "1,5 Min.";
+    QTest::newRow("fr seconds") << "fr" << qint64(42) << "42 s";
+    QTest::newRow("fr minutes") << "fr" << qint64(90) << "1,5 min";
+}
+
+void TestTranslation::timesTakeTheLanguagesUnitsAndSeparator()
+{
+    QFETCH(QString, language);
+    QFETCH(qint64, seconds);
+    QFETCH(QString, text);
+    installTranslations(QStringList{language.isEmpty() ? S("en") : language});
+    QCOMPARE(FormatSec(seconds), text);
+}
+
+void TestTranslation::englishIsLeftWhenATranslationIsRemoved()
+{
+    QCOMPARE(installTranslations(QStringList{"de"}), QStringLiteral("de"));
+    QCOMPARE(modeLabel(5), QStringLiteral("Moll:"));
+    QCOMPARE(installTranslations(QStringList{"en"}), QString());
+    QCOMPARE(modeLabel(5), QStringLiteral("Minor:"));
+    QCOMPARE(uiLanguage(), QString());
+}
+
+QTEST_GUILESS_MAIN(TestTranslation)
+#include "tst_translation.moc"
