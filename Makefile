@@ -4,6 +4,7 @@
 # make bench - benchmarks in a Release build
 # make soak  - a long run of the random-event exerciser under the sanitizers
 # make memcheck - a scripted session under valgrind
+# Each configuration is a preset of CMakePresets.json (cmake --list-presets); BUILD=dir moves it.
 
 # The Debian packages Velkora needs to build, test and measure: the one list.
 PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libfreetype-dev \
@@ -34,7 +35,7 @@ deps:
 	fi
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . --preset debug -B $(BUILD)
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -56,20 +57,20 @@ test: build
 
 # The random-event exerciser alone, in the AddressSanitizer and UndefinedBehaviorSanitizer build.
 exerciser-asan: deps
-	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DVELKORA_SANITIZE=ON
+	cmake -S . --preset sanitizer -B $(BUILD_ASAN)
 	cmake --build $(BUILD_ASAN) -j $(JOBS) --target tst_exerciser
 	cd $(BUILD_ASAN) && $(SANITIZER_ENV) VELKORA_EXERCISER_EVENTS=$(TEST_EVENTS) \
 	  ctest -L exerciser --output-on-failure -j $(JOBS)
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan: deps
-	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DVELKORA_SANITIZE=ON
+	cmake -S . --preset sanitizer -B $(BUILD_ASAN)
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
 # Figures in a Release build: answer latency, scoring, the Stats window, memory, start-up.
 bench: deps
-	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DVELKORA_BUILD_BENCH=ON -DVELKORA_BUILD_TESTS=OFF
+	cmake -S . --preset bench -B $(BUILD_BENCH)
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/velkora_bench --benchmark_counters_tabular=true
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/velkora_memory --sessions 4
@@ -77,14 +78,14 @@ bench: deps
 
 # A million exerciser events under the sanitizers, split over SOAK_SEEDS seeds run side by side.
 soak: deps
-	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DVELKORA_SANITIZE=ON
+	cmake -S . --preset sanitizer -B $(BUILD_ASAN)
 	cmake --build $(BUILD_ASAN) -j $(JOBS) --target tst_exerciser
 	bench/soak.sh $(BUILD_ASAN)/tests/exerciser/tst_exerciser $(SOAK_EVENTS) $(SOAK_SEEDS)
 	$(MAKE) --no-print-directory memcheck
 
 # A scripted session under valgrind memcheck.
 memcheck: deps
-	cmake -S . -B $(BUILD_MEMCHECK) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKORA_BUILD_BENCH=ON -DVELKORA_BUILD_TESTS=OFF
+	cmake -S . --preset memcheck -B $(BUILD_MEMCHECK)
 	cmake --build $(BUILD_MEMCHECK) -j $(JOBS) --target velkora_memory
 	bench/memcheck.sh $(BUILD_MEMCHECK)/bench/velkora_memory
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/config.h"
 
+#include "app/buildconfig.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>

@@ -16,6 +16,13 @@ public:
             slot() = new W;
         return slot().data();
     }
+    // As get(), with the instance made by make() when there is none.
+    template <class Make> static W *get(Make &&make)
+    {
+        if (!slot())
+            slot() = make();
+        return slot().data();
+    }
     // The instance if there is one; never creates it.
     static W *existing() { return slot().data(); }
     static bool exists() { return !slot().isNull(); }

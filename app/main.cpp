@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/app.h"
-#include "app/instance.h"
-#include "app/menu.h"
 #include "app/module1.h"
 #include "app/translation.h"
+#include "app/wiring.h"
+#include "controls/menu.h"
 #include "resources/pictures.h"
 #include "windows/startupscreen.h"
 #include "windows/windowframe.h"
@@ -29,7 +29,7 @@ int main(int argc, char **argv)
     velkora::Menu::get();
 
     // The splash is the first window; it brings up the main window as it closes.
-    StartupScreen *splash = velkora::Instance<StartupScreen>::get();
+    StartupScreen *splash = splashScreen();
     velkora::centreOnScreen(splash);
     splash->show();
     splash->repaint();

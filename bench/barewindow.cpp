@@ -17,7 +17,8 @@ protected:
         m_painted = true;
         timespec t{};
         clock_gettime(CLOCK_MONOTONIC, &t);
-        std::printf("bare-frame %.6f\n", static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9);
+        std::printf("bare-frame %.6f\n",
+                    static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9);
         std::fflush(stdout);
     }
 

@@ -3,10 +3,11 @@
 #include "app/app.h"
 #include "app/instance.h"
 #include "app/module1.h"
+#include "app/wiring.h"
 #include "bench/session.h"
 #include "drawers/settings.h"
-#include "platform/eventloop.h"
 #include "drawers/settings2.h"
+#include "platform/eventloop.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindow.h"
 #include "trainer/canvas.h"
@@ -47,7 +48,8 @@ double quantile(std::vector<double> ms, double q)
     if (ms.empty())
         return 0;
     std::sort(ms.begin(), ms.end());
-    return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
+    return ms[std::min(ms.size() - 1,
+                       static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
 }
 
 void addPercentiles(benchmark::State &state, const std::vector<double> &ms)
@@ -65,9 +67,9 @@ void openWindows(bool everything)
 {
     Window1 *w = window1();
     if (w->Drawer->IsClosed() == everything)
-        w->toggleSettingsDrawer();
+        w->Drawer->Toggle();
     if (w->Drawer2->IsClosed() == everything)
-        w->toggleStatisticsDrawer();
+        w->Drawer2->Toggle();
     B::settle();
     // The drawers slide: let them arrive.
     for (int i = 0; i < 200 && (QCoreApplication::processEvents(), true); ++i)
@@ -129,7 +131,8 @@ void answerLatency(benchmark::State &state)
     }
     staff->removeEventFilter(&counter);
     velkora::setYieldHook({});
-    state.counters["yields_per_answer"] = static_cast<double>(yields) / static_cast<double>(ms.size() ? ms.size() : 1);
+    state.counters["yields_per_answer"] =
+        static_cast<double>(yields) / static_cast<double>(ms.size() ? ms.size() : 1);
     addPercentiles(state, ms);
     state.counters["handler_median_ms"] = quantile(handling, 0.5);
     state.counters["unpainted"] = unpainted;
@@ -174,7 +177,8 @@ void statsRepaint(benchmark::State &state)
         state.SkipWithError("the Stats window is not shown");
         return;
     }
-    for (QCheckBox *c : {g->CheckTicks, g->CheckColor, g->CheckStraight, g->CheckShadow, g->CheckMouse})
+    for (QCheckBox *c :
+         {g->CheckTicks, g->CheckColor, g->CheckStraight, g->CheckShadow, g->CheckMouse})
         c->setChecked(true);
     g->RadioGridSize[0]->setChecked(true);
     B::settle();
@@ -195,7 +199,8 @@ void statsRepaint(benchmark::State &state)
     for (QWidget *c : g->GraphCanvas)
         c->removeEventFilter(&graphs);
     state.counters["entries"] = w->series.Counter1;
-    state.counters["graph_paints"] = static_cast<double>(graphs.paints) / static_cast<double>(state.iterations());
+    state.counters["graph_paints"] =
+        static_cast<double>(graphs.paints) / static_cast<double>(state.iterations());
     addPercentiles(state, ms);
 }
 
@@ -209,17 +214,35 @@ int main(int argc, char **argv)
 
     // Arguments: game type, every window open (1) or the main window alone (0).
     benchmark::RegisterBenchmark("AnswerLatency/Identification/allWindows", answerLatency)
-        ->Args({0, 1})->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+        ->Args({0, 1})
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(2000);
     benchmark::RegisterBenchmark("AnswerLatency/Writing/allWindows", answerLatency)
-        ->Args({3, 1})->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+        ->Args({3, 1})
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(2000);
     benchmark::RegisterBenchmark("AnswerLatency/Identification/mainWindowOnly", answerLatency)
-        ->Args({0, 0})->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+        ->Args({0, 0})
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(2000);
     benchmark::RegisterBenchmark("AnswerLatency/Writing/mainWindowOnly", answerLatency)
-        ->Args({3, 0})->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+        ->Args({3, 0})
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(2000);
     benchmark::RegisterBenchmark("GetScore", getScore)
-        ->Arg(0)->Arg(500)->Arg(989)->UseManualTime()->Unit(benchmark::kMicrosecond);
+        ->Arg(0)
+        ->Arg(500)
+        ->Arg(989)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("StatsWindowRepaint/30entries/allOptions", statsRepaint)
-        ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(300);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

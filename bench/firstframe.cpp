@@ -58,7 +58,8 @@ private:
 void install()
 {
     if (qEnvironmentVariableIsSet("VELKORA_REPORT_FIRST_FRAME"))
-        QCoreApplication::instance()->installEventFilter(new FirstFrames(QCoreApplication::instance()));
+        QCoreApplication::instance()->installEventFilter(
+            new FirstFrames(QCoreApplication::instance()));
 }
 
 } // namespace

@@ -3,15 +3,18 @@
 // game type, the drawers toggled, the Stats window opened and closed; then the same again in
 // the same process, to see whether anything grows.
 #include "app/app.h"
+#include "app/wiring.h"
 #include "bench/session.h"
+#include "drawers/settings.h"
+#include "drawers/settings2.h"
 #include "stats/graphwindow.h"
 #include "trainer/window1.h"
 
 #include <QPushButton>
 
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 namespace B = velkora::bench;
 
@@ -29,9 +32,9 @@ int session(int answers)
         B::settle();
     }
     for (int i = 0; i < 2; ++i) {
-        w->toggleSettingsDrawer();
+        w->Drawer->Toggle();
         B::settle();
-        w->toggleStatisticsDrawer();
+        w->Drawer2->Toggle();
         B::settle();
     }
     B::openStatsWindow()->close();
@@ -60,8 +63,8 @@ int main(int argc, char **argv)
     for (int s = 0; s < sessions; ++s) {
         const int given = session(answers);
         const long rss = B::currentRssKb();
-        std::printf("session %d: %d answers, resident %.1f MB, peak %.1f MB\n", s + 1, given, rss / 1024.0,
-                    B::peakRssKb() / 1024.0);
+        std::printf("session %d: %d answers, resident %.1f MB, peak %.1f MB\n", s + 1, given,
+                    rss / 1024.0, B::peakRssKb() / 1024.0);
         if (s == 0) {
             afterFirst = rss;
             peakFirst = B::peakRssKb();
@@ -69,8 +72,9 @@ int main(int argc, char **argv)
         if (s == 1)
             afterSecond = rss;
     }
-    std::printf("resident at launch %.1f MB; peak of the first session %.1f MB (target under 45 MB: %s)\n",
-                atLaunch / 1024.0, peakFirst / 1024.0, peakFirst < 45 * 1024 ? "met" : "NOT met");
+    std::printf(
+        "resident at launch %.1f MB; peak of the first session %.1f MB (target under 45 MB: %s)\n",
+        atLaunch / 1024.0, peakFirst / 1024.0, peakFirst < 45 * 1024 ? "met" : "NOT met");
     if (sessions > 1)
         std::printf("resident growth from the first session to the second: %ld kB (%s)\n",
                     afterSecond - afterFirst, afterSecond <= afterFirst ? "none" : "grows");

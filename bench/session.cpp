@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "bench/session.h"
 
-#include "app/menu.h"
 #include "app/module1.h"
+#include "app/wiring.h"
+#include "controls/menu.h"
 #include "drawers/settings.h"
 #include "platform/random.h"
 #include "stats/graphwindow.h"
+#include "tests/support/pointing.h"
 #include "trainer/canvas.h"
 #include "trainer/catalogue.h"
 #include "trainer/keyboard.h"
 #include "trainer/keyhitarea.h"
 #include "trainer/selection.h"
-#include "tests/support/pointing.h"
 #include "trainer/window1.h"
 
 #include <QApplication>
@@ -43,7 +44,11 @@ long statusKb(const char *field)
         return -1;
     for (const QByteArray &line : f.readAll().split('\n'))
         if (line.startsWith(field))
-            return line.mid(static_cast<int>(qstrlen(field))).trimmed().split(' ').value(0).toLong();
+            return line.mid(static_cast<int>(qstrlen(field)))
+                .trimmed()
+                .split(' ')
+                .value(0)
+                .toLong();
     return -1;
 }
 
@@ -99,8 +104,9 @@ bool pressRightAnswer()
     if (!target)
         return false;
     g_pressed = w->windowHandle();
-    g_pressedAt = velkora::isWritingGame(Module1::gGameNum) ? target->mapTo(w, target->rect().center())
-                                                            : velkora::test::uncoveredPoint(target, w);
+    g_pressedAt = velkora::isWritingGame(Module1::gGameNum)
+                      ? target->mapTo(w, target->rect().center())
+                      : velkora::test::uncoveredPoint(target, w);
     mouse(g_pressed, g_pressedAt, Qt::LeftButton, QEvent::MouseButtonPress);
     return true;
 }

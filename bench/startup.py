@@ -4,7 +4,8 @@
 
 For each run: the time from process launch to the first frame of the bare window, and of
 Velkora's splash; then a click on the splash and the time from that press to the main
-window's first frame. The programs print their monotonic timestamps (VELKORA_REPORT_FIRST_FRAME).
+window's first frame. The programs print their monotonic timestamps (VELKORA_REPORT_FIRST_FRAME);
+Velkora runs as bench/velkora_firstframe, the shipped program with that report built in.
 """
 import argparse
 import os
@@ -86,7 +87,8 @@ def main():
     parser.add_argument("--build", default="build-bench")
     parser.add_argument("--runs", type=int, default=10)
     args = parser.parse_args()
-    velkora = os.path.join(args.build, "velkora")
+    # The shipped program plus the first-frame report.
+    velkora = os.path.join(args.build, "bench", "velkora_firstframe")
     bare = os.path.join(args.build, "bench", "velkora_barewindow")
 
     xvfb, display = start_xvfb()

@@ -24,13 +24,27 @@ void setTransparent(QImage &image)
 {
     if (image.format() != QImage::Format_ARGB32)
         image = image.convertToFormat(QImage::Format_ARGB32);
+    // The opaque copy makes the match ignore alpha. The alpha is cleared here, not with
+    // QImage::setAlphaChannel: that premultiplies, and the see-through pixels would lose their
+    // white.
+    const QImage white =
+        image.convertToFormat(QImage::Format_RGB32).createMaskFromColor(qRgb(255, 255, 255));
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] & RGB_MASK) == RGB_MASK)
+            if (white.pixelIndex(x, y) == 1)
                 line[x] = qRgba(255, 255, 255, 0);
         }
     }
+}
+
+QPixmap whiteTransparent(const QPixmap &pixmap)
+{
+    if (pixmap.isNull())
+        return pixmap;
+    QImage image = pixmap.toImage();
+    setTransparent(image);
+    return QPixmap::fromImage(image);
 }
 
 void setMaskGrey(QImage &image, int x, int y, int grey)

@@ -20,8 +20,12 @@ Picture newPicture(int width, int height);
 // A picture holding a copy of the pixmap's pixels.
 Picture pictureOf(const QPixmap &pixmap);
 
-// Pure white pixels (RGB 255, 255, 255) become fully see-through from now on.
+// Pure white pixels (RGB 255, 255, 255, whatever their alpha) become fully see-through from now
+// on; they stay white under the alpha.
 void setTransparent(QImage &image);
+
+// A copy of the pixmap with its pure white pixels see-through, as setTransparent makes them.
+QPixmap whiteTransparent(const QPixmap &pixmap);
 
 // Sets the mask of one pixel: the grey level is the transparency (0 opaque, 255 see-through).
 void setMaskGrey(QImage &image, int x, int y, int grey);

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "drawers/settings.h"
 
-#include "app/menu.h"
 #include "app/module1.h"
 #include "controls/csquaremultibutton.h"
+#include "controls/factory.h"
 #include "controls/picture.h"
-#include "drawers/gametypes.h"
+#include "drawers/settingslayout.h"
 #include "resources/pictures.h"
 #include "trainer/catalogue.h"
-#include "trainer/window1.h"
+#include "trainer/gametypes.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QSlider>
+
+namespace L = velkora::settingslayout;
+using velkora::systemFont;
 
 namespace {
 
@@ -34,48 +34,14 @@ constexpr std::array<ClefPictures, velkora::kClefCount> kClefPictures{{
     {"ten", "ten2"},
 }};
 
-constexpr QColor kChosenText{0, 0, 0};
-constexpr QColor kUnchosenText{99, 99, 99};
-
-// Clef button i and its name; mode button n.
-constexpr QRect clefGeometry(int i)
+QFrame *separator(int i, QWidget *parent)
 {
-    return {3, 65 + 42 * i, 29, 43};
-}
-constexpr QRect textGeometry(int i)
-{
-    return {35, 77 + 42 * i, 100, 20};
-}
-constexpr QRect scaleGeometry(int n)
-{
-    return {89, 65 + 25 * n, 91, 26};
-}
-
-constexpr QRect kSlidergame{30, 11, 123, 17};
-// The tick marks under the six slider positions, left to right.
-constexpr std::array<int, 6> kSeparatorLefts{39, 60, 80, 101, 121, 142};
-constexpr int kSeparatorTop = 29;
-constexpr QSize kSeparatorSize{1, 7};
-constexpr QRect kGroupBox4{27, 36, 129, 19};
-constexpr QRect kStaticText12{29, 39, 125, 17};
-constexpr QRect kBoxMouse{82, 288, 85, 20};
-
-constexpr int kFullCountdown = 300;
-
-QFont systemFont(int pixelSize)
-{
-    QFont f = QApplication::font();
-    f.setPixelSize(pixelSize);
-    return f;
-}
-
-QFrame *separator(const char *name, int left, QWidget *parent)
-{
+    const L::SeparatorRow &row = L::kSeparators[std::size_t(i)];
     auto *line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
+    line->setObjectName(QLatin1String(row.name));
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Plain);
-    line->setGeometry(QRect(QPoint(left, kSeparatorTop), kSeparatorSize));
+    line->setGeometry(QRect(QPoint(row.left, L::kSeparatorTop), L::kSeparatorSize));
     return line;
 }
 
@@ -90,8 +56,8 @@ Settings::Settings(QWidget *parent)
 
     for (int i = 0; i < velkora::kClefCount; ++i) {
         auto *button = new velkora::clef(i, this);
-        button->setObjectName(QStringLiteral("clef%1").arg(i));
-        button->setGeometry(clefGeometry(i));
+        button->setObjectName(velkora::indexedName("clef", i));
+        button->setGeometry(L::clefGeometry(i));
         button->Toggle = true;
         button->setBackdrop(velkora::pictureOf(
             velkora::pictures::byName(QLatin1String(kClefPictures[std::size_t(i)].unselected))));
@@ -101,9 +67,9 @@ Settings::Settings(QWidget *parent)
     }
     for (int i = 0; i < velkora::kClefCount; ++i) {
         auto *label = new velkora::Text(i, this);
-        label->setObjectName(QStringLiteral("Text%1").arg(i));
-        label->setGeometry(textGeometry(i));
-        label->setFont(systemFont(12));
+        label->setObjectName(velkora::indexedName("Text", i));
+        label->setGeometry(L::textGeometry(i));
+        label->setFont(systemFont(L::kTextPixels));
         label->setText(velkora::clefName(i));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         Text[std::size_t(i)] = label;
@@ -112,8 +78,8 @@ Settings::Settings(QWidget *parent)
                                                                  &scale4, &scale5, &scale6};
     for (int n = 0; n < velkora::kModeCount; ++n) {
         auto *button = new cSquareMultiButton(this);
-        button->setObjectName(QStringLiteral("scale%1").arg(n));
-        button->setGeometry(scaleGeometry(n));
+        button->setObjectName(velkora::indexedName("scale", n));
+        button->setGeometry(L::scaleGeometry(n));
         connect(button, &velkora::SegmentedButton::Open, this, [this, n] { scale_Open(n); });
         connect(button, &velkora::SegmentedButton::Action, this,
                 [this, n](int) { scale_Action(n); });
@@ -123,38 +89,35 @@ Settings::Settings(QWidget *parent)
 
     Slidergame = new QSlider(Qt::Horizontal, this);
     Slidergame->setObjectName(QStringLiteral("Slidergame"));
-    Slidergame->setGeometry(kSlidergame);
+    Slidergame->setGeometry(L::kSlidergame);
     // One step below the first game type, so that the opening's choice of type 0 is a change;
     // the handler then closes the step off.
-    Slidergame->setRange(-1, velkora::gametypes::kCount - 1);
+    Slidergame->setRange(-1, velkora::kGameTypeCount - 1);
     Slidergame->setValue(-1);
     Slidergame->setPageStep(1);
     connect(Slidergame, &QSlider::valueChanged, this, &Settings::Slidergame_ValueChanged);
 
-    Separator1 = separator("Separator1", kSeparatorLefts[0], this);
-    Separator3 = separator("Separator3", kSeparatorLefts[1], this);
-    Separator2 = separator("Separator2", kSeparatorLefts[2], this);
-    Separator4 = separator("Separator4", kSeparatorLefts[3], this);
-    Separator5 = separator("Separator5", kSeparatorLefts[4], this);
-    Separator6 = separator("Separator6", kSeparatorLefts[5], this);
+    Separator1 = separator(0, this);
+    Separator3 = separator(1, this);
+    Separator2 = separator(2, this);
+    Separator4 = separator(3, this);
+    Separator5 = separator(4, this);
+    Separator6 = separator(5, this);
 
-    GroupBox4 = new QGroupBox(this);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    GroupBox4->setGeometry(kGroupBox4);
-    GroupBox4->setAttribute(Qt::WA_TransparentForMouseEvents);
+    GroupBox4 = velkora::groupBox("GroupBox4", L::kGroupBox4, this);
 
-    StaticText12 = new QLabel(tr(velkora::gametypes::kNames[0]), this);
+    StaticText12 = new QLabel(tr(velkora::kGameTypeNames[0]), this);
     StaticText12->setObjectName(QStringLiteral("StaticText12"));
-    StaticText12->setGeometry(kStaticText12);
-    StaticText12->setFont(systemFont(10));
+    StaticText12->setGeometry(L::kStaticText12);
+    StaticText12->setFont(systemFont(L::kStaticText12Pixels));
     StaticText12->setAlignment(Qt::AlignCenter);
 
     BoxMouse = new QCheckBox(tr("Mouse Tips"), this);
     BoxMouse->setObjectName(QStringLiteral("BoxMouse"));
-    BoxMouse->setGeometry(kBoxMouse);
+    BoxMouse->setGeometry(L::kBoxMouse);
     BoxMouse->setToolTip(
         tr("When selected, holding the mouse over a control will show its help box."));
-    BoxMouse->setFont(systemFont(12));
+    BoxMouse->setFont(systemFont(L::kBoxMousePixels));
     BoxMouse->setChecked(false);
     BoxMouse->hide();
     // Only changes of the value arrive here; setting the value it has runs nothing.
@@ -172,7 +135,7 @@ void Settings::colourText(int i, bool chosen)
 {
     velkora::Text *label = Text[std::size_t(i)];
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, chosen ? kChosenText : kUnchosenText);
+    pal.setColor(QPalette::WindowText, chosen ? L::kChosenText : L::kUnchosenText);
     label->setPalette(pal);
 }
 
@@ -214,27 +177,20 @@ void Settings::Slidergame_ValueChanged()
         return;
     // The step below type 0 was only there for the opening's first choice.
     Slidergame->setMinimum(0);
-    Window1 *w = window1();
-    w->ButtonStop_Action();
-    Module1::gGameNum = p;
-    w->mButtDn = false;
-    w->HltOn = false;
-    w->mousein = false;
-    StaticText12->setText(tr(velkora::gametypes::kNames[std::size_t(p)]));
-    w->ProgressBar1->setVisible(velkora::gametypes::isTimed(p));
-    if (p == 2)
-        w->ProgressBar1->setValue(kFullCountdown);
-    if (velkora::gametypes::isWriting(p))
-        w->WritingSetup();
-    else
-        w->IdentificationSetup();
+    Q_EMIT gameTypeChosen(p);
+}
+
+void Settings::showGameType(int gameNum)
+{
+    StaticText12->setText(tr(velkora::kGameTypeNames[std::size_t(gameNum)]));
 }
 
 void Settings::BoxMouse_Action()
 {
-    const bool on = BoxMouse->isChecked();
-    Module1::gBoxMouseVal = on;
-    velkora::Menu::get()->updateMenus();
-    window1()->ButtonPlay->setToolTip(
-        on ? QCoreApplication::translate("Window1", Window1::kButtonPlayHelpTag) : QString());
+    Q_EMIT mouseTipsChosen(BoxMouse->isChecked());
+}
+
+void Settings::showMouseTips(bool on)
+{
+    BoxMouse->setChecked(on);
 }

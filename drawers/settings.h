@@ -42,7 +42,8 @@ private:
 } // namespace velkora
 
 // The settings drawer under the main window: the clefs and modes that questions are drawn
-// from, the game type and the mouse-tips switch. It writes the choices into Module1.
+// from, the game type and the mouse-tips switch. It writes the clef and mode choices into
+// Module1; the game type and mouse tips it asks for with signals, and shows what it is told.
 class Settings : public velkora::DrawerWindow {
     Q_OBJECT
 public:
@@ -69,7 +70,8 @@ public:
     QFrame *Separator6 = nullptr;
     QGroupBox *GroupBox4 = nullptr;
     QLabel *StaticText12 = nullptr;
-    // Holds the mouse-tips state; never shown. Every change of its value runs BoxMouse_Action.
+    // Shows the mouse-tips state; never shown itself. Every change of its value runs
+    // BoxMouse_Action.
     QCheckBox *BoxMouse = nullptr;
 
     // The mode button of mode n (0 to 6).
@@ -81,6 +83,15 @@ public:
     void scale_Action(int n);
     void Slidergame_ValueChanged();
     void BoxMouse_Action();
+
+    // What the main window announces: the game type and the mouse-tips state now.
+    void showGameType(int gameNum);
+    void showMouseTips(bool on);
+
+Q_SIGNALS:
+    // The user chose a game type or switched mouse tips.
+    void gameTypeChosen(int gameNum);
+    void mouseTipsChosen(bool on);
 
 private:
     void colourText(int i, bool chosen);

@@ -12,7 +12,8 @@ class AutoButton;
 }
 
 // The statistics drawer on the main window's right edge: the latest figures of play, copied
-// from Module1 at every refresh, and the button that opens the statistics window.
+// from Module1 at every refresh, and the button that asks for the statistics window. It is
+// refreshed while it is connected to the main window's announcements: until it closes.
 class Settings2 : public velkora::DrawerWindow {
     Q_OBJECT
 public:
@@ -42,9 +43,17 @@ public:
 
     // Copies the figures from Module1 into the labels.
     void getvars();
+    // A new answer: number counts the answers of the series.
+    void showAnswer(int number);
 
     void PushStats_open();
     void PushStats_Action();
+
+Q_SIGNALS:
+    // The Stats button was pressed with the keys `held` down.
+    void statsWindowRequested(Qt::KeyboardModifiers held);
+    // The window closed (not the drawer sliding in): it wants no more refreshes.
+    void closed();
 
 protected:
     // The window's own opening and closing (not the drawer sliding out or in).

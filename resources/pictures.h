@@ -10,18 +10,51 @@
 namespace velkora::pictures {
 
 const QPixmap &byId(int id);
-inline const QPixmap &byName(const QString &name) { return byId(idOf(name).value_or(-1)); }
+inline const QPixmap &byName(const QString &name)
+{
+    return byId(idOf(name).value_or(-1));
+}
 
-inline const QPixmap &k(int question) { return byId(keySignatureId(question)); }
-inline const QPixmap &k000() { return byId(kK000); }
-inline const QPixmap &keyboard3f() { return byId(kKeyboard3f); }
-inline const QPixmap &Instructions() { return byId(kInstructions); }
-inline const QPixmap &Instructions4() { return byId(kInstructions4); }
-inline const QPixmap &Graphs2e() { return byId(kGraphs2e); }
-inline const QPixmap &Stats() { return byId(kStats); }
-inline const QPixmap &StatsSEL() { return byId(kStatsSEL); }
-inline const QPixmap &mykey12() { return byId(kMykey12); }
-inline const QPixmap &icon64x64() { return byId(kIcon64x64); }
+inline const QPixmap &k(int question)
+{
+    return byId(keySignatureId(question));
+}
+inline const QPixmap &k000()
+{
+    return byId(kK000);
+}
+inline const QPixmap &keyboard3f()
+{
+    return byId(kKeyboard3f);
+}
+inline const QPixmap &Instructions()
+{
+    return byId(kInstructions);
+}
+inline const QPixmap &Instructions4()
+{
+    return byId(kInstructions4);
+}
+inline const QPixmap &Graphs2e()
+{
+    return byId(kGraphs2e);
+}
+inline const QPixmap &Stats()
+{
+    return byId(kStats);
+}
+inline const QPixmap &StatsSEL()
+{
+    return byId(kStatsSEL);
+}
+inline const QPixmap &mykey12()
+{
+    return byId(kMykey12);
+}
+inline const QPixmap &icon64x64()
+{
+    return byId(kIcon64x64);
+}
 
 // How many times the picture with this id has been read from the resources (tests).
 int loadCount(int id);

@@ -136,18 +136,18 @@ void GraphDrawing::edgeRows(int x, int from, int to)
 
 void GraphDrawing::segment(int i, double sa, double sb)
 {
-    for (int j = 1; j <= 20; ++j) {
-        const int x0 = 20 * i + j;
+    for (int j = 1; j <= kSlotSpacing; ++j) {
+        const int x0 = slotCentre(i) + j;
         const double y = m_o.straight ? kBaselineRow - (sa + (sb - sa) * j * 0.05)
                                       : (sa - sb) * 0.5 * std::sin((j - 10) * 0.17) +
                                             (kBaselineRow - (sa + sb) * 0.5);
         if (m_o.straight)
-            shadowLine(x0 + 30, px(m_prevRow), x0 + 31, px(y));
+            shadowLine(x0, px(m_prevRow), x0 + 1, px(y));
         else
-            shadowLine(x0 + 29, px(m_prevRow), x0 + 30, px(y));
+            shadowLine(x0 - 1, px(m_prevRow), x0, px(y));
         m_pen.setColour(heightColour(y));
         m_pen.setSize(2, 1);
-        m_pen.line(x0 + 28, px(m_prevRow - 1), x0 + 29, px(y - 1));
+        m_pen.line(x0 - 2, px(m_prevRow - 1), x0 - 1, px(y - 1));
         m_prevRow = y;
     }
 }
@@ -161,7 +161,7 @@ int GraphDrawing::draw()
     if (m_o.ticks && m_o.shadow) {
         m_pen.setColour(kDotShadow);
         for (int k = 0; k <= last; ++k)
-            m_pen.fillOval(QRect(20 * k + 30, px(109 - scaledAt(k)), 6, 6));
+            m_pen.fillOval(QRect(slotCentre(k), px(109 - scaledAt(k)), 6, 6));
     }
 
     // First edge.
@@ -192,15 +192,17 @@ int GraphDrawing::draw()
                 continue;
             }
             // Rising edge at slot i + 1.
-            shadowLine(20 * i + 51, kBaselineRow, 20 * i + 51, px(kBaselineRow - sb));
-            edgeFromBaseline(20 * i + 49, sb);
+            const int x = slotCentre(i + 1);
+            shadowLine(x + 1, kBaselineRow, x + 1, px(kBaselineRow - sb));
+            edgeFromBaseline(x - 1, sb);
             m_prevRow = kBaselineRow - sb;
         } else if (!isPresent(b, m_kind)) {
             // Falling edge at slot i.
-            shadowLine(20 * i + 31, kBaselineRow, 20 * i + 31, px(kBaselineRow - sa));
+            const int x = slotCentre(i);
+            shadowLine(x + 1, kBaselineRow, x + 1, px(kBaselineRow - sa));
             const int from = px(109 - sa);
             if (from <= kBaselineRow)
-                edgeRows(20 * i + 29, from, kBaselineRow);
+                edgeRows(x - 1, from, kBaselineRow);
             if (isBelowFloor(b, m_kind))
                 drawPlus(m_s, i, m_o.color);
         } else {
@@ -213,8 +215,9 @@ int GraphDrawing::draw()
         const double v = value(last);
         const double s = scaledAt(last);
         if (passesEdgeTest(v, m_kind)) {
-            shadowLine(20 * last + 31, 111, 20 * last + 31, px(111 - s));
-            edgeFromBaseline(20 * last + 29, s);
+            const int x = slotCentre(last);
+            shadowLine(x + 1, 111, x + 1, px(111 - s));
+            edgeFromBaseline(x - 1, s);
         }
     }
 
@@ -228,7 +231,7 @@ int GraphDrawing::draw()
     if (m_o.ticks) {
         for (int k = 0; k <= last; ++k) {
             const double s = scaledAt(k);
-            const QRect r(20 * k + 27, px(107 - s), 6, 6);
+            const QRect r(slotCentre(k) - 3, px(107 - s), 6, 6);
             m_pen.setColour(m_o.color ? dotColour(s) : kBlack);
             m_pen.fillOval(r);
             m_pen.setColour(kBlack);
@@ -299,7 +302,7 @@ void drawGrid(PixelSurface &s, int gridSize, QSize canvas)
         y -= d;
         pen.line(30, px(y), w, px(y));
     }
-    for (int x = 30; x < w; x += 20)
+    for (int x = kFirstSlotCentre; x < w; x += kSlotSpacing)
         pen.line(x, 10, x, h - 10);
 }
 
@@ -317,13 +320,14 @@ void arrowAt(PixelPen &pen, int x, int y)
 
 void drawPlus(PixelSurface &s, int i, bool color)
 {
-    const int a = 20 * i;
+    // The arrow stands at slot i + 1.
+    const int x = slotCentre(i + 1);
     PixelPen pen(s);
     // The shadow lies 2 pixels right of and 1 pixel below the arrow.
     pen.setColour(kArrowShadow);
-    arrowAt(pen, a + 51, 109);
+    arrowAt(pen, x + 1, 109);
     pen.setColour(color ? kArrow : kBlack);
-    arrowAt(pen, a + 49, 108);
+    arrowAt(pen, x - 1, 108);
 }
 
 void DrawWhite(QPainter &p, QSize canvas)

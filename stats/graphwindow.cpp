@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "stats/graphwindow.h"
 
-#include "app/instance.h"
-#include "app/menu.h"
 #include "app/module1.h"
-#include "drawers/settings.h"
+#include "controls/factory.h"
+#include "controls/menu.h"
 #include "resources/pictures.h"
 #include "stats/graphcanvas.h"
+#include "stats/graphwindowlayout.h"
 #include "stats/readout.h"
 #include "trainer/roundrectangle.h"
 #include "trainer/series.h"
-#include "trainer/window1.h"
-#include "windows/auxwindows.h"
 #include "windows/windowframe.h"
 
 #include <QApplication>
@@ -32,23 +30,18 @@
 #include <algorithm>
 
 namespace G = velkora::graph;
+namespace L = velkora::graphwindowlayout;
+using velkora::indexedName;
 using velkora::systemFont;
 
 namespace {
-
-const QColor kOptionsBar(0x58, 0x58, 0x58);
 
 QFont numberFont()
 {
     QFont f(QStringLiteral("Times New Roman"));
     f.setStyleHint(QFont::Serif);
-    f.setPixelSize(9);
+    f.setPixelSize(L::kNumberPixels);
     return f;
-}
-
-QString indexedName(const char *name, int i)
-{
-    return QLatin1String(name) + QString::number(i);
 }
 
 // The window's content: white with the backdrop picture at its top-left corner. The picture
@@ -74,40 +67,31 @@ protected:
     }
 };
 
-QLabel *label(const QString &caption, const QRect &geometry, QWidget *parent)
+// A text of the window, top-left aligned. Unlike the factory's label it takes the pointer, for
+// its help tag.
+QLabel *label(QAnyStringView name, const QRect &geometry, const QString &caption, QWidget *parent)
 {
-    auto *l = new QLabel(caption, parent);
-    l->setGeometry(geometry);
+    QLabel *l = velkora::label(name, geometry, systemFont(L::kTextPixels), caption, parent);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setFont(systemFont(12));
     return l;
 }
 
-QCheckBox *checkBox(const char *name, int left, bool on, QWidget *parent)
+QCheckBox *checkBox(const L::CheckRow &row, QWidget *parent)
 {
     auto *c = new QCheckBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setGeometry(left, 566, 20, 20);
-    c->setChecked(on);
+    c->setObjectName(QLatin1String(row.name));
+    c->setGeometry(QRect(QPoint(row.left, L::kButtonTop), L::kButtonSize));
+    c->setChecked(row.on);
     c->setFocusPolicy(Qt::TabFocus);
     return c;
-}
-
-QGroupBox *groupBox(const char *name, const QRect &geometry, QWidget *parent)
-{
-    auto *g = new QGroupBox(parent);
-    g->setObjectName(QLatin1String(name));
-    g->setGeometry(geometry);
-    // A frame over the options: clicks go through to the buttons it surrounds.
-    g->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return g;
 }
 
 // A read-out box allows 6 pixels a character; a wider system font is narrowed just enough to
 // keep the white text inside its box.
 void setBoxCaption(QLabel *l, const QString &caption, int boxWidth)
 {
-    QFont f = systemFont(12, true);
+    QFont f = systemFont(L::kTextPixels, true);
     const int room = boxWidth - 6;
     const int advance = QFontMetrics(f).horizontalAdvance(caption);
     if (advance > room && advance > 0)
@@ -116,33 +100,10 @@ void setBoxCaption(QLabel *l, const QString &caption, int boxWidth)
     l->setText(caption);
 }
 
-// Mouse Tips as the settings drawer's hidden check box holds them.
-QCheckBox *boxMouse()
-{
-    Settings *drawer = window1()->Drawer;
-    return drawer ? drawer->BoxMouse : nullptr;
-}
-
-bool mouseTipsOn()
-{
-    const QCheckBox *box = boxMouse();
-    return box ? box->isChecked() : Module1::gBoxMouseVal;
-}
-
-// The check box's change handler copies the value to Module1 and brings the menus up to date.
-void setMouseTips(bool on)
-{
-    if (QCheckBox *box = boxMouse()) {
-        box->setChecked(on);
-        return;
-    }
-    Module1::gBoxMouseVal = on;
-    velkora::Menu::get()->updateMenus();
-}
-
 } // namespace
 
-GraphWindow::GraphWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+GraphWindow::GraphWindow(const velkora::Series &series, bool mouseTips, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_series(series), m_mouseTips(mouseTips)
 {
     setObjectName(QStringLiteral("GraphWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -174,9 +135,10 @@ void GraphWindow::createControls()
 {
     QWidget *c = m_content;
 
-    RoundRectangle1 = new RoundRectangle(kOptionsBar, 16, 16, c);
+    RoundRectangle1 =
+        new RoundRectangle(L::kOptionsBar, L::kOptionsBarCorner, L::kOptionsBarCorner, c);
     RoundRectangle1->setObjectName(QStringLiteral("RoundRectangle1"));
-    RoundRectangle1->setGeometry(42, 557, 634, 52);
+    RoundRectangle1->setGeometry(L::kRoundRectangle1);
 
     auto makeCanvas = [this, c](int i) {
         auto *canvas = new velkora::GraphCanvas(i, c);
@@ -193,62 +155,60 @@ void GraphWindow::createControls()
 
     ResetButton = new QPushButton(tr("Close"), c);
     ResetButton->setObjectName(QStringLiteral("ResetButton"));
-    ResetButton->setGeometry(589, 573, 76, 20);
-    ResetButton->setFont(systemFont(12));
+    ResetButton->setGeometry(L::kResetButton);
+    ResetButton->setFont(systemFont(L::kTextPixels));
     ResetButton->setDefault(true);
     connect(ResetButton, &QPushButton::clicked, this, &GraphWindow::ResetButton_Action);
 
     for (int i = 1; i < 4; ++i)
         makeCanvas(i);
 
-    CheckTicks = checkBox("CheckTicks", 269, false, c);
+    CheckTicks = checkBox(L::kCheckTicks, c);
 
-    auto makeCaption = [this, c](int i, const QString &caption, const QRect &geometry) {
-        QLabel *l = label(caption, geometry, c);
-        l->setObjectName(indexedName("StaticGridSize", i));
+    auto makeCaption = [this, c](int i) {
+        const L::CaptionRow &row = L::kCaptions[static_cast<std::size_t>(i)];
+        const QString text = row.text[0] >= '0' && row.text[0] <= '9'
+                                 ? velkora::withDecimalSeparator(QString::fromLatin1(row.text))
+                                 : tr(row.text);
+        QLabel *l = label(indexedName("StaticGridSize", i), row.geometry, text, c);
         // Captions keep their place; a wide system font may need more room.
-        if (const int need = l->sizeHint().width(); need > geometry.width())
-            l->resize(need, geometry.height());
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(pal);
+        if (const int need = l->sizeHint().width(); need > row.geometry.width())
+            l->resize(need, row.geometry.height());
+        velkora::setTextColour(l, Qt::white);
         StaticGridSize[static_cast<std::size_t>(i)] = l;
     };
-    makeCaption(0, QStringLiteral("10"), QRect(88, 584, 17, 20));
-    makeCaption(1, QStringLiteral("20"), QRect(120, 584, 17, 20));
-    makeCaption(2, velkora::withDecimalSeparator(QStringLiteral("33.3")), QRect(148, 584, 25, 20));
-    //: Caption of the grid-size choices, on two lines of 35 pixels.
-    makeCaption(3, tr("Grid\nSize:"), QRect(58, 555, 35, 47));
+    for (int i = 0; i < 4; ++i)
+        makeCaption(i);
 
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < L::kRadioCount; ++i) {
         auto *r = new QRadioButton(c);
         r->setObjectName(indexedName("RadioGridSize", i));
-        r->setGeometry(88 + 32 * i, 566, 20, 20);
+        r->setGeometry(
+            QRect(QPoint(L::kRadioLeft + L::kRadioPitch * i, L::kButtonTop), L::kButtonSize));
         r->setFocusPolicy(Qt::TabFocus);
         RadioGridSize[static_cast<std::size_t>(i)] = r;
     }
-    RadioGridSize[1]->setChecked(true);
+    RadioGridSize[L::kFirstChosenRadio]->setChecked(true);
 
-    makeCaption(4, QStringLiteral("50"), QRect(184, 584, 17, 20));
+    makeCaption(4);
 
     auto makeLine = [this, c](int i) {
         auto *l = new velkora::ReadOutLine(Qt::white, c);
         l->setObjectName(indexedName("Line", i + 1));
-        const int x = 112 + 32 * i;
-        l->setLine(QPoint(x, 568), QPoint(x, 598));
+        const int x = L::kLineLeft + L::kRadioPitch * i;
+        l->setLine(QPoint(x, L::kLineTop), QPoint(x, L::kLineBottom));
         Line[static_cast<std::size_t>(i)] = l;
     };
     for (int i = 0; i < 3; ++i)
         makeLine(i);
 
-    //: The option captions below the graphs sit under their check boxes, 35 to 49 pixels wide.
-    makeCaption(5, tr("Ticks"), QRect(262, 584, 35, 20));
-    CheckColor = checkBox("CheckColor", 325, true, c);
-    makeCaption(6, tr("Color"), QRect(318, 584, 35, 20));
-    CheckStraight = checkBox("CheckStraight", 437, false, c);
-    makeCaption(7, tr("Straight"), QRect(424, 584, 49, 20));
-    CheckShadow = checkBox("CheckShadow", 381, true, c);
-    makeCaption(8, tr("Shadow"), QRect(368, 584, 49, 20));
+    makeCaption(5);
+    CheckColor = checkBox(L::kCheckColor, c);
+    makeCaption(6);
+    CheckStraight = checkBox(L::kCheckStraight, c);
+    makeCaption(7);
+    CheckShadow = checkBox(L::kCheckShadow, c);
+    makeCaption(8);
 
     Canvas1 = new velkora::ReadOutBox(c);
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
@@ -256,40 +216,28 @@ void GraphWindow::createControls()
     Canvas1->hide();
 
     auto makeValueText = [c](const char *name) {
-        QLabel *l = label(QString(), QRect(0, 0, 100, 20), c);
-        l->setObjectName(QLatin1String(name));
-        l->setFont(systemFont(12, true));
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(pal);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QLabel *l =
+            velkora::label(name, L::kValueText, systemFont(L::kTextPixels, true), QString(), c);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        velkora::setTextColour(l, Qt::white);
         l->hide();
         return l;
     };
     StaticText1 = makeValueText("StaticText1");
 
-    CheckMouse = checkBox("CheckMouse", 493, true, c);
-    //: Shows the exact numbers of the entry under the mouse.
-    makeCaption(9, tr("Mouse #s"), QRect(480, 584, 49, 20));
+    CheckMouse = checkBox(L::kCheckMouse, c);
+    makeCaption(9);
 
-    GroupBox5 = groupBox("GroupBox5", QRect(49, 563, 194, 41), c);
-    GroupBox7 = groupBox("GroupBox7", QRect(42, 557, 634, 52), c);
+    // Frames over the options: clicks go through to the buttons they surround.
+    GroupBox5 = velkora::groupBox("GroupBox5", L::kGroupBox5, c);
+    GroupBox7 = velkora::groupBox("GroupBox7", L::kGroupBox7, c);
 
-    //: No grid; under a radio button, 17 pixels.
-    makeCaption(10, tr("Off"), QRect(216, 584, 17, 20));
+    makeCaption(10);
     makeLine(3);
 
-    Staticnumber = new QLabel(c);
-    Staticnumber->setObjectName(QStringLiteral("Staticnumber"));
-    Staticnumber->setGeometry(0, 0, 17, 10);
+    Staticnumber = velkora::label("Staticnumber", L::kStaticnumber, numberFont(), QString(), c);
     Staticnumber->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Staticnumber->setFont(numberFont());
-    Staticnumber->setAttribute(Qt::WA_TransparentForMouseEvents);
-    {
-        QPalette pal = Staticnumber->palette();
-        pal.setColor(QPalette::WindowText, Qt::black);
-        Staticnumber->setPalette(pal);
-    }
+    velkora::setTextColour(Staticnumber, Qt::black);
     Staticnumber->hide();
 
     Line5 = new velkora::ReadOutLine(Qt::black, c);
@@ -298,7 +246,7 @@ void GraphWindow::createControls()
 
     Oval1 = new velkora::ReadOutOval(c);
     Oval1->setObjectName(QStringLiteral("Oval1"));
-    Oval1->resize(7, 7);
+    Oval1->resize(L::kOval1);
     Oval1->hide();
 
     Canvas2 = new velkora::ReadOutBox(c);
@@ -320,8 +268,7 @@ void GraphWindow::createControls()
 void GraphWindow::Open()
 {
     move(Module1::gGraphLeft, Module1::gGraphTop);
-    window1()->StatsOpen = true;
-    if (mouseTipsOn())
+    if (m_mouseTips)
         giveHelpTags();
     velkora::removeMinimiseBox(this);
     LastX = -1;
@@ -348,11 +295,9 @@ void GraphWindow::Close()
     if (m_closed)
         return;
     m_closed = true;
-    // Never create the main window here: at the end of the run it may be gone already.
-    if (Window1 *w = velkora::Instance<Window1>::existing())
-        w->StatsOpen = false;
     Module1::gGraphLeft = pos().x();
     Module1::gGraphTop = pos().y();
+    Q_EMIT closed();
 }
 
 void GraphWindow::closeEvent(QCloseEvent *e)
@@ -409,13 +354,13 @@ velkora::graph::GraphOptions GraphWindow::options() const
 
 void GraphWindow::GraphCanvas_Paint(int index, QPainter &p)
 {
-    G::paintGraph(p, index, window1()->series, options());
+    G::paintGraph(p, index, m_series, options());
 }
 
 void GraphWindow::GraphCanvas_MouseMove(int index, QPoint pos)
 {
     const G::ReadOut r =
-        G::readOutForMove(window1()->series, index, pos.x(), CheckMouse->isChecked(), LastX, LastY);
+        G::readOutForMove(m_series, index, pos.x(), CheckMouse->isChecked(), LastX, LastY);
     switch (r.action) {
     case G::ReadOut::Action::Keep:
         return;
@@ -476,14 +421,9 @@ void GraphWindow::repaintWindow()
     repaintGraphs();
 }
 
-void GraphWindow::FillGraph()
+void GraphWindow::followMouseTips(bool on)
 {
-    G::FillGraph(window1()->series);
-}
-
-void GraphWindow::EmptyGraph()
-{
-    G::EmptyGraph(window1()->series);
+    m_mouseTips = on;
 }
 
 bool GraphWindow::handlesMenuCommand(velkora::MenuCommand) const
@@ -495,41 +435,22 @@ void GraphWindow::menuCommand(velkora::MenuCommand command)
 {
     switch (command) {
     case velkora::MenuCommand::About:
-        velkora::showAboutBox();
+        Q_EMIT aboutRequested();
         break;
     case velkora::MenuCommand::MouseTips:
-        setMouseTips(!mouseTipsOn());
+        Q_EMIT mouseTipsChosen(!m_mouseTips);
         break;
     case velkora::MenuCommand::License:
-        velkora::showLicenseWindow();
+        Q_EMIT licenseRequested();
         break;
     case velkora::MenuCommand::Instructions:
-        velkora::showInstructions();
+        Q_EMIT instructionsRequested();
         break;
     }
 }
 
 void GraphWindow::EnableMenuItems()
 {
-    velkora::Menu::get()->MouseTipsMenu->setText(mouseTipsOn() ? tr("Turn Mouse Tips OFF")
-                                                               : tr("Turn Mouse Tips ON"));
-}
-
-GraphWindow *showStatsWindow()
-{
-    GraphWindow *w = velkora::Instance<GraphWindow>::get();
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
-}
-
-void openStatsWindowFromButton(Qt::KeyboardModifiers held)
-{
-    velkora::Series &series = window1()->series;
-    if ((held & kFillGraphChord) == kFillGraphChord)
-        G::FillGraph(series);
-    if ((held & kEmptyGraphChord) == kEmptyGraphChord)
-        G::EmptyGraph(series);
-    showStatsWindow();
+    velkora::Menu::get()->MouseTipsMenu->setText(m_mouseTips ? tr("Turn Mouse Tips OFF")
+                                                             : tr("Turn Mouse Tips ON"));
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/menuclient.h"
+#include "controls/menuclient.h"
 #include "stats/graphpainter.h"
+#include "trainer/series.h"
 
 #include <QWidget>
 
@@ -21,10 +22,10 @@ class ReadOutLine;
 class ReadOutOval;
 } // namespace velkora
 
-// The Stats window: four graphs of the main window's statistics series and a bar of drawing
-// options. One instance at most (velkora::Instance<GraphWindow>); it opens when it is created
-// and is destroyed when it closes, so every opening starts from the creation values. It keeps
-// no statistics of its own: every paint reads window1()->series afresh.
+// The Stats window: four graphs of a statistics series (the main window's) and a bar of drawing
+// options. One instance at most (velkora::Instance<GraphWindow>, made by app/); it opens when it
+// is created and is destroyed when it closes, so every opening starts from the creation values.
+// It keeps no statistics of its own: every paint reads the series it was given afresh.
 class GraphWindow : public QWidget, public velkora::MenuClient {
     Q_OBJECT
 public:
@@ -32,7 +33,8 @@ public:
     static constexpr QSize kMinimumSize{681, 240};
     static constexpr int kMaximumExtent = 32000;
 
-    explicit GraphWindow(QWidget *parent = nullptr);
+    // The help tags are given at the opening if mouseTips is on, and kept.
+    GraphWindow(const velkora::Series &series, bool mouseTips, QWidget *parent = nullptr);
     ~GraphWindow() override;
 
     // The slot whose read-out is showing (-1 for none) and its graph.
@@ -75,12 +77,10 @@ public:
     // The option controls' actions: repaint all four graphs, 0 to 3.
     void repaintGraphs();
 
-    // Loads the demonstration data set into the main window's series / makes the graphs empty.
-    void FillGraph();
-    void EmptyGraph();
-
-    // The main window's repaint after new statistics.
+    // The repaint after new statistics.
     void repaintWindow();
+    // What the menu says of mouse tips follows the setting.
+    void followMouseTips(bool on);
 
     // The seven read-out controls.
     void hideReadOut();
@@ -89,6 +89,15 @@ public:
     bool handlesMenuCommand(velkora::MenuCommand command) const override;
     void menuCommand(velkora::MenuCommand command) override;
     void EnableMenuItems() override;
+
+Q_SIGNALS:
+    // The Help menu's commands for the windows around.
+    void aboutRequested();
+    void licenseRequested();
+    void instructionsRequested();
+    void mouseTipsChosen(bool on);
+    // The window's closing steps ran (at its close, or at the end of the run).
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -102,6 +111,8 @@ private:
     void giveHelpTags();
     void Close();
 
+    const velkora::Series &m_series;
+    bool m_mouseTips = false;
     QWidget *m_content = nullptr;
     bool m_closed = false;
 };
@@ -111,10 +122,3 @@ private:
 // taken by the common desktops for themselves.
 inline constexpr Qt::KeyboardModifiers kFillGraphChord = Qt::ControlModifier | Qt::ShiftModifier;
 inline constexpr Qt::KeyboardModifiers kEmptyGraphChord = Qt::ControlModifier | Qt::AltModifier;
-
-// The Stats window, created (and so opened) if there is none, shown and brought to the front.
-GraphWindow *showStatsWindow();
-
-// The Stats button of the statistics drawer: applies the chords in `held` (the keys held at
-// the press, e.g. QGuiApplication::queryKeyboardModifiers()), then shows the window.
-void openStatsWindowFromButton(Qt::KeyboardModifiers held);

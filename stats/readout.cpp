@@ -29,7 +29,8 @@ ReadOut readOutAt(const Series &series, int graph, int slot)
     }
     const int i = w.first + slot;
     const double v = seriesOf(series, graph)[static_cast<std::size_t>(i)];
-    const int x = 70 + 20 * slot;
+    // The left edge of the 7-pixel marker centred on the slot.
+    const int x = kGraphLeft + slotCentre(slot) - 3;
     const int top = 100 + kGraphPitch * graph;
     const int baseline = baselineRowInWindow(graph);
 
@@ -53,7 +54,7 @@ ReadOut readOutAt(const Series &series, int graph, int slot)
             return r; // no time recorded: keep the read-out showing before
         const int t = px(600 - v);
         if (v > 574) {
-            y = px(top - (4 * v - 2300));
+            y = px(top - scaled(v, Kind::Time));
             r.valueText = FormatSec(t);
             boxTop = y;
         } else {

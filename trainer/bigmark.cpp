@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "trainer/bigmark.h"
 
+#include "trainer/window1layout.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QResizeEvent>
@@ -20,7 +22,7 @@ BigMark::BigMark(const QString &text, QWidget *parent) : QLabel(text, parent)
     setFont(trainerDisplayFont(100));
     setAlignment(Qt::AlignCenter);
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, QColor(255, 2, 0));
+    pal.setColor(QPalette::WindowText, velkora::window1layout::kXx);
     setPalette(pal);
     fitFont();
 }

@@ -29,8 +29,6 @@ struct Question {
     friend constexpr bool operator==(Question, Question) = default;
 };
 
-enum class Mode : int { Major, Dorian, Phrygian, Lydian, Mixolydian, Minor, Locrian };
-
 // The English texts of the tables are the translation sources (context "Catalogue"); the
 // functions below return them translated.
 struct ModeInfo {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "trainer/catalogue.h"
+#include "trainer/gametypes.h"
 
 #include <QString>
 
@@ -39,20 +40,6 @@ bool drawFourStaves(const std::array<int, 4> &keypic, const std::function<bool(i
 
 // "Dorian:" in identification games; "D Dorian:" (the target's tonic in that mode) in writing.
 QString questionLabel(bool writing, int mode, Question target);
-
-// Game types 3 to 5 ask the writing task.
-constexpr bool isWritingGame(int gameNum)
-{
-    return gameNum >= 3 && gameNum <= 5;
-}
-constexpr bool isFlashedGame(int gameNum)
-{
-    return gameNum == 1 || gameNum == 4;
-}
-constexpr bool isTimedGame(int gameNum)
-{
-    return gameNum == 2 || gameNum == 5;
-}
 
 // An identification answer is right when the key's tonic index is s + 1 - d: only the written
 // name counts, so "Gb" is wrong where "F#" is asked.

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "trainer/window1.h"
 
-#include "app/instance.h"
 #include "app/module1.h"
+#include "controls/csquaremultibutton2.h"
+#include "controls/factory.h"
+#include "controls/menu.h"
 #include "platform/clock.h"
 #include "resources/pictures.h"
 #include "trainer/bigmark.h"
 #include "trainer/canvas.h"
 #include "trainer/catalogue.h"
+#include "trainer/gametypes.h"
 #include "trainer/keyboard.h"
 #include "trainer/keyhitarea.h"
 #include "trainer/roundrectangle.h"
@@ -30,31 +33,12 @@
 
 namespace L = velkora::window1layout;
 namespace P = velkora::pictures;
+using velkora::cSquareMultiButton2;
+using velkora::MenuCommand;
 
-namespace {
-
-QFont systemFont(int pixelSize, bool bold = false)
-{
-    QFont f = QApplication::font();
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
-QGroupBox *groupBox(const QRect &geometry, QWidget *parent)
-{
-    auto *box = new QGroupBox(parent);
-    box->setGeometry(geometry);
-    box->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return box;
-}
-
-QString indexedName(const char *name, int i)
-{
-    return QLatin1String(name) + QString::number(i);
-}
-
-} // namespace
+using velkora::groupBox;
+using velkora::indexedName;
+using velkora::systemFont;
 
 Window1::Window1(QWidget *parent) : QMainWindow(parent)
 {
@@ -161,17 +145,10 @@ void Window1::createControls()
     };
     makeXx(0, L::kXxText0);
 
-    StaticText3 = new QLabel(c);
-    StaticText3->setObjectName(QStringLiteral("StaticText3"));
-    StaticText3->setGeometry(L::kStaticText3);
-    StaticText3->setFont(systemFont(20, true));
+    StaticText3 =
+        velkora::label("StaticText3", L::kStaticText3, systemFont(20, true), QString(), c);
     StaticText3->setAlignment(Qt::AlignCenter);
-    StaticText3->setAttribute(Qt::WA_TransparentForMouseEvents);
-    {
-        QPalette p = StaticText3->palette();
-        p.setColor(QPalette::WindowText, L::kQuestionLabel);
-        StaticText3->setPalette(p);
-    }
+    velkora::setTextColour(StaticText3, L::kQuestionLabel);
 
     auto makeBuzzer = [this](int i) {
         auto *t = new QTimer(this);
@@ -221,15 +198,11 @@ void Window1::createControls()
     RoundRectangle4->hide();
     makeCanvas(3, L::kStaffCanvas3, P::kK000)->hide();
 
-    GroupBox4 = groupBox(L::kGroupBox4Identification, c);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    GroupBox1 = groupBox(L::kGroupBox1, c);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox4 = groupBox("GroupBox4", L::kGroupBox4Identification, c);
+    GroupBox1 = groupBox("GroupBox1", L::kGroupBox1, c);
     GroupBox1->hide();
-    GroupIntSel = groupBox(L::kGroupIntSel, c);
-    GroupIntSel->setObjectName(QStringLiteral("GroupIntSel"));
-    GroupBox3 = groupBox(L::kGroupBox3, c);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    GroupIntSel = groupBox("GroupIntSel", L::kGroupIntSel, c);
+    GroupBox3 = groupBox("GroupBox3", L::kGroupBox3, c);
     GroupBox3->hide();
 
     makeXx(2, L::kXxText2);
@@ -241,6 +214,30 @@ void Window1::createControls()
     m_overlay = new Window1Overlay(this, c);
     m_overlay->setGeometry(0, 0, L::kWritingWidth, L::kHeight);
     m_overlay->raise();
+}
+
+void Window1::createDrawerButtons()
+{
+    auto make = [this](const QString &name, const QRect &geometry, const QString &caption) {
+        auto *b = new cSquareMultiButton2(content());
+        b->setObjectName(name);
+        b->setGeometry(geometry);
+        connect(b, &velkora::SegmentedButton::Open, b, [b, caption] { b->Additem(caption); });
+        b->openControl();
+        return b;
+    };
+    cSquareMultiButton0 =
+        make(QStringLiteral("cSquareMultiButton0"), L::kCSquareMultiButton0, tr("Settings"));
+    cSquareMultiButton1 =
+        make(QStringLiteral("cSquareMultiButton1"), L::kCSquareMultiButton1, tr("Scores"));
+}
+
+void Window1::pressDrawerButtons()
+{
+    for (cSquareMultiButton2 *b : {cSquareMultiButton0, cSquareMultiButton1}) {
+        b->bButtonVal[0] = true;
+        b->update();
+    }
 }
 
 int Window1::Width() const
@@ -268,56 +265,109 @@ void Window1::Open()
     Module1::gbScaleButton[0] = true;
     Module1::gbClefbutton[0] = true;
     Module1::gbClefbutton[1] = true;
-    createDrawers();
+}
+
+void Window1::setGameType(int gameNum)
+{
+    ButtonStop_Action();
+    Module1::gGameNum = gameNum;
+    // A drag in progress ends here.
+    mButtDn = false;
+    HltOn = false;
+    mousein = false;
+    const bool timed = velkora::isTimedGame(gameNum);
+    ProgressBar1->setVisible(timed);
+    // Only the timed identification game starts from a full bar; the writing one keeps the
+    // bar an interrupted game left.
+    if (timed && !velkora::isWritingGame(gameNum))
+        ProgressBar1->setValue(L::kProgressMaximum);
+    if (velkora::isWritingGame(gameNum))
+        WritingSetup();
+    else
+        IdentificationSetup();
+    Q_EMIT gameTypeChanged(gameNum);
 }
 
 void Window1::IdentificationSetup()
 {
-    setContentWidth(L::kIdentificationWidth);
-    setDrawerTrailingOffset(0);
-    StaticText3->clear();
-
-    ImageWell2->resize(L::kLabelWidthIdentification, ImageWell2->height());
-    StaticText3->resize(L::kLabelWidthIdentification, StaticText3->height());
-    StaffCanvas[1]->setGeometry(L::kKeyboardCanvas);
-    StaffCanvas[1]->setBackdrop(P::kKeyboard3f);
-    GroupBox4->setGeometry(L::kGroupBox4Identification);
-    for (KeyHitArea *k : key)
-        if (k)
-            k->show();
-    RoundRectangle5->move(L::kRoundRectangle5.left(), RoundRectangle5->y());
-    RoundRectangle5->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{GroupBox1, StaffCanvas[2], RoundRectangle1,
-                                                       GroupBox3, StaffCanvas[3], RoundRectangle4})
-        w->hide();
-
-    Flasher->setInterval(L::kFlashIdentification);
+    applyLayout(L::kIdentificationLayout);
 }
 
 void Window1::WritingSetup()
 {
-    setContentWidth(L::kWritingWidth);
-    setDrawerTrailingOffset(L::kWritingDrawerOffset);
+    applyLayout(L::kWritingLayout);
+}
+
+void Window1::applyLayout(const L::TaskLayout &layout)
+{
+    setContentWidth(layout.width);
+    Q_EMIT drawerOffsetChanged(layout.drawerOffset);
     StaticText3->clear();
 
-    ImageWell2->resize(L::kLabelWidthWriting, ImageWell2->height());
-    StaticText3->resize(L::kLabelWidthWriting, StaticText3->height());
-    StaffCanvas[1]->setGeometry(L::kStaffCanvas1);
-    StaffCanvas[1]->setBackdrop(P::kK000);
-    GroupBox4->setGeometry(L::kGroupBox4Writing);
+    ImageWell2->resize(layout.labelWidth, ImageWell2->height());
+    StaticText3->resize(layout.labelWidth, StaticText3->height());
+    StaffCanvas[1]->setGeometry(layout.staffCanvas1);
+    StaffCanvas[1]->setBackdrop(layout.staffCanvas1Picture);
+    GroupBox4->setGeometry(layout.groupBox4);
     for (KeyHitArea *k : key)
         if (k)
-            k->hide();
+            k->setVisible(layout.keys);
     // The marker belongs to a held key; with the keys gone it must not stay on a staff.
-    RoundRectangle2->hide();
+    if (!layout.keys)
+        RoundRectangle2->hide();
     RoundRectangle5->move(L::kRoundRectangle5.left(), RoundRectangle5->y());
-    RoundRectangle5->show();
+    RoundRectangle5->setVisible(layout.fourStaves);
     for (QWidget *w : std::initializer_list<QWidget *>{GroupBox1, StaffCanvas[2], RoundRectangle1,
                                                        GroupBox3, StaffCanvas[3], RoundRectangle4})
-        w->show();
+        w->setVisible(layout.fourStaves);
 
-    Flasher->setInterval(L::kFlashWriting);
-    redrawWindow();
+    Flasher->setInterval(layout.flashPeriod);
+    // A highlight can only be left over from a writing game.
+    if (layout.fourStaves)
+        redrawWindow();
+}
+
+bool Window1::mouseTips() const
+{
+    return Module1::gBoxMouseVal;
+}
+
+void Window1::setMouseTips(bool on)
+{
+    if (on == Module1::gBoxMouseVal)
+        return;
+    Module1::gBoxMouseVal = on;
+    ButtonPlay->setToolTip(on ? tr(kButtonPlayHelpTag) : QString());
+    Q_EMIT mouseTipsChanged(on);
+}
+
+bool Window1::handlesMenuCommand(MenuCommand) const
+{
+    return true;
+}
+
+void Window1::menuCommand(MenuCommand command)
+{
+    switch (command) {
+    case MenuCommand::About:
+        Q_EMIT aboutRequested();
+        break;
+    case MenuCommand::MouseTips:
+        setMouseTips(!mouseTips());
+        break;
+    case MenuCommand::License:
+        Q_EMIT licenseRequested();
+        break;
+    case MenuCommand::Instructions:
+        Q_EMIT instructionsRequested();
+        break;
+    }
+}
+
+void Window1::EnableMenuItems()
+{
+    velkora::Menu::get()->MouseTipsMenu->setText(mouseTips() ? tr("Turn Mouse Tips OFF")
+                                                             : tr("Turn Mouse Tips ON"));
 }
 
 void Window1::ButtonPlay_Action()
@@ -329,8 +379,7 @@ void Window1::ButtonPlay_Action()
     Module1::StaticAvScoreVar.clear();
     Module1::StaticAvTimeVar.clear();
     Module1::PushStatsVar = false;
-    if (StatsOpen)
-        repaintStatsWindow();
+    Q_EMIT gameStarted();
     ButtonPlay->setDefault(false);
     ButtonPlay->setEnabled(false);
     ButtonStop->setEnabled(true);
@@ -342,7 +391,7 @@ void Window1::ButtonPlay_Action()
 
     // Running, but with no question: Reset brings the window back to idle.
     if (!anythingToDraw()) {
-        showStartAlert();
+        Q_EMIT startAlertRequested();
         return;
     }
 
@@ -366,10 +415,7 @@ void Window1::ButtonStop_Action()
     StaticText3->clear();
     blankQuestionStaves();
     MinTimer->stop();
-    if (Module1::gSettingsWindowOpen2)
-        refreshStatisticsDrawer();
-    if (StatsOpen)
-        repaintStatsWindow();
+    Q_EMIT gameReset();
 }
 
 bool Window1::anythingToDraw() const
@@ -381,7 +427,7 @@ bool Window1::anythingToDraw() const
 void Window1::endGameWithNothingToDraw()
 {
     ButtonStop_Action();
-    showStartAlert();
+    Q_EMIT startAlertRequested();
 }
 
 void Window1::nextQuestion()
@@ -456,8 +502,7 @@ void Window1::TimerMinutes_Action()
     ++MinutesRun;
     Module1::StaticMinutesVar =
         MinutesRun == 1 ? tr("Running for 1 minute") : tr("Running for %1 minutes").arg(MinutesRun);
-    if (Module1::gSettingsWindowOpen2)
-        refreshStatisticsDrawer();
+    Q_EMIT runningTimeChanged();
 }
 
 bool Window1::PickRnd(int i)
@@ -668,9 +713,7 @@ void Window1::buzzer_Action(int i)
 
 void Window1::GetScore()
 {
-    const int k = series.Counter1;
     const qint64 now = velkora::TotalSeconds();
-    setStatsCountCaption(tr("Stats (out of %1)").arg(k + 1));
     // A clock set back must not give a negative answer time.
     const qint64 seconds = std::max<qint64>(0, now - TestStart);
     // Percentages round exact halves away from zero (62.5 -> 63).
@@ -682,10 +725,7 @@ void Window1::GetScore()
     if (e.meanSeconds)
         Module1::StaticAvTimeVar = velkora::FormatSec(static_cast<qint64>(*e.meanSeconds));
     Module1::PushStatsVar = true;
-    if (StatsOpen)
-        repaintStatsWindow();
-    if (Module1::gSettingsWindowOpen2)
-        refreshStatisticsDrawer();
+    Q_EMIT answerRecorded(e.index + 1);
 }
 
 void Window1::redrawWindow()
@@ -718,15 +758,4 @@ void Window1::closeEvent(QCloseEvent *e)
     // Closing the main window ends the program, whatever else is open.
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                               Qt::QueuedConnection);
-}
-
-Window1 *window1()
-{
-    const bool fresh = !velkora::Instance<Window1>::exists();
-    Window1 *w = velkora::Instance<Window1>::get();
-    if (fresh) {
-        w->Open();
-        w->show();
-    }
-    return w;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/menuclient.h"
+#include "controls/menuclient.h"
 #include "trainer/canvas.h"
 #include "trainer/keyhitarea.h"
 #include "trainer/roundrectangle.h"
@@ -26,9 +26,15 @@ namespace velkora {
 class cSquareMultiButton2;
 }
 
+namespace velkora::window1layout {
+struct TaskLayout;
+}
+
 // The trainer's main window. Its content area (content()) is 196 (identification) or 358
 // (writing) by 300 pixels; every control geometry is in content() coordinates. Controls carry
-// their names as object names ("StaffCanvas2", "key13").
+// their names as object names ("StaffCanvas2", "key13"). It knows none of the windows around
+// it: it announces what changed with signals, and app/ connects the drawers and the Stats
+// window to them.
 class Window1 : public QMainWindow, public velkora::MenuClient {
     Q_OBJECT
 public:
@@ -40,8 +46,7 @@ public:
         "Window1",
         "Starts a new game. The space bar also starts a game, and resets a running one.");
 
-    // The opening steps: defaults, drawers, game type 0. window1() runs them once, right after
-    // the instance exists, so code they reach may already use window1().
+    // The opening steps' defaults; app/ then adds the drawers, which choose game type 0.
     void Open();
 
     QWidget *content() const { return m_content; }
@@ -60,8 +65,8 @@ public:
     QLabel *StaticText3 = nullptr; // the question label
     std::array<QTimer *, 4> buzzer{};
     QTimer *TimerMinutes = nullptr;
-    velkora::cSquareMultiButton2 *cSquareMultiButton0 = nullptr; // created by createDrawerButtons()
-    velkora::cSquareMultiButton2 *cSquareMultiButton1 = nullptr;
+    velkora::cSquareMultiButton2 *cSquareMultiButton0 = nullptr; // opens and closes Drawer
+    velkora::cSquareMultiButton2 *cSquareMultiButton1 = nullptr; // opens and closes Drawer2
     QTimer *Flasher = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
     QTimer *MinTimer = nullptr;
@@ -93,14 +98,24 @@ public:
     // The statistics series of the current run, and the running time.
     velkora::Series series;
     int MinutesRun = 0;
+    // True while the Stats window is open; app/ keeps it as it opens and closes that window.
     bool StatsOpen = false;
 
-    Settings *Drawer = nullptr; // created by createDrawers(), live for the whole run
+    // The two drawers, created by app/ and live for the whole run. The window itself never
+    // reaches into them.
+    Settings *Drawer = nullptr;
     Settings2 *Drawer2 = nullptr;
 
+    // The one way to change the game type (the settings drawer's slider calls it): resets the
+    // game, ends a drag, switches the layout, then announces gameTypeChanged.
+    void setGameType(int gameNum);
     // Layout switch.
     void IdentificationSetup();
     void WritingSetup();
+
+    // Mouse tips: Module1::gBoxMouseVal is written here only.
+    bool mouseTips() const;
+    void setMouseTips(bool on);
 
     // Start and Reset (also reached by ButtonPlay->click() and ButtonStop->click()).
     void ButtonPlay_Action();
@@ -139,25 +154,32 @@ public:
     // True while a drawn question is on screen and waits for its answer.
     bool questionShown() const { return m_questionShown; }
 
-    // MenuClient (window1menu.cpp).
+    // MenuClient.
     bool handlesMenuCommand(velkora::MenuCommand command) const override;
     void menuCommand(velkora::MenuCommand command) override;
     void EnableMenuItems() override;
 
-    // Hooks filled in by the drawers (window1drawers.cpp).
-    void createDrawers();
-    void setDrawerTrailingOffset(int offset);
-    void refreshStatisticsDrawer();
-    void setStatsCountCaption(const QString &caption);
-    void toggleSettingsDrawer();
-    void toggleStatisticsDrawer();
-    // Hooks of the drawer buttons (window1buttons.cpp).
-    void createDrawerButtons();
+    // Both drawers start open, so both drawer buttons start pressed.
     void pressDrawerButtons();
-    // Hook of the statistics window (window1stats.cpp): repaints it only if it is open.
-    void repaintStatsWindow();
-    // Hook of the alert (window1alert.cpp).
-    void showStartAlert();
+
+Q_SIGNALS:
+    // GetScore recorded an answer; number counts the answers of the series from 1.
+    void answerRecorded(int number);
+    // Start emptied the series; Reset (or a change of game type) ended the game.
+    void gameStarted();
+    void gameReset();
+    // The running time went up by a minute (Module1::StaticMinutesVar).
+    void runningTimeChanged();
+    void gameTypeChanged(int gameNum);
+    void mouseTipsChanged(bool on);
+    // The offset the bottom drawer keeps from the window's right edge.
+    void drawerOffsetChanged(int offset);
+    // Requests for the windows around: the Help menu's commands and the alert Start shows when
+    // nothing can be asked (modal: it returns when the alert is closed).
+    void aboutRequested();
+    void licenseRequested();
+    void instructionsRequested();
+    void startAlertRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -165,6 +187,8 @@ protected:
 
 private:
     void createControls();
+    void createDrawerButtons();
+    void applyLayout(const velkora::window1layout::TaskLayout &layout);
     void setContentWidth(int width);
     void setStaffBlank(int i);
     void blankQuestionStaves();
@@ -186,6 +210,3 @@ private:
 
     friend class Window1Overlay;
 };
-
-// The one main window, created (controls, then the opening steps) and shown at the first call.
-Window1 *window1();

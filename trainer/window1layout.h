@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "resources/picturetable.h"
+
 #include <QColor>
 #include <QRect>
 
@@ -41,6 +43,20 @@ inline constexpr QRect kXxText1{23, 175, 149, 66};
 inline constexpr int kLabelWidthIdentification = 162; // ImageWell2 and StaticText3
 inline constexpr int kLabelWidthWriting = 328;
 
+// What differs between the two tasks' layouts: identification (one staff over the keyboard)
+// and writing (four staves).
+struct TaskLayout {
+    int width;
+    int drawerOffset;
+    int labelWidth;     // ImageWell2 and StaticText3
+    QRect staffCanvas1; // the keyboard, or the second staff
+    int staffCanvas1Picture;
+    QRect groupBox4;
+    bool keys;       // the key hit areas
+    bool fourStaves; // staves 1 to 3 with their frames and boxes
+    int flashPeriod; // ms
+};
+
 inline constexpr QColor kBackground{190, 192, 188};
 inline constexpr QColor kWhite{255, 255, 255};
 inline constexpr QColor kMarker{104, 169, 234};
@@ -58,5 +74,28 @@ inline constexpr int kFlashIdentification = 1000;
 inline constexpr int kFlashWriting = 3000;
 inline constexpr int kCountdownPeriod = 100;
 inline constexpr int kBuzzerLastTick = 5; // the tick that ends the "XX" flashing, at 900 ms
+
+inline constexpr TaskLayout kIdentificationLayout{
+    .width = kIdentificationWidth,
+    .drawerOffset = 0,
+    .labelWidth = kLabelWidthIdentification,
+    .staffCanvas1 = kKeyboardCanvas,
+    .staffCanvas1Picture = pictures::kKeyboard3f,
+    .groupBox4 = kGroupBox4Identification,
+    .keys = true,
+    .fourStaves = false,
+    .flashPeriod = kFlashIdentification,
+};
+inline constexpr TaskLayout kWritingLayout{
+    .width = kWritingWidth,
+    .drawerOffset = kWritingDrawerOffset,
+    .labelWidth = kLabelWidthWriting,
+    .staffCanvas1 = kStaffCanvas1,
+    .staffCanvas1Picture = pictures::kK000,
+    .groupBox4 = kGroupBox4Writing,
+    .keys = false,
+    .fourStaves = true,
+    .flashPeriod = kFlashWriting,
+};
 
 } // namespace velkora::window1layout

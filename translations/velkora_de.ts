@@ -463,7 +463,7 @@ Size:</source>
     </message>
     <message>
         <source>Ticks</source>
-        <extracomment>The option captions below the graphs sit under their check boxes, 35 to 49 pixels wide.</extracomment>
+        <extracomment>The option captions sit under their check boxes, 35 to 49 pixels wide.</extracomment>
         <translation>Punkte</translation>
     </message>
     <message>
@@ -919,6 +919,10 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
         <source>Running for 0 minutes</source>
         <translation>Läuft seit 0 Minuten</translation>
     </message>
+    <message>
+        <source>Stats (out of %1)</source>
+        <translation>Statistik (von %1)</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>
@@ -945,10 +949,6 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     <message>
         <source>Running for %1 minutes</source>
         <translation>Läuft seit %1 Minuten</translation>
-    </message>
-    <message>
-        <source>Stats (out of %1)</source>
-        <translation>Statistik (von %1)</translation>
     </message>
     <message>
         <source>Starts a new game. The space bar also starts a game, and resets a running one.</source>

@@ -463,7 +463,7 @@ Size:</source>
     </message>
     <message>
         <source>Ticks</source>
-        <extracomment>The option captions below the graphs sit under their check boxes, 35 to 49 pixels wide.</extracomment>
+        <extracomment>The option captions sit under their check boxes, 35 to 49 pixels wide.</extracomment>
         <translation>Points</translation>
     </message>
     <message>
@@ -919,6 +919,10 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
         <source>Running for 0 minutes</source>
         <translation>Ouvert depuis 0 min</translation>
     </message>
+    <message>
+        <source>Stats (out of %1)</source>
+        <translation>Stats (sur %1)</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>
@@ -945,10 +949,6 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     <message>
         <source>Running for %1 minutes</source>
         <translation>Ouvert depuis %1 min</translation>
-    </message>
-    <message>
-        <source>Stats (out of %1)</source>
-        <translation>Stats (sur %1)</translation>
     </message>
     <message>
         <source>Starts a new game. The space bar also starts a game, and resets a running one.</source>

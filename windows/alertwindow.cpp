@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/alertwindow.h"
 
+#include "controls/factory.h"
 #include "resources/pictures.h"
 #include "windows/windowframe.h"
 
@@ -21,12 +22,12 @@ AlertWindow::AlertWindow(QWidget *parent) : QDialog(parent)
     BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight), QColor(203, 204, 210));
     content->setBackdrop(pictures::Instructions());
 
-    Canvas3 = new PictureCanvas(content);
+    Canvas3 = pictureLabel(content);
     Canvas3->setObjectName(QStringLiteral("Canvas3"));
     Canvas3->setGeometry(15, 30, 36, 36);
-    Canvas3->setPicture(style()
-                            ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
-                            .pixmap(QSize(36, 36), devicePixelRatio()));
+    Canvas3->setPixmap(style()
+                           ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                           .pixmap(QSize(36, 36), devicePixelRatio()));
 
     const QString message = tr("Select at least one clef and one scale!");
     const auto text = [&](const char *objectName, QRect r, QColor colour) {
@@ -37,9 +38,7 @@ AlertWindow::AlertWindow(QWidget *parent) : QDialog(parent)
         const int needed = QFontMetrics(l->font()).horizontalAdvance(message) + 2;
         r.setWidth(std::clamp(needed, r.width(), kWidth - r.left()));
         l->setGeometry(r);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, colour);
-        l->setPalette(p);
+        setTextColour(l, colour);
         return l;
     };
     StaticText1 = text("StaticText1", {79, 41, 220, 16}, Qt::white);

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/menuclient.h"
+#include "controls/menuclient.h"
 
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
-
-namespace velkora {
-class PictureCanvas;
-}
 
 // The alert that a game cannot start: modal over its parent window (a sheet on macOS), gone at
 // "OK" or Return. It answers no menu command.
@@ -22,7 +18,7 @@ public:
 
     explicit AlertWindow(QWidget *parent = nullptr);
 
-    velkora::PictureCanvas *Canvas3 = nullptr;
+    QLabel *Canvas3 = nullptr;
     QLabel *StaticText1 = nullptr; // the white highlight
     QLabel *StaticText2 = nullptr; // the black message, one pixel up and left
     QPushButton *PushButton1 = nullptr;

@@ -2,6 +2,8 @@
 #include "windows/aquaaboutbox.h"
 
 #include "app/config.h"
+#include "controls/factory.h"
+#include "controls/picture.h"
 #include "controls/staticurl.h"
 #include "resources/pictures.h"
 #include "windows/windowframe.h"
@@ -33,7 +35,7 @@ AquaAboutBox::AquaAboutBox(QWidget *parent) : QWidget(parent, Qt::Window | Qt::F
         return l;
     };
 
-    icon = new PictureCanvas(m_content);
+    icon = pictureLabel(m_content);
     place(icon, "icon", {110, 15, 64, 64});
     name = label(systemFont(14, true));
     place(name, "name", {24, 91, 236, 19});
@@ -49,7 +51,7 @@ AquaAboutBox::AquaAboutBox(QWidget *parent) : QWidget(parent, Qt::Window | Qt::F
     place(homePage, "homePage", {24, 189, 236, 13});
 
     // The fields' opening, in creation order.
-    icon->setPicture(whiteTransparent(pictures::icon64x64()));
+    icon->setPixmap(whiteTransparent(pictures::icon64x64()));
     name->setText(tr("Velkora"));
     version->setText(QCoreApplication::applicationVersion());
     description->setText(tr("Improves the Reading and Writing of Key Signatures."));

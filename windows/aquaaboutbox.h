@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/menuclient.h"
+#include "controls/menuclient.h"
 
 #include <QWidget>
 
@@ -12,7 +12,6 @@ class QLabel;
 namespace velkora {
 class BackdropArea;
 class StaticURL;
-class PictureCanvas;
 } // namespace velkora
 
 // The about box: icon, name, version, description and the mail link, in a column. A click on
@@ -25,7 +24,7 @@ public:
 
     explicit AquaAboutBox(QWidget *parent = nullptr);
 
-    velkora::PictureCanvas *icon = nullptr;
+    QLabel *icon = nullptr;
     QLabel *name = nullptr;
     QLabel *version = nullptr;
     QLabel *description = nullptr;

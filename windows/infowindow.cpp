@@ -2,6 +2,7 @@
 #include "windows/infowindow.h"
 
 #include "app/module1.h"
+#include "controls/factory.h"
 #include "windows/auxwindows.h"
 #include "windows/helptexts.h"
 #include "windows/windowframe.h"
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 
 #include <map>
@@ -167,8 +169,9 @@ void InfoWindow::showWithin(QWidget *parent)
     if (main && parentWidget() != main)
         setParent(main, windowFlags());
     if (main) {
-        QRect frame(QPoint(0, 0), sizeHint().expandedTo(minimumSizeHint()));
-        frame.moveCenter(main->frameGeometry().center());
+        QRect frame =
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                sizeHint().expandedTo(minimumSizeHint()), main->frameGeometry());
         if (const QScreen *screen = main->screen()) {
             const QRect room = screen->availableGeometry();
             frame.moveLeft(std::clamp(frame.left(), room.left(),

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/startupscreen.h"
 
-#include "app/menu.h"
+#include "controls/menu.h"
 #include "resources/pictures.h"
-#include "trainer/window1.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -11,8 +10,7 @@
 #include <QTimer>
 
 StartupScreen::StartupScreen(QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      openMainWindow([] { velkora::Menu::get()->installOn(window1()); })
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("StartupScreen"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -43,9 +41,7 @@ void StartupScreen::SSClose()
         return;
     m_closed = true;
     SplashTimer->stop();
-    // The main window comes up first, so the application never sees its last window close.
-    if (openMainWindow)
-        openMainWindow();
+    Q_EMIT closing();
     close();
 }
 

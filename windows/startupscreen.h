@@ -3,8 +3,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QTimer;
 
 // The splash picture shown at launch. It gives way to the main window after four seconds or
@@ -20,12 +18,14 @@ public:
 
     QTimer *SplashTimer = nullptr;
 
-    // Closes the splash and brings up the main window; later calls do nothing.
+    // Announces closing, then closes the splash; later calls do nothing.
     void SSClose();
     void SplashTimer_Action();
 
-    // What SSClose calls to bring up the main window (tests count the calls).
-    std::function<void()> openMainWindow;
+Q_SIGNALS:
+    // The splash is about to close: the main window is to come up now, before the splash goes,
+    // so the application never sees its last window close.
+    void closing();
 
 protected:
     void paintEvent(QPaintEvent *) override;

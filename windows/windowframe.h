@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 
@@ -29,30 +28,9 @@ private:
     QPixmap m_backdrop;
 };
 
-// A control that paints one picture at its top-left corner.
-class PictureCanvas : public QWidget {
-    Q_OBJECT
-public:
-    explicit PictureCanvas(QWidget *parent);
-    void setPicture(const QPixmap &picture);
-    const QPixmap &picture() const { return m_picture; }
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-
-private:
-    QPixmap m_picture;
-};
-
 // Lays a window out as the shared menu bar above its content area, and keeps the window at
 // the size they need together.
 BackdropArea *setUpWithMenu(QWidget *window, QSize contentSize, QColor colour);
-
-// The system font at a pixel size: the layouts give sizes in pixels.
-QFont systemFont(int pixelSize, bool bold = false);
-
-// A copy of the picture in which its pure white pixels are see-through.
-QPixmap whiteTransparent(const QPixmap &picture);
 
 // Places the window in the middle of its screen's free area.
 void centreOnScreen(QWidget *window);

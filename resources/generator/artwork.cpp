@@ -3,12 +3,14 @@
 
 #include "resources/generator/keyboardgeometry.h"
 #include "resources/generator/staffgeometry.h"
+#include "resources/picturelist.h"
 
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <cstdint>
@@ -19,23 +21,32 @@ namespace {
 
 using engraving::Glyph;
 
+// Sizes as resources/pictures.txt lists them.
+constexpr QSize listedSize(std::string_view name)
+{
+    const pictures::ListedPicture *p = pictures::findListed(name);
+    return {p->width, p->height};
+}
+
 constexpr QSize kStaffSize = staffpicture::kSize;
+static_assert(listedSize("k0") == kStaffSize && listedSize("k000") == kStaffSize);
+static_assert(listedSize("keyboard3f") == QSize(keyboard::kWidth, keyboard::kHeight));
 constexpr double kStaffSpace = staffpicture::kSpace;
 constexpr double kStaffLeft = staffpicture::kLeft;
 constexpr double kStaffRight = staffpicture::kRight;
 constexpr double kStaffBottomY = staffpicture::kBottomLineY;
 constexpr double kLineThickness = staffpicture::kLineThickness;
 
-constexpr QSize kClefButtonSize{29, 43};
+constexpr QSize kClefButtonSize = listedSize("treb");
 constexpr double kButtonSpace = 5.0;
 constexpr double kButtonBottomY = 31.5;
 
-constexpr QSize kStatsSize{157, 28};
-constexpr QSize kDrawerSize{183, 280};
-constexpr QSize kPanelSize{382, 217};
-constexpr QSize kGraphsSize{690, 620};
-constexpr QSize kIconSize{64, 64};
-constexpr QSize kSplashSize{735, 534};
+constexpr QSize kStatsSize = listedSize("Stats");
+constexpr QSize kDrawerSize = listedSize("Instructions4");
+constexpr QSize kPanelSize = listedSize("Instructions");
+constexpr QSize kGraphsSize = listedSize("Graphs2e");
+constexpr QSize kIconSize = listedSize("icon64x64");
+constexpr QSize kSplashSize = listedSize("mykey12");
 
 const QColor kInk(0, 0, 0);
 
@@ -101,42 +112,53 @@ struct Card {
 
 Artist::Artist(const MusicFont &font) : m_font(font) {}
 
-std::vector<Picture> Artist::pictures() const
+std::function<void(QPainter &)> Artist::painterFor(const QString &name) const
 {
-    std::vector<Picture> list;
-    for (int n = 0; n < kQuestionCount; ++n)
-        list.push_back({QStringLiteral("k%1").arg(n), kStaffSize, true,
-                        [this, n](QPainter &p) { paintStaff(p, n); }});
-    list.push_back(
-        {QStringLiteral("k000"), kStaffSize, true, [this](QPainter &p) { paintStaff(p, -1); }});
-    list.push_back({QStringLiteral("keyboard3f"), QSize(keyboard::kWidth, keyboard::kHeight), true,
-                    [this](QPainter &p) { paintKeyboard(p); }});
+    if (name == u"k000")
+        return [this](QPainter &p) { paintStaff(p, -1); };
+    static const QRegularExpression staff(QStringLiteral("^k(\\d+)$"));
+    if (const auto m = staff.match(name); m.hasMatch()) {
+        const int n = m.captured(1).toInt();
+        if (n < kQuestionCount)
+            return [this, n](QPainter &p) { paintStaff(p, n); };
+        return {};
+    }
     const std::pair<Clef, const char *> clefButtons[] = {{Clef::Treble, "treb"},
                                                          {Clef::Bass, "bass"},
                                                          {Clef::Soprano, "sop"},
                                                          {Clef::Alto, "alt"},
                                                          {Clef::Tenor, "ten"}};
-    for (const auto &[clef, name] : clefButtons) {
+    for (const auto &[clef, button] : clefButtons) {
         const Clef c = clef;
-        list.push_back({QString::fromLatin1(name), kClefButtonSize, false,
-                        [this, c](QPainter &p) { paintClefButton(p, c, false); }});
-        list.push_back({QString::fromLatin1(name) + QLatin1Char('2'), kClefButtonSize, false,
-                        [this, c](QPainter &p) { paintClefButton(p, c, true); }});
+        if (name == QLatin1String(button))
+            return [this, c](QPainter &p) { paintClefButton(p, c, false); };
+        if (name == QLatin1String(button) + QLatin1Char('2'))
+            return [this, c](QPainter &p) { paintClefButton(p, c, true); };
     }
-    list.push_back({QStringLiteral("Stats"), kStatsSize, false,
-                    [this](QPainter &p) { paintStatsButton(p, false); }});
-    list.push_back({QStringLiteral("StatsSEL"), kStatsSize, false,
-                    [this](QPainter &p) { paintStatsButton(p, true); }});
-    list.push_back({QStringLiteral("Instructions4"), kDrawerSize, false,
-                    [this](QPainter &p) { paintDrawerBackdrop(p); }});
-    list.push_back({QStringLiteral("Instructions"), kPanelSize, false,
-                    [this](QPainter &p) { paintPanelBackdrop(p); }});
-    list.push_back({QStringLiteral("Graphs2e"), kGraphsSize, false,
-                    [this](QPainter &p) { paintGraphsBackdrop(p); }});
-    list.push_back(
-        {QStringLiteral("icon64x64"), kIconSize, false, [this](QPainter &p) { paintIcon(p); }});
-    list.push_back(
-        {QStringLiteral("mykey12"), kSplashSize, false, [this](QPainter &p) { paintSplash(p); }});
+    const std::pair<const char *, std::function<void(QPainter &)>> others[] = {
+        {"keyboard3f", [this](QPainter &p) { paintKeyboard(p); }},
+        {"Stats", [this](QPainter &p) { paintStatsButton(p, false); }},
+        {"StatsSEL", [this](QPainter &p) { paintStatsButton(p, true); }},
+        {"Instructions4", [this](QPainter &p) { paintDrawerBackdrop(p); }},
+        {"Instructions", [this](QPainter &p) { paintPanelBackdrop(p); }},
+        {"Graphs2e", [this](QPainter &p) { paintGraphsBackdrop(p); }},
+        {"icon64x64", [this](QPainter &p) { paintIcon(p); }},
+        {"mykey12", [this](QPainter &p) { paintSplash(p); }}};
+    for (const auto &[other, paint] : others)
+        if (name == QLatin1String(other))
+            return paint;
+    return {};
+}
+
+std::vector<Picture> Artist::pictures() const
+{
+    std::vector<Picture> list;
+    for (const pictures::ListedPicture &listed : pictures::kPictureList) {
+        const QString name =
+            QString::fromLatin1(listed.name.data(), static_cast<qsizetype>(listed.name.size()));
+        list.push_back(
+            {name, QSize(listed.width, listed.height), listed.doubled, painterFor(name)});
+    }
     return list;
 }
 

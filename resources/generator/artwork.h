@@ -27,6 +27,7 @@ class Artist {
 public:
     explicit Artist(const MusicFont &font);
 
+    // Every picture resources/pictures.txt lists; a name it has no drawing for gets no paint.
     std::vector<Picture> pictures() const;
 
     // The picture painted at devicePixelRatio 1 or 2: the image has size * ratio pixels.
@@ -46,6 +47,7 @@ public:
     void paintSplash(QPainter &p) const;
 
 private:
+    std::function<void(QPainter &)> painterFor(const QString &name) const;
     // A staff of five lines of the given spacing whose bottom line is centred on bottomY.
     void paintLines(QPainter &p, double left, double right, double bottomY, double space,
                     double thickness) const;

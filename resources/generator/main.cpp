@@ -51,6 +51,11 @@ int main(int argc, char **argv)
             return 1;
         }
         for (const auto &picture : artist.pictures()) {
+            if (!picture.paint) {
+                std::fprintf(stderr, "velkora_artgen: no drawing for %s\n",
+                             qPrintable(picture.name));
+                return 1;
+            }
             const QString file = out.filePath(picture.name + QStringLiteral(".png"));
             if (!velkora::artwork::Artist::render(picture, 1).save(file)) {
                 std::fprintf(stderr, "velkora_artgen: cannot write %s\n", qPrintable(file));

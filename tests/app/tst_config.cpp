@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "app/buildconfig.h"
 #include "app/config.h"
 
 #include <QDir>

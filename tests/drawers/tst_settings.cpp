@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/module1.h"
+#include "app/wiring.h"
 #include "controls/csquaremultibutton.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"

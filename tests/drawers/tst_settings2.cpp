@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "app/instance.h"
 #include "app/module1.h"
+#include "app/wiring.h"
 #include "controls/autobutton.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
-#include "app/instance.h"
 #include "stats/graphwindow.h"
 #include "support/testsupport.h"
 #include "trainer/keyboard.h"
@@ -137,7 +138,7 @@ void TestSettings2::refreshWhileSlidShutUpdatesTheLabels()
     Module1::StaticScoreVal = QStringLiteral("100%");
     Module1::StaticMinutesVar = QStringLiteral("Running for 3 minutes");
     Module1::PushStatsVar = true;
-    w->refreshStatisticsDrawer();
+    w->ButtonStop_Action();
     QCOMPARE(d->StaticScore->text(), QStringLiteral("100%"));
     QCOMPARE(d->StaticMinutes->text(), QStringLiteral("Running for 3 minutes"));
     QVERIFY(d->PushStats->isEnabled());
@@ -157,7 +158,7 @@ void TestSettings2::runningTimeFollowsTheMinuteTimer()
 
 void TestSettings2::refreshCarriesTheMouseTipsState()
 {
-    Module1::gBoxMouseVal = true;
+    w->setMouseTips(true);
     d->getvars();
     QVERIFY(w->Drawer->BoxMouse->isChecked());
     QCOMPARE(w->ButtonPlay->toolTip(), QString::fromLatin1(Window1::kButtonPlayHelpTag));
@@ -171,7 +172,7 @@ void TestSettings2::onlyClosingTheWindowEndsTheRefreshes()
     d->close();
     QVERIFY(!Module1::gSettingsWindowOpen2);
     Module1::StaticScoreVal = QStringLiteral("0%");
-    w->refreshStatisticsDrawer();
+    w->ButtonStop_Action();
     QCOMPARE(d->StaticScore->text(), QString());
 }
 

@@ -2,13 +2,14 @@
 #include "exerciser/exerciser.h"
 
 #include "app/instance.h"
-#include "app/menu.h"
 #include "app/module1.h"
+#include "app/wiring.h"
+#include "controls/menu.h"
 #include "exerciser/observers.h"
 #include "platform/clock.h"
-#include "support/pointing.h"
 #include "platform/eventloop.h"
 #include "platform/random.h"
+#include "support/pointing.h"
 #include "support/testsupport.h"
 #include "trainer/canvas.h"
 #include "trainer/catalogue.h"
@@ -31,8 +32,8 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -48,17 +49,19 @@ double unit(std::mt19937_64 &g)
 
 // How often each kind comes, out of the sum.
 constexpr int kWeights[Event::KindCount] = {
-    /*Click*/ 20,  /*RightClick*/ 2, /*DoubleClick*/ 3, /*AimedClick*/ 16, /*RightAnswer*/ 18,
-    /*Drag*/ 7,    /*Key*/ 3,        /*Space*/ 6,       /*MenuCommand*/ 4,  /*Slider*/ 5,
-    /*Timer*/ 12,  /*Clock*/ 3,      /*CloseWindow*/ 1,
+    /*Click*/ 20,      /*RightClick*/ 2,   /*DoubleClick*/ 3,
+    /*AimedClick*/ 16, /*RightAnswer*/ 18,
+    /*Drag*/ 7,        /*Key*/ 3,          /*Space*/ 6,
+    /*MenuCommand*/ 4, /*Slider*/ 5,
+    /*Timer*/ 12,      /*Clock*/ 3,        /*CloseWindow*/ 1,
 };
 
 const char *kindName(Event::Kind k)
 {
     static const char *const names[Event::KindCount] = {
-        "click",      "right click", "double click", "aimed click", "right answer",
-        "drag",       "key",         "space",        "menu command", "slider",
-        "timer",      "clock",       "close window",
+        "click", "right click", "double click", "aimed click",  "right answer",
+        "drag",  "key",         "space",        "menu command", "slider",
+        "timer", "clock",       "close window",
     };
     return names[k];
 }
@@ -171,8 +174,10 @@ void Exerciser::watch()
             continue;
         }
         if (++still >= limitSeconds) {
-            std::fprintf(stderr, "seed %llu: event %d has not ended after %d s: the application stopped answering\n",
-                         static_cast<unsigned long long>(m_seed), m_current.load(), limitSeconds);
+            std::fprintf(
+                stderr,
+                "seed %llu: event %d has not ended after %d s: the application stopped answering\n",
+                static_cast<unsigned long long>(m_seed), m_current.load(), limitSeconds);
             std::fflush(stderr);
             std::_Exit(3);
         }
@@ -199,18 +204,20 @@ void Exerciser::start()
     QObject::disconnect(menu->FileQuit, &QAction::triggered, menu, nullptr);
     connect(menu->FileQuit, &QAction::triggered, this, [this] { ++m_figures.quitRequests; });
 
-    velkora::Instance<StartupScreen>::get()->show();
+    splashScreen()->show();
     settle();
 }
 
 bool Exerciser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_trace && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
-                    event->type() == QEvent::MouseButtonDblClick) && watched->isWidgetType())
+    if (m_trace &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+         event->type() == QEvent::MouseButtonDblClick) &&
+        watched->isWidgetType())
         std::fprintf(stderr, "    %s to %s %s\n",
                      event->type() == QEvent::MouseButtonPress     ? "press"
                      : event->type() == QEvent::MouseButtonRelease ? "release"
-                                                                  : "double",
+                                                                   : "double",
                      watched->metaObject()->className(), qPrintable(watched->objectName()));
     // The application's timers fire only when an event says so, which keeps a run repeatable.
     // So do the animations (the drawers' slide) and the help tags, which run on real time.
@@ -306,8 +313,8 @@ Expectation expectRelease(QWidget *target, bool clean, bool pressAccepted, QPoin
             return x;
         const auto info = velkora::keyboardKey(k->index());
         x.what = Expectation::Judged;
-        x.score = info && velkora::isRightIdentification(info->tonic, velkora::Question{w->keypic[0]},
-                                                         w->ScaleOffset)
+        x.score = info && velkora::isRightIdentification(
+                              info->tonic, velkora::Question{w->keypic[0]}, w->ScaleOffset)
                       ? 100
                       : 0;
         return x;
@@ -315,7 +322,8 @@ Expectation expectRelease(QWidget *target, bool clean, bool pressAccepted, QPoin
     if (auto *c = qobject_cast<Canvas *>(target)) {
         if (!w->playing || !w->questionShown() || !velkora::isWritingGame(Module1::gGameNum))
             return x;
-        const bool inside = at.x() >= 0 && at.y() >= 0 && at.x() <= c->width() && at.y() <= c->height();
+        const bool inside =
+            at.x() >= 0 && at.y() >= 0 && at.x() <= c->width() && at.y() <= c->height();
         if (!inside)
             return x;
         x.what = clean ? Expectation::Judged : Expectation::Maybe;
@@ -565,7 +573,8 @@ std::optional<QString> Exerciser::checkJudgement(const Snapshot &before, int wha
 // pass of any loop closes what it opened, and the run counts it.
 void Exerciser::armRescue()
 {
-    QMetaObject::invokeMethod(this, [this] { rescueNestedLoop(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { rescueNestedLoop(); }, Qt::QueuedConnection);
 }
 
 void Exerciser::rescueNestedLoop()
@@ -579,7 +588,8 @@ void Exerciser::rescueNestedLoop()
     if (open) {
         m_figures.nestedLoopWindow = QString::fromLatin1(open->metaObject()->className());
         if (m_trace)
-            std::fprintf(stderr, "  nested event loop in %s: closed\n", open->metaObject()->className());
+            std::fprintf(stderr, "  nested event loop in %s: closed\n",
+                         open->metaObject()->className());
         open->close();
     }
     armRescue();
@@ -614,7 +624,8 @@ void Exerciser::release(QPointer<QWindow> pressed, QPoint pos, Qt::MouseButton b
     if (!under && !list.empty())
         under = list.front();
     if (under)
-        mouse(under->windowHandle(), under->mapFromGlobal(global), button, QEvent::MouseButtonRelease);
+        mouse(under->windowHandle(), under->mapFromGlobal(global), button,
+              QEvent::MouseButtonRelease);
     else
         m_buttons &= ~button;
 }
@@ -632,7 +643,8 @@ void Exerciser::click(QWidget *start, QPoint pos, Qt::MouseButton button, bool t
         const bool tracks = !blocked(window) && tracksPress(target, button);
         if (m_trace)
             std::fprintf(stderr, "  press at %d,%d on %s %s, tracked %d\n", pos.x(), pos.y(),
-                         target->metaObject()->className(), qPrintable(target->objectName()), tracks);
+                         target->metaObject()->className(), qPrintable(target->objectName()),
+                         tracks);
         Snapshot step = snapshot();
         mouse(handle, pos, button, QEvent::MouseButtonPress);
         note(checkJudgement(step, Expectation::None, -1));
@@ -654,8 +666,8 @@ void Exerciser::aimedClick(const Event &e)
         return;
     std::vector<QWidget *> controls;
     for (QWidget *c : w->findChildren<QWidget *>()) {
-        if (c->isWindow() || !c->isVisibleTo(w) || c->testAttribute(Qt::WA_TransparentForMouseEvents) ||
-            c->width() < 2 || c->height() < 2)
+        if (c->isWindow() || !c->isVisibleTo(w) ||
+            c->testAttribute(Qt::WA_TransparentForMouseEvents) || c->width() < 2 || c->height() < 2)
             continue;
         controls.push_back(c);
     }
@@ -733,12 +745,11 @@ void Exerciser::key(const Event &e, bool space)
     QWidget *w = frontWindow(e.a);
     if (!w || !w->windowHandle())
         return;
-    static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab,
-                                   Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
-                                   Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageUp, Qt::Key_A,
+    static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,    Qt::Key_Tab,
+                                   Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,        Qt::Key_Down,
+                                   Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageUp,    Qt::Key_A,
                                    Qt::Key_S,      Qt::Key_W,     Qt::Key_Backspace, Qt::Key_F1};
-    const Qt::Key k = space ? Qt::Key_Space
-                            : keys[pick(e.b, static_cast<int>(std::size(keys)))];
+    const Qt::Key k = space ? Qt::Key_Space : keys[pick(e.b, static_cast<int>(std::size(keys)))];
     Qt::KeyboardModifiers mods;
     if (!space) {
         // Ctrl+Q is Quit, which is counted through the menu command instead.
@@ -779,7 +790,8 @@ void Exerciser::slider(const Event &e)
     }
     if (sliders.empty())
         return;
-    QAbstractSlider *s = sliders[static_cast<std::size_t>(pick(e.a, static_cast<int>(sliders.size())))];
+    QAbstractSlider *s =
+        sliders[static_cast<std::size_t>(pick(e.a, static_cast<int>(sliders.size())))];
     const int v = s->minimum() + pick(e.b, s->maximum() - s->minimum() + 1);
     // The way a user's drag reaches it: pressed, moved, released.
     s->setSliderDown(true);
@@ -844,10 +856,12 @@ std::optional<QString> Exerciser::check(const Event &, const Snapshot &)
         if (w->playing != w->ButtonStop->isEnabled())
             return QStringLiteral("playing is %1 but Reset is %2")
                 .arg(w->playing ? QStringLiteral("on") : QStringLiteral("off"),
-                     w->ButtonStop->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+                     w->ButtonStop->isEnabled() ? QStringLiteral("enabled")
+                                                : QStringLiteral("disabled"));
         if (w->ButtonPlay->isEnabled() == w->ButtonStop->isEnabled())
             return QStringLiteral("Start and Reset are both %1")
-                .arg(w->ButtonPlay->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+                .arg(w->ButtonPlay->isEnabled() ? QStringLiteral("enabled")
+                                                : QStringLiteral("disabled"));
         if (!w->playing && w->questionShown())
             return QStringLiteral("a question waits while no game runs");
         if (auto bad = labelsMatch(w); bad)
@@ -860,13 +874,16 @@ std::optional<QString> Exerciser::check(const Event &, const Snapshot &)
             ++instances[w->metaObject()->className()];
     for (auto it = instances.cbegin(); it != instances.cend(); ++it)
         if (it.value() > 1)
-            return QStringLiteral("%1 instances of %2").arg(it.value()).arg(QLatin1String(it.key()));
+            return QStringLiteral("%1 instances of %2")
+                .arg(it.value())
+                .arg(QLatin1String(it.key()));
 
     if (m_yields > kMaxYieldsPerEvent)
         return QStringLiteral("one event yielded %1 times: a draw loop spins").arg(m_yields);
 
     bool answered = false;
-    QMetaObject::invokeMethod(this, [&answered] { answered = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [&answered] { answered = true; }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
     if (!answered)
         return QStringLiteral("the application did not answer the next event");

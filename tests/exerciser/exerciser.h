@@ -4,16 +4,16 @@
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
-#include <QWindow>
 #include <QString>
+#include <QWindow>
 #include <QtGlobal>
 
 #include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <optional>
+#include <thread>
 #include <vector>
 
 class QTimer;
@@ -48,7 +48,7 @@ struct Event {
     };
     Kind kind = Click;
     double a = 0, b = 0, c = 0, d = 0; // positions and choices, each in [0, 1)
-    quint32 n = 0;                      // a second source of choices
+    quint32 n = 0;                     // a second source of choices
 };
 
 // The events of a seed, always the same for the same seed and count.

@@ -2,6 +2,7 @@
 #include "exerciser/observers.h"
 
 #include "app/module1.h"
+#include "drawers/settings2.h"
 #include "trainer/window1.h"
 
 #include <QApplication>
@@ -13,10 +14,12 @@ std::optional<QString> labelsMatch(Window1 *w)
 {
     if (!Module1::gSettingsWindowOpen2)
         return std::nullopt;
-    w->refreshStatisticsDrawer();
+    w->Drawer2->getvars();
     const std::pair<const char *, const QString *> labels[] = {
-        {"StaticScore", &Module1::StaticScoreVal},      {"StaticTestTime", &Module1::StaticTestTimeVar},
-        {"StaticAvScore", &Module1::StaticAvScoreVar},  {"StaticAvTime", &Module1::StaticAvTimeVar},
+        {"StaticScore", &Module1::StaticScoreVal},
+        {"StaticTestTime", &Module1::StaticTestTimeVar},
+        {"StaticAvScore", &Module1::StaticAvScoreVar},
+        {"StaticAvTime", &Module1::StaticAvTimeVar},
         {"StaticMinutes", &Module1::StaticMinutesVar},
     };
     for (QWidget *top : QApplication::topLevelWidgets()) {

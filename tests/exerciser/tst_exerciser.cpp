@@ -163,15 +163,18 @@ void TestExerciser::randomEventsKeepEveryInvariant()
     const auto failure = exerciser.run(events);
     const Figures &f = exerciser.figures();
     // Printed directly: the test log caps its messages, and these figures must always show.
-    std::printf("exerciser: seed %llu: %d events in %.1f s, %d answers judged, %d games started, %d series wraps, "
-          "%d quit requests; per event median %.3f ms, p99 %.3f ms, max %.2f ms (event %d); "
-          "at most %d yields in one event; %d over %g ms once; opening the main window took %.1f ms; "
-          "%d nested event loops closed (last in %s)\n",
-          static_cast<unsigned long long>(seed), f.events, static_cast<double>(wall.elapsed()) / 1000.0,
-          f.answersJudged, f.gamesStarted, f.seriesWraps, f.quitRequests, f.medianEventMs, f.p99EventMs,
-          f.maxEventMs, f.slowestPosition, f.maxYieldsPerEvent, f.slowEvents,
-          Exerciser::kHandlerBudgetMs, f.mainWindowOpenMs, f.nestedLoops,
-          f.nestedLoopWindow.isEmpty() ? "none" : qPrintable(f.nestedLoopWindow));
+    std::printf(
+        "exerciser: seed %llu: %d events in %.1f s, %d answers judged, %d games started, %d series "
+        "wraps, "
+        "%d quit requests; per event median %.3f ms, p99 %.3f ms, max %.2f ms (event %d); "
+        "at most %d yields in one event; %d over %g ms once; opening the main window took %.1f ms; "
+        "%d nested event loops closed (last in %s)\n",
+        static_cast<unsigned long long>(seed), f.events,
+        static_cast<double>(wall.elapsed()) / 1000.0, f.answersJudged, f.gamesStarted,
+        f.seriesWraps, f.quitRequests, f.medianEventMs, f.p99EventMs, f.maxEventMs,
+        f.slowestPosition, f.maxYieldsPerEvent, f.slowEvents, Exerciser::kHandlerBudgetMs,
+        f.mainWindowOpenMs, f.nestedLoops,
+        f.nestedLoopWindow.isEmpty() ? "none" : qPrintable(f.nestedLoopWindow));
     std::fflush(stdout);
 
     if (failure) {
@@ -182,19 +185,21 @@ void TestExerciser::randomEventsKeepEveryInvariant()
         QString report = QStringLiteral("seed %1, event %2 (%3): %4\n")
                              .arg(seed)
                              .arg(failure->position)
-                             .arg(describe(events[static_cast<std::size_t>(failure->position)]), failure->message);
+                             .arg(describe(events[static_cast<std::size_t>(failure->position)]),
+                                  failure->message);
         if (!again.failed) {
             report += QStringLiteral("the prefix of %1 events does not fail in a fresh process\n")
                           .arg(prefix.size());
         } else {
             const std::vector<int> shortest = minimise(seed, count, prefix, shapeOf(again.message));
-            report += QStringLiteral("shortest failing list found, %1 events (replay: %2 --replay %3 %4 "
-                                     "FILE with one index a line):\n%5")
-                          .arg(shortest.size())
-                          .arg(QCoreApplication::applicationFilePath())
-                          .arg(seed)
-                          .arg(count)
-                          .arg(listing(seed, count, shortest));
+            report +=
+                QStringLiteral("shortest failing list found, %1 events (replay: %2 --replay %3 %4 "
+                               "FILE with one index a line):\n%5")
+                    .arg(shortest.size())
+                    .arg(QCoreApplication::applicationFilePath())
+                    .arg(seed)
+                    .arg(count)
+                    .arg(listing(seed, count, shortest));
         }
         QFAIL(qPrintable(report));
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "resources/pictures.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QTest>
 
 using namespace velkora;
@@ -39,7 +39,7 @@ void TestDensePictures::doubledPicturesAreTakenOnADenseScreen()
 int main(int argc, char **argv)
 {
     qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     TestDensePictures test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "resources/pictures.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTest>
 
@@ -20,19 +21,9 @@ private Q_SLOTS:
 };
 
 namespace {
-QSize expectedSize(const QString &name)
+const pictures::ListedPicture *listed(const QString &name)
 {
-    static const std::map<QString, QSize> sizes{
-        {QStringLiteral("keyboard3f"), {162, 91}},    {QStringLiteral("Stats"), {157, 28}},
-        {QStringLiteral("StatsSEL"), {157, 28}},      {QStringLiteral("Instructions4"), {183, 280}},
-        {QStringLiteral("Instructions"), {382, 217}}, {QStringLiteral("Graphs2e"), {690, 620}},
-        {QStringLiteral("mykey12"), {735, 534}},      {QStringLiteral("icon64x64"), {64, 64}}};
-    const auto it = sizes.find(name);
-    if (it != sizes.end())
-        return it->second;
-    if (name.startsWith(QLatin1Char('k')))
-        return {124, 81};
-    return {29, 43}; // the clef buttons
+    return pictures::findListed(name.toStdString());
 }
 } // namespace
 
@@ -48,7 +39,11 @@ void TestPictures::everyPictureLoadsAtItsSize()
     QFETCH(int, id);
     const QPixmap &pixmap = pictures::byId(id);
     QVERIFY(!pixmap.isNull());
-    QCOMPARE(pixmap.deviceIndependentSize().toSize(), expectedSize(pictures::nameOf(id)));
+    const QString name = pictures::nameOf(id);
+    const pictures::ListedPicture *row = listed(name);
+    QVERIFY(row);
+    QCOMPARE(pixmap.deviceIndependentSize().toSize(), QSize(row->width, row->height));
+    QCOMPARE(QFile::exists(QStringLiteral(":/pictures/%1@2x.png").arg(name)), row->doubled);
 }
 
 void TestPictures::aPictureAskedForTwiceIsLoadedOnce()

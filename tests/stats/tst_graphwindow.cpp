@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/instance.h"
-#include "app/menu.h"
 #include "app/module1.h"
+#include "app/wiring.h"
+#include "controls/menu.h"
 #include "drawers/settings.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindow.h"
@@ -300,11 +301,11 @@ void TestGraphWindow::mouseOptionOffShowsNoReadOut()
 void TestGraphWindow::repaintFromTheMainWindowNeverCreatesTheWindow()
 {
     main->series.record(100, 2, QStringLiteral("Dorian:"));
-    main->repaintStatsWindow();
+    main->ButtonStop_Action();
     QVERIFY(!Instance<GraphWindow>::exists());
     showStatsWindow()->close();
     flushDeletes();
-    main->repaintStatsWindow();
+    main->ButtonStop_Action();
     QVERIFY(!Instance<GraphWindow>::exists());
 }
 

@@ -2,12 +2,14 @@
 // Writes a PNG of every window in a fixed scripted state, for before/after comparisons of
 // changes that must not move a pixel: windowshots <directory>.
 #include "app/instance.h"
-#include "app/menu.h"
 #include "app/module1.h"
 #include "app/translation.h"
+#include "app/wiring.h"
+#include "controls/menu.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
 #include "platform/random.h"
+#include "stats/graphdata.h"
 #include "stats/graphwindow.h"
 #include "support/pointing.h"
 #include "trainer/catalogue.h"
@@ -106,7 +108,7 @@ int main(int argc, char **argv)
     QDir().mkpath(g_dir);
     velkora::seedRnd(1);
 
-    StartupScreen *splash = velkora::Instance<StartupScreen>::get();
+    StartupScreen *splash = splashScreen();
     splash->show();
     shot(splash, QStringLiteral("splash"));
     splash->SSClose();
@@ -135,7 +137,7 @@ int main(int argc, char **argv)
 
     GraphWindow *g = showStatsWindow();
     shot(g, QStringLiteral("stats"));
-    g->FillGraph();
+    velkora::graph::FillGraph(w->series);
     g->repaintWindow();
     shot(g, QStringLiteral("stats-demo"));
     shot(w, QStringLiteral("main-after-demo"));

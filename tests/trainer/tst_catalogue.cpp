@@ -48,7 +48,8 @@ void TestCatalogue::questionSplitsIntoClefAndSignature()
 void TestCatalogue::tonicInEveryMode_data()
 {
     QTest::addColumn<int>("n");
-    QTest::addColumn<QStringList>("tonics"); // major, Dorian, Phrygian, Lydian, Mixolydian, minor, Locrian
+    QTest::addColumn<QStringList>(
+        "tonics"); // major, Dorian, Phrygian, Lydian, Mixolydian, minor, Locrian
     QTest::newRow("seven flats") << 0 << QStringList{"Cb", "Db", "Eb", "Fb", "Gb", "Ab", "Bb"};
     QTest::newRow("no accidentals") << 7 << QStringList{"C", "D", "E", "F", "G", "A", "B"};
     QTest::newRow("seven sharps") << 14 << QStringList{"C#", "D#", "E#", "F#", "G#", "A#", "B#"};
@@ -85,9 +86,9 @@ void TestCatalogue::pickLetterOutsideTableIsEmpty()
 
 void TestCatalogue::labelsAndButtonTexts()
 {
-    const QStringList labels{"Major:",     "Dorian:", "Phrygian:", "Lydian:",
-                             "Mixolydian:", "Minor:",  "Locrian:"};
-    const QStringList buttons{"Major/Ionian", "Dorian", "Phrygian",     "Lydian",
+    const QStringList labels{
+        "Major:", "Dorian:", "Phrygian:", "Lydian:", "Mixolydian:", "Minor:", "Locrian:"};
+    const QStringList buttons{"Major/Ionian", "Dorian",        "Phrygian", "Lydian",
                               "Mixolydian",   "Minor/Aeolian", "Locrian"};
     for (int m = 0; m < kModeCount; ++m) {
         QCOMPARE(modeLabel(m), labels[m]);
@@ -99,7 +100,8 @@ void TestCatalogue::labelsAndButtonTexts()
 
 void TestCatalogue::everyTonicIndexLiesInTheTable()
 {
-    // s - d + 1 never needs the wrap: the ends are Lydian of seven flats and Locrian of seven sharps.
+    // s - d + 1 never needs the wrap: the ends are Lydian of seven flats and Locrian of seven
+    // sharps.
     for (int s = 0; s < kSignatureCount; ++s)
         for (int m = 0; m < kModeCount; ++m) {
             const int raw = s - modeOffset(m) + 1;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/module1.h"
+#include "app/wiring.h"
+#include "drawers/settings.h"
 #include "platform/random.h"
 #include "resources/picturetable.h"
 #include "support/testsupport.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -131,19 +134,11 @@ void TestWindow1::cleanup()
     w = nullptr;
 }
 
-// What the settings drawer does on a change of game type.
+// The settings drawer's game-type slider, moved to position p.
 void TestWindow1::chooseGameType(int p)
 {
-    w->ButtonStop_Action();
-    Module1::gGameNum = p;
-    w->mButtDn = w->HltOn = w->mousein = false;
-    w->ProgressBar1->setVisible(p == 2 || p == 5);
-    if (p == 2)
-        w->ProgressBar1->setValue(300);
-    if (p < 3)
-        w->IdentificationSetup();
-    else
-        w->WritingSetup();
+    w->Drawer->Slidergame->setValue(p);
+    QCOMPARE(Module1::gGameNum, p);
 }
 
 void TestWindow1::opensWithTheDefaults()

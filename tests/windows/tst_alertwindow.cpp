@@ -3,6 +3,7 @@
 
 #include "app/instance.h"
 #include "app/module1.h"
+#include "app/wiring.h"
 #include "trainer/window1.h"
 #include "windows/windowframe.h"
 
@@ -43,7 +44,7 @@ private Q_SLOTS:
         QCOMPARE(a.StaticText2->palette().color(QPalette::WindowText), QColor(Qt::black));
         const QObjectList order = a.StaticText1->parent()->children();
         QVERIFY(order.indexOf(a.StaticText2) > order.indexOf(a.StaticText1));
-        QVERIFY(!a.Canvas3->picture().isNull());
+        QVERIFY(!a.Canvas3->pixmap().isNull());
         QVERIFY(a.PushButton1->isDefault());
     }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "windows/aquaaboutbox.h"
 
+#include "app/buildconfig.h"
 #include "app/config.h"
+#include "controls/picture.h"
 #include "controls/staticurl.h"
 #include "windows/windowframe.h"
 

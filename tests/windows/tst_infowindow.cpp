@@ -2,8 +2,9 @@
 #include "windows/infowindow.h"
 
 #include "app/instance.h"
-#include "app/menu.h"
 #include "app/module1.h"
+#include "app/wiring.h"
+#include "controls/menu.h"
 #include "trainer/window1.h"
 #include "windows/license.h"
 

@@ -2,8 +2,9 @@
 #include "windows/startupscreen.h"
 
 #include "app/instance.h"
-#include "app/menu.h"
 #include "app/module1.h"
+#include "app/wiring.h"
+#include "controls/menu.h"
 #include "trainer/window1.h"
 #include "windows/auxwindows.h"
 
@@ -38,7 +39,7 @@ private Q_SLOTS:
         QFETCH(bool, clickFirst);
         int opened = 0;
         QPointer<StartupScreen> s = new StartupScreen;
-        s->openMainWindow = [&opened] { ++opened; };
+        connect(s, &StartupScreen::closing, this, [&opened] { ++opened; });
         s->show();
         if (clickFirst) {
             QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(300, 200));
@@ -56,7 +57,7 @@ private Q_SLOTS:
 
     void bringsUpTheMainWindowWithItsMenu()
     {
-        QPointer<StartupScreen> s = velkora::Instance<StartupScreen>::get();
+        QPointer<StartupScreen> s = splashScreen();
         s->show();
         QVERIFY(!velkora::Instance<Window1>::exists());
         QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(10, 10));

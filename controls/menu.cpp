@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/menu.h"
+#include "controls/menu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/menuclient.h"
+#include "controls/menuclient.h"
 
 #include <QObject>
 #include <QPointer>

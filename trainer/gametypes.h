@@ -6,12 +6,12 @@
 #include <array>
 
 // The six game types, by the game-type slider's position (Module1::gGameNum).
-namespace velkora::gametypes {
+namespace velkora {
 
-inline constexpr int kCount = 6;
+inline constexpr int kGameTypeCount = 6;
 
 // Translation sources of the settings drawer (context "Settings").
-inline constexpr std::array<const char *, kCount> kNames{
+inline constexpr std::array<const char *, kGameTypeCount> kGameTypeNames{
     QT_TRANSLATE_NOOP("Settings", "Normal Identification"),
     QT_TRANSLATE_NOOP("Settings", "Flashed Identification"),
     QT_TRANSLATE_NOOP("Settings", "30-Second Identification"),
@@ -19,15 +19,19 @@ inline constexpr std::array<const char *, kCount> kNames{
     QT_TRANSLATE_NOOP("Settings", "Flashed Writing"),
     QT_TRANSLATE_NOOP("Settings", "30-Second Writing")};
 
-// Types 3 to 5 show four staves; 0 to 2 one staff over the keyboard.
-constexpr bool isWriting(int type)
+// Types 3 to 5 ask the writing task on four staves; 0 to 2 one staff over the keyboard.
+constexpr bool isWritingGame(int gameNum)
 {
-    return type >= 3;
+    return gameNum >= 3 && gameNum <= 5;
 }
-// The two timed types show the countdown bar.
-constexpr bool isTimed(int type)
+constexpr bool isFlashedGame(int gameNum)
 {
-    return type == 2 || type == 5;
+    return gameNum == 1 || gameNum == 4;
+}
+// The two timed types count down and show the bar.
+constexpr bool isTimedGame(int gameNum)
+{
+    return gameNum == 2 || gameNum == 5;
 }
 
-} // namespace velkora::gametypes
+} // namespace velkora

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+#include "app/wiring.h"
+
+#include "app/instance.h"
+#include "controls/csquaremultibutton2.h"
+#include "controls/menu.h"
+#include "drawers/settings.h"
+#include "drawers/settings2.h"
+#include "stats/graphdata.h"
+#include "stats/graphwindow.h"
+#include "trainer/window1.h"
+#include "windows/auxwindows.h"
+#include "windows/startupscreen.h"
+
+#include <QSlider>
+
+using velkora::Instance;
+
+namespace {
+
+// Edges as the drawer services number them.
+constexpr int kBottomEdge = 4;
+constexpr int kRightEdge = 8;
+constexpr int kStatisticsTrailingOffset = 78;
+
+void connectMainWindow(Window1 *w)
+{
+    QObject::connect(w, &Window1::aboutRequested, w, &velkora::showAboutBox);
+    QObject::connect(w, &Window1::licenseRequested, w, &velkora::showLicenseWindow);
+    QObject::connect(w, &Window1::instructionsRequested, w,
+                     [w] { velkora::toggleInstructionsWithin(w); });
+    QObject::connect(w, &Window1::startAlertRequested, w, [w] { velkora::showAlertWithin(w); });
+    QObject::connect(w, &Window1::mouseTipsChanged, velkora::Menu::get(),
+                     &velkora::Menu::updateMenus);
+}
+
+// The drawers of the main window's opening steps: the settings drawer chooses game type 0.
+void createDrawers(Window1 *w)
+{
+    auto *settings = new Settings(w);
+    settings->TrailingOffset(0);
+    settings->PreferredEdge(kBottomEdge);
+    auto *statistics = new Settings2(w);
+    statistics->TrailingOffset(kStatisticsTrailingOffset);
+    statistics->PreferredEdge(kRightEdge);
+    w->Drawer = settings;
+    w->Drawer2 = statistics;
+
+    QObject::connect(settings, &Settings::gameTypeChosen, w, &Window1::setGameType);
+    QObject::connect(w, &Window1::gameTypeChanged, settings, &Settings::showGameType);
+    QObject::connect(settings, &Settings::mouseTipsChosen, w, &Window1::setMouseTips);
+    QObject::connect(w, &Window1::mouseTipsChanged, settings, &Settings::showMouseTips);
+    QObject::connect(w, &Window1::drawerOffsetChanged, settings,
+                     [settings](int offset) { settings->TrailingOffset(offset); });
+    QObject::connect(w->cSquareMultiButton0, &velkora::SegmentedButton::Action, settings,
+                     [settings](int) { settings->Toggle(); });
+
+    QObject::connect(w->cSquareMultiButton1, &velkora::SegmentedButton::Action, statistics,
+                     [statistics](int) { statistics->Toggle(); });
+    QObject::connect(statistics, &Settings2::statsWindowRequested, w, &openStatsWindowFromButton);
+    // The statistics drawer follows the game until its window closes.
+    QObject::connect(w, &Window1::answerRecorded, statistics, &Settings2::showAnswer);
+    QObject::connect(w, &Window1::gameReset, statistics, &Settings2::getvars);
+    QObject::connect(w, &Window1::runningTimeChanged, statistics, &Settings2::getvars);
+    QObject::connect(statistics, &Settings2::closed, w,
+                     [w, statistics] { QObject::disconnect(w, nullptr, statistics, nullptr); });
+
+    settings->Slidergame->setValue(0);
+    w->pressDrawerButtons();
+    settings->show();
+    statistics->show();
+}
+
+GraphWindow *createStatsWindow(Window1 *main)
+{
+    auto *g = new GraphWindow(main->series, main->mouseTips());
+    // The one writer of StatsOpen: true from here until the window's closing steps.
+    main->StatsOpen = true;
+    QObject::connect(g, &GraphWindow::closed, main, [main, g] {
+        main->StatsOpen = false;
+        QObject::disconnect(main, nullptr, g, nullptr);
+    });
+    // The window draws the main window's series: it must not outlive it.
+    QObject::connect(main, &QObject::destroyed, g, [g] {
+        g->disconnect();
+        g->close();
+    });
+
+    QObject::connect(main, &Window1::answerRecorded, g, &GraphWindow::repaintWindow);
+    QObject::connect(main, &Window1::gameStarted, g, &GraphWindow::repaintWindow);
+    QObject::connect(main, &Window1::gameReset, g, &GraphWindow::repaintWindow);
+    QObject::connect(main, &Window1::mouseTipsChanged, g, &GraphWindow::followMouseTips);
+    QObject::connect(g, &GraphWindow::mouseTipsChosen, main, &Window1::setMouseTips);
+
+    QObject::connect(g, &GraphWindow::aboutRequested, g, &velkora::showAboutBox);
+    QObject::connect(g, &GraphWindow::licenseRequested, g, &velkora::showLicenseWindow);
+    QObject::connect(g, &GraphWindow::instructionsRequested, g, &velkora::showInstructions);
+    return g;
+}
+
+} // namespace
+
+Window1 *window1()
+{
+    const bool fresh = !Instance<Window1>::exists();
+    Window1 *w = Instance<Window1>::get();
+    if (fresh) {
+        connectMainWindow(w);
+        w->Open();
+        createDrawers(w);
+        w->show();
+    }
+    return w;
+}
+
+StartupScreen *splashScreen()
+{
+    const bool fresh = !Instance<StartupScreen>::exists();
+    StartupScreen *s = Instance<StartupScreen>::get();
+    if (fresh)
+        QObject::connect(s, &StartupScreen::closing, s,
+                         [] { velkora::Menu::get()->installOn(window1()); });
+    return s;
+}
+
+GraphWindow *showStatsWindow()
+{
+    Window1 *main = window1();
+    GraphWindow *g = Instance<GraphWindow>::get([main] { return createStatsWindow(main); });
+    g->show();
+    g->raise();
+    g->activateWindow();
+    return g;
+}
+
+void openStatsWindowFromButton(Qt::KeyboardModifiers held)
+{
+    velkora::Series &series = window1()->series;
+    if ((held & kFillGraphChord) == kFillGraphChord)
+        velkora::graph::FillGraph(series);
+    if ((held & kEmptyGraphChord) == kEmptyGraphChord)
+        velkora::graph::EmptyGraph(series);
+    showStatsWindow();
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <Qt>
+
+class GraphWindow;
+class StartupScreen;
+class Window1;
+
+// Where the windows meet: app/ creates them, hands each what it shows and connects what one
+// announces to the others that follow it. These accessors are for app/, the tests and the
+// benchmarks; the windows themselves never reach for one another.
+
+// The one main window, created (controls, opening steps, drawers, connections) and shown at
+// the first call.
+Window1 *window1();
+
+// The splash, created at the first call; as it closes it brings up the main window with its
+// menu bar.
+StartupScreen *splashScreen();
+
+// The Stats window of the main window's series, created (and so opened) if there is none,
+// shown and brought to the front.
+GraphWindow *showStatsWindow();
+
+// The Stats button of the statistics drawer: applies the chords in `held` (the keys held at
+// the press, e.g. QGuiApplication::queryKeyboardModifiers()), then shows the window.
+void openStatsWindowFromButton(Qt::KeyboardModifiers held);

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "controls/factory.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace velkora {
+
+QFont systemFont(int pixelSize, bool bold)
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+QString indexedName(const char *name, int i)
+{
+    return QLatin1String(name) + QString::number(i);
+}
+
+QGroupBox *groupBox(QAnyStringView name, const QRect &geometry, QWidget *parent)
+{
+    auto *box = new QGroupBox(parent);
+    box->setObjectName(name.toString());
+    box->setGeometry(geometry);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return box;
+}
+
+QLabel *label(QAnyStringView name, const QRect &geometry, const QFont &font, const QString &caption,
+              QWidget *parent)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(name.toString());
+    l->setGeometry(geometry);
+    l->setFont(font);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+QLabel *pictureLabel(QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+void setTextColour(QWidget *control, QColor colour)
+{
+    QPalette pal = control->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    control->setPalette(pal);
+}
+
+} // namespace velkora
