@@ -464,7 +464,7 @@ Size:</source>
     <message>
         <source>Ticks</source>
         <extracomment>The option captions sit under their check boxes, 35 to 49 pixels wide.</extracomment>
-        <translation>Punkte</translation>
+        <translation>Marken</translation>
     </message>
     <message>
         <source>Color</source>
@@ -665,7 +665,7 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     </message>
     <message>
         <source>Score</source>
-        <translation>Punkte</translation>
+        <translation>Pkt.</translation>
     </message>
     <message>
         <source>In the Scores drawer: the score of the last answer, 100% or 0%.</source>
@@ -757,7 +757,7 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     </message>
     <message>
         <source>Ticks</source>
-        <translation>Punkte</translation>
+        <translation>Marken</translation>
     </message>
     <message>
         <source>Draws a dot at every entry.</source>

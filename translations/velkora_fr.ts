@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Email the author</source>
-        <translation>Écrire à l’auteur</translation>
+        <translation>Contacter l’auteur</translation>
     </message>
 </context>
 <context>
@@ -581,7 +581,7 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     </message>
     <message>
         <source>Starts a game with the chosen clefs, modes and game type; so does the space bar.</source>
-        <translation>Lance une partie avec les clés, les modes et le type de jeu choisis&#xa0;; la barre d’espace aussi.</translation>
+        <translation>Lance une partie avec les clés, modes et type de jeu choisis&#xa0;; la barre d’espace aussi.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -661,7 +661,7 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     </message>
     <message>
         <source>Slide to one of the six game types, named below; a change ends the game.</source>
-        <translation>Glissez sur l’un des six types de jeu, nommé en dessous&#xa0;; un changement termine la partie.</translation>
+        <translation>L’un des six types de jeu, nommé en dessous&#xa0;; en changer termine la partie.</translation>
     </message>
     <message>
         <source>Score</source>
@@ -701,7 +701,7 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     </message>
     <message>
         <source>Opens the Stats window with graphs of this game, from its first answer on.</source>
-        <translation>Ouvre la fenêtre des statistiques avec les graphiques de cette partie depuis sa première réponse.</translation>
+        <translation>Ouvre les graphiques de cette partie, depuis sa première réponse.</translation>
     </message>
     <message>
         <source>Running for</source>
@@ -717,7 +717,7 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     </message>
     <message>
         <source>In the Help menu: turns on or off the tips that show when the mouse rests on a control.</source>
-        <translation>Dans le menu «&#xa0;Aide&#xa0;»&#xa0;: active ou désactive les bulles qui s’affichent quand la souris reste sur une commande.</translation>
+        <translation>Menu «&#xa0;Aide&#xa0;»&#xa0;: active ou désactive les bulles d’aide des commandes.</translation>
     </message>
     <message>
         <source>Scores Graph</source>

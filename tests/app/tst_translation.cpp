@@ -125,7 +125,7 @@ void TestTranslation::windowsTextsAreTranslated_data()
     row("fr", "InfoWindow", "Help", S("Aide"));
     row("fr", "License", "Close", S("Fermer"));
     row("fr", "AlertWindow", "Alert!", S("Attention\u00a0!"));
-    row("fr", "AquaAboutBox", "Email the author", S("Écrire à l’auteur"));
+    row("fr", "AquaAboutBox", "Email the author", S("Contacter l’auteur"));
     row("fr", "velkora::Menu", "Quit", S("Quitter"));
 }
 
