@@ -6,6 +6,7 @@
 #include "controls/picture.h"
 #include "controls/staticurl.h"
 #include "resources/pictures.h"
+#include "windows/alertwindow.h"
 #include "windows/windowframe.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,7 @@ AquaAboutBox::AquaAboutBox(QWidget *parent) : QWidget(parent, Qt::Window | Qt::F
     homePage = new StaticURL(m_content);
     homePage->setFont(systemFont(10));
     connect(homePage, &StaticURL::Open, this, &AquaAboutBox::homePage_Open);
+    connect(homePage, &StaticURL::ShowURLFailed, this, &AquaAboutBox::homePage_ShowURLFailed);
     homePage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     place(homePage, "homePage", {24, 189, 236, 13});
 
@@ -73,6 +75,14 @@ void AquaAboutBox::homePage_Open()
         homePage->setText(homePage->URL);
     if (homePage->URL.isEmpty())
         hideControl(homePage);
+}
+
+void AquaAboutBox::homePage_ShowURLFailed(const QString &url)
+{
+    // Without a mail program the user can still write: the address is there to copy.
+    const QString address = QUrl(url).path(QUrl::FullyDecoded);
+    auto *alert = new AlertWindow(tr("No program could open the mail link."), address, this);
+    alert->showModalWithin(this);
 }
 
 void AquaAboutBox::hideControl(QWidget *control)

@@ -363,45 +363,116 @@ void Artist::paintGraphsBackdrop(QPainter &p) const
 
 void Artist::paintIcon(QPainter &p) const
 {
+    paintIcon(p, kIconSize.width());
+}
+
+// The 64-pixel design, laid out afresh for each size: strokes and staff lines fall on whole
+// pixels, and below 32 pixels the clef and the shadow give way so that the staff, its two sharps
+// and the keys stay legible.
+void Artist::paintIcon(QPainter &p, int size) const
+{
+    const double s = size / 64.0;
+    const bool small = size < 32;
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF tile(3.5, 3.5, 57, 57);
+    const double inset = std::floor(3 * s) + 0.5;
+    const QRectF tile(inset, inset, size - 2 * inset, size - 2 * inset);
+    const double radius = 12 * s;
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 50));
-    p.drawRoundedRect(tile.translated(1, 1.5), 12, 12);
+    if (!small) {
+        p.setBrush(QColor(0, 0, 0, 50));
+        p.drawRoundedRect(tile.translated(1 * s, 1.5 * s), radius, radius);
+    }
     QLinearGradient paper(0, tile.top(), 0, tile.bottom());
     paper.setColorAt(0, QColor(254, 251, 240));
     paper.setColorAt(1, QColor(236, 226, 200));
     p.setBrush(paper);
-    p.setPen(QPen(QColor(30, 60, 120), 1.5));
-    p.drawRoundedRect(tile, 12, 12);
+    const QColor frame(30, 60, 120);
+    p.setPen(QPen(frame, std::max(1.0, 1.5 * s)));
+    p.drawRoundedRect(tile, radius, radius);
 
     // Keys along the bottom of the tile, clipped by its rounded corners.
+    const double edge = std::max(1.0, std::round(s));
     QPainterPath clip;
-    clip.addRoundedRect(tile.adjusted(1, 1, -1, -1), 11, 11);
+    clip.addRoundedRect(tile.adjusted(edge, edge, -edge, -edge), radius - edge, radius - edge);
     p.save();
     p.setClipPath(clip);
-    const double keysTop = 47.5;
-    p.fillRect(QRectF(tile.left(), keysTop - 1, tile.width(), 1.2), QColor(30, 60, 120));
+    // Below 32 pixels every stroke is a whole pixel row or column.
+    const double keysTop = small ? std::round(47 * s) + 1 : std::round(47 * s) + 0.5;
+    if (small)
+        p.fillRect(QRectF(tile.left(), keysTop - 1, tile.width(), 1), frame);
+    else
+        p.fillRect(QRectF(tile.left(), keysTop - 1 * s, tile.width(), std::max(1.0, 1.2 * s)),
+                   frame);
     const double keyWidth = tile.width() / 8;
+    const double keyGap = small ? 0.5 : 0.4 * s;
     for (int i = 0; i < 8; ++i) {
         const QRectF key(tile.left() + i * keyWidth, keysTop, keyWidth, tile.bottom() - keysTop);
-        p.fillRect(key.adjusted(0.4, 0, -0.4, 0), QColor(252, 252, 250));
+        p.fillRect(key.adjusted(keyGap, 0, -keyGap, 0), QColor(252, 252, 250));
     }
+    const double blackWidth = small ? 1.0 : 4.4 * s;
+    const double blackHeight = small ? std::max(2.0, std::round(8 * s)) : 8 * s;
     const int blacks[] = {1, 2, 4, 5, 6};
-    for (int b : blacks)
-        p.fillRect(QRectF(tile.left() + b * keyWidth - 2.2, keysTop, 4.4, 8), QColor(20, 20, 24));
+    for (int b : blacks) {
+        double left = tile.left() + b * keyWidth - blackWidth / 2;
+        if (small)
+            left = std::round(left);
+        p.fillRect(QRectF(left, keysTop, blackWidth, blackHeight), QColor(20, 20, 24));
+    }
     p.restore();
 
-    const double space = 5.0;
-    const double bottomY = 36.5;
+    const QColor ink(40, 40, 48);
+    const QColor sharp(170, 24, 30);
+    if (small) {
+        // Five one-pixel lines two pixels apart, centred between the frame and the keys, and
+        // two sharps drawn as pixel crosses: F sharp on the top line, C sharp in the third space.
+        const int top = static_cast<int>(std::floor(tile.top() + edge));
+        const int last = static_cast<int>(keysTop) - 3;
+        const int space = 2;
+        const int free = last - top + 1 - (4 * space + 1);
+        const int bottomRow = last - free / 2;
+        const int left = static_cast<int>(std::ceil(tile.left() + edge));
+        const int right = static_cast<int>(std::floor(tile.right() - edge));
+        for (int line = 0; line < 5; ++line)
+            p.fillRect(QRect(left, bottomRow - line * space, right - left, 1), ink);
+        p.save();
+        p.setClipPath(clip);
+        const auto pixelSharp = [&](int x, int row) {
+            p.fillRect(QRect(x + 1, row - 2, 1, 5), sharp);
+            p.fillRect(QRect(x + 3, row - 2, 1, 5), sharp);
+            p.fillRect(QRect(x, row - 1, 5, 1), sharp);
+            p.fillRect(QRect(x, row + 1, 5, 1), sharp);
+        };
+        const int first = size / 2 - 5;
+        pixelSharp(first, bottomRow - 4 * space);
+        pixelSharp(first + 5, bottomRow - 5 * space / 2);
+        p.restore();
+        return;
+    }
+
+    // The staff: whole-pixel line spacing, its lines centred on pixel rows.
+    const double space = std::round(5 * s);
+    const double thickness = std::round(s);
+    const double bottomY = std::round(36 * s) + 0.5;
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(40, 40, 48));
-    paintLines(p, 8, 56, bottomY, space, 1.0);
+    p.setPen(ink);
+    paintLines(p, std::round(8 * s), std::round(56 * s), bottomY, space, thickness);
     p.setRenderHint(QPainter::Antialiasing, true);
-    paintGlyph(p, Glyph::GClef, 10, bottomY - space, space, QColor(10, 14, 30));
+    paintGlyph(p, Glyph::GClef, std::round(10 * s), bottomY - space, space, QColor(10, 14, 30));
     // D major: F sharp on the top line, C sharp in the third space.
-    paintGlyph(p, Glyph::Sharp, 30, bottomY - 4 * space, space, QColor(170, 24, 30));
-    paintGlyph(p, Glyph::Sharp, 37, bottomY - 2.5 * space, space, QColor(170, 24, 30));
+    const double firstSharp = std::round(30 * s);
+    paintGlyph(p, Glyph::Sharp, firstSharp, bottomY - 4 * space, space, sharp);
+    paintGlyph(p, Glyph::Sharp, firstSharp + std::round(7 * s), bottomY - 2.5 * space, space,
+               sharp);
+}
+
+QImage Artist::renderIcon(int size) const
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    paintIcon(p, size);
+    p.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 void Artist::paintSplash(QPainter &p) const

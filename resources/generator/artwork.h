@@ -43,7 +43,10 @@ public:
     void paintDrawerBackdrop(QPainter &p) const;
     void paintPanelBackdrop(QPainter &p) const;
     void paintGraphsBackdrop(QPainter &p) const;
-    void paintIcon(QPainter &p) const;
+    void paintIcon(QPainter &p) const;           // the 64-pixel window icon
+    void paintIcon(QPainter &p, int size) const; // the same artwork drawn for size x size pixels
+    // The application icon for the desktop: size x size pixels on a transparent ground.
+    QImage renderIcon(int size) const;
     void paintSplash(QPainter &p) const;
 
 private:

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Writes every picture of the application as <name>.png (and <name>@2x.png where the picture
-// comes in double resolution), or a contact sheet of all the staves.
+// comes in double resolution), a contact sheet of all the staves, or the desktop icons.
 //   velkora_artgen --font emmentaler.otf --out DIR [--text-font FILE]... [--sheet FILE
-//   [--sheet-scale N]]
+//   [--sheet-scale N]] [--icons DIR --icon-size N...]
 #include "resources/generator/artwork.h"
 
 #include <QCommandLineParser>
@@ -30,7 +30,15 @@ int main(int argc, char **argv)
     const QCommandLineOption sheetScaleOption(QStringLiteral("sheet-scale"),
                                               QStringLiteral("scale of the contact sheet"),
                                               QStringLiteral("n"), QStringLiteral("1"));
-    parser.addOptions({fontOption, outOption, textFontOption, sheetOption, sheetScaleOption});
+    const QCommandLineOption iconsOption(
+        QStringLiteral("icons"),
+        QStringLiteral("write the desktop icons as NxN.png into this folder"),
+        QStringLiteral("dir"));
+    const QCommandLineOption iconSizeOption(QStringLiteral("icon-size"),
+                                            QStringLiteral("a desktop icon size in pixels"),
+                                            QStringLiteral("n"));
+    parser.addOptions({fontOption, outOption, textFontOption, sheetOption, sheetScaleOption,
+                       iconsOption, iconSizeOption});
     parser.process(app);
 
     for (const QString &file : parser.values(textFontOption))
@@ -76,6 +84,21 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "velkora_artgen: cannot write %s\n",
                          qPrintable(parser.value(sheetOption)));
             return 1;
+        }
+    }
+    if (parser.isSet(iconsOption)) {
+        const QDir out(parser.value(iconsOption));
+        if (!out.mkpath(QStringLiteral("."))) {
+            std::fprintf(stderr, "velkora_artgen: cannot create %s\n", qPrintable(out.path()));
+            return 1;
+        }
+        for (const QString &value : parser.values(iconSizeOption)) {
+            const int size = value.toInt();
+            const QString file = out.filePath(QStringLiteral("%1x%1.png").arg(size));
+            if (size < 16 || !artist.renderIcon(size).save(file)) {
+                std::fprintf(stderr, "velkora_artgen: cannot write %s\n", qPrintable(file));
+                return 1;
+            }
         }
     }
     return 0;
