@@ -30,6 +30,10 @@
         <source>Email the author</source>
         <translation>E-Mail an den Autor</translation>
     </message>
+    <message>
+        <source>No program could open the mail link.</source>
+        <translation>Kein Programm öffnet den Mail-Link.</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -969,13 +973,6 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     <message>
         <source>Turn Mouse Tips ON</source>
         <translation>Maustipps einschalten</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Velkora improves the reading and writing of key signatures.</source>
-        <translation>Velkora verbessert das Lesen und Schreiben von Tonartvorzeichen.</translation>
     </message>
 </context>
 <context>

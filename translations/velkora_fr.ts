@@ -30,6 +30,10 @@
         <source>Email the author</source>
         <translation>Contacter l’auteur</translation>
     </message>
+    <message>
+        <source>No program could open the mail link.</source>
+        <translation>Aucun programme n’ouvre le lien mail.</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -969,13 +973,6 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     <message>
         <source>Turn Mouse Tips ON</source>
         <translation>Activer les bulles d’aide</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Velkora improves the reading and writing of key signatures.</source>
-        <translation>Velkora aide à mieux lire et écrire les armures.</translation>
     </message>
 </context>
 <context>
