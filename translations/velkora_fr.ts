@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>No program could open the mail link.</source>
-        <translation>Aucun programme n’ouvre le lien mail.</translation>
+        <translation>Aucun programme n’ouvre le lien.</translation>
     </message>
 </context>
 <context>
