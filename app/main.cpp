@@ -6,9 +6,9 @@
 #include "app/wiring.h"
 #include "controls/menu.h"
 #include "platform/desktop.h"
+#include "platform/windowservices.h"
 #include "resources/pictures.h"
 #include "windows/startupscreen.h"
-#include "windows/windowframe.h"
 
 #include <QIcon>
 
@@ -38,7 +38,7 @@ int main(int argc, char **argv)
     }
 
     velkora::keepSessionBusFromAutolaunching();
-    App app(argc, argv);
+    velkora::App app(argc, argv);
     velkora::installTranslations();
     // The installed theme icon brings every size; the built-in picture serves an uninstalled run.
     QApplication::setWindowIcon(
@@ -46,7 +46,7 @@ int main(int argc, char **argv)
     velkora::Menu::get();
 
     // The splash is the first window; it brings up the main window as it closes.
-    StartupScreen *splash = splashScreen();
+    velkora::StartupScreen *splash = velkora::splashScreen();
     velkora::centreOnScreen(splash);
     splash->show();
     splash->repaint();

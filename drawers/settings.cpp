@@ -15,12 +15,11 @@
 #include <QGroupBox>
 #include <QSlider>
 
+namespace velkora {
+
 namespace L = velkora::settingslayout;
-using velkora::systemFont;
 
 namespace {
-
-using velkora::cSquareMultiButton;
 
 struct ClefPictures {
     const char *unselected;
@@ -194,3 +193,5 @@ void Settings::showMouseTips(bool on)
 {
     BoxMouse->setChecked(on);
 }
+
+} // namespace velkora

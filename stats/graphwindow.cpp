@@ -4,13 +4,13 @@
 #include "app/module1.h"
 #include "controls/factory.h"
 #include "controls/menu.h"
+#include "platform/windowservices.h"
 #include "resources/pictures.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindowlayout.h"
 #include "stats/readout.h"
 #include "trainer/roundrectangle.h"
 #include "trainer/series.h"
-#include "windows/windowframe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,10 +29,10 @@
 
 #include <algorithm>
 
+namespace velkora {
+
 namespace G = velkora::graph;
 namespace L = velkora::graphwindowlayout;
-using velkora::indexedName;
-using velkora::systemFont;
 
 namespace {
 
@@ -454,3 +454,5 @@ void GraphWindow::EnableMenuItems()
     velkora::Menu::get()->MouseTipsMenu->setText(m_mouseTips ? tr("Turn Mouse Tips OFF")
                                                              : tr("Turn Mouse Tips ON"));
 }
+
+} // namespace velkora

@@ -31,14 +31,10 @@
 
 #include <algorithm>
 
+namespace velkora {
+
 namespace L = velkora::window1layout;
 namespace P = velkora::pictures;
-using velkora::cSquareMultiButton2;
-using velkora::MenuCommand;
-
-using velkora::groupBox;
-using velkora::indexedName;
-using velkora::systemFont;
 
 Window1::Window1(QWidget *parent) : QMainWindow(parent)
 {
@@ -759,3 +755,5 @@ void Window1::closeEvent(QCloseEvent *e)
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                               Qt::QueuedConnection);
 }
+
+} // namespace velkora

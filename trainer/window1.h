@@ -19,14 +19,14 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 
+namespace velkora {
+
 class Window1Overlay;
 class Settings;
 class Settings2;
-namespace velkora {
 class cSquareMultiButton2;
-}
 
-namespace velkora::window1layout {
+namespace window1layout {
 struct TaskLayout;
 }
 
@@ -210,3 +210,5 @@ private:
 
     friend class Window1Overlay;
 };
+
+} // namespace velkora

@@ -9,6 +9,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+namespace velkora {
+
 namespace {
 
 constexpr QColor kAnswerText{91, 140, 216, velkora::toComponent(255 * 0.5)};
@@ -84,3 +86,5 @@ void Window1Overlay::paintEvent(QPaintEvent *)
             drawHighlight(p, staff->geometry());
     }
 }
+
+} // namespace velkora

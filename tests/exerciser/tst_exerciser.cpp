@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace velkora;
 using namespace velkora::exerciser;
 
 namespace {

@@ -34,6 +34,8 @@
 
 #include <utility>
 
+using namespace velkora;
+
 namespace {
 
 QString g_dir;
