@@ -43,7 +43,7 @@ inline constexpr int kLineLeft = 112;
 inline constexpr int kLineTop = 568;
 inline constexpr int kLineBottom = 598;
 
-// StaticGridSize 0 to 10. The words are translation sources (context "GraphWindow"); the
+// StaticGridSize 0 to 10. The words are translation sources (context "velkora::GraphWindow"); the
 // numbers take the language's decimal separator.
 struct CaptionRow {
     const char *text;
@@ -54,17 +54,17 @@ inline constexpr std::array<CaptionRow, 11> kCaptions{{
     {"20", {120, 584, 17, 20}},
     {"33.3", {148, 584, 25, 20}},
     //: Caption of the grid-size choices, on two lines of 35 pixels.
-    {QT_TRANSLATE_NOOP("GraphWindow", "Grid\nSize:"), {58, 555, 35, 47}},
+    {QT_TRANSLATE_NOOP("velkora::GraphWindow", "Grid\nSize:"), {58, 555, 35, 47}},
     {"50", {184, 584, 17, 20}},
     //: The option captions sit under their check boxes, 35 to 49 pixels wide.
-    {QT_TRANSLATE_NOOP("GraphWindow", "Ticks"), {262, 584, 35, 20}},
-    {QT_TRANSLATE_NOOP("GraphWindow", "Color"), {318, 584, 35, 20}},
-    {QT_TRANSLATE_NOOP("GraphWindow", "Straight"), {424, 584, 49, 20}},
-    {QT_TRANSLATE_NOOP("GraphWindow", "Shadow"), {368, 584, 49, 20}},
+    {QT_TRANSLATE_NOOP("velkora::GraphWindow", "Ticks"), {262, 584, 35, 20}},
+    {QT_TRANSLATE_NOOP("velkora::GraphWindow", "Color"), {318, 584, 35, 20}},
+    {QT_TRANSLATE_NOOP("velkora::GraphWindow", "Straight"), {424, 584, 49, 20}},
+    {QT_TRANSLATE_NOOP("velkora::GraphWindow", "Shadow"), {368, 584, 49, 20}},
     //: Shows the exact numbers of the entry under the mouse.
-    {QT_TRANSLATE_NOOP("GraphWindow", "Mouse #s"), {480, 584, 49, 20}},
+    {QT_TRANSLATE_NOOP("velkora::GraphWindow", "Mouse #s"), {480, 584, 49, 20}},
     //: No grid; under a radio button, 17 pixels.
-    {QT_TRANSLATE_NOOP("GraphWindow", "Off"), {216, 584, 17, 20}},
+    {QT_TRANSLATE_NOOP("velkora::GraphWindow", "Off"), {216, 584, 17, 20}},
 }};
 
 inline constexpr QRect kGroupBox5{49, 563, 194, 41};

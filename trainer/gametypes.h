@@ -10,14 +10,14 @@ namespace velkora {
 
 inline constexpr int kGameTypeCount = 6;
 
-// Translation sources of the settings drawer (context "Settings").
+// Translation sources of the settings drawer (context "velkora::Settings").
 inline constexpr std::array<const char *, kGameTypeCount> kGameTypeNames{
-    QT_TRANSLATE_NOOP("Settings", "Normal Identification"),
-    QT_TRANSLATE_NOOP("Settings", "Flashed Identification"),
-    QT_TRANSLATE_NOOP("Settings", "30-Second Identification"),
-    QT_TRANSLATE_NOOP("Settings", "Normal Writing"),
-    QT_TRANSLATE_NOOP("Settings", "Flashed Writing"),
-    QT_TRANSLATE_NOOP("Settings", "30-Second Writing")};
+    QT_TRANSLATE_NOOP("velkora::Settings", "Normal Identification"),
+    QT_TRANSLATE_NOOP("velkora::Settings", "Flashed Identification"),
+    QT_TRANSLATE_NOOP("velkora::Settings", "30-Second Identification"),
+    QT_TRANSLATE_NOOP("velkora::Settings", "Normal Writing"),
+    QT_TRANSLATE_NOOP("velkora::Settings", "Flashed Writing"),
+    QT_TRANSLATE_NOOP("velkora::Settings", "30-Second Writing")};
 
 // Types 3 to 5 ask the writing task on four staves; 0 to 2 one staff over the keyboard.
 constexpr bool isWritingGame(int gameNum)

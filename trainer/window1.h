@@ -43,7 +43,7 @@ public:
 
     // The help tag of ButtonPlay while mouse tips are on.
     static constexpr char kButtonPlayHelpTag[] = QT_TRANSLATE_NOOP(
-        "Window1",
+        "velkora::Window1",
         "Starts a new game. The space bar also starts a game, and resets a running one.");
 
     // The opening steps' defaults; app/ then adds the drawers, which choose game type 0.

@@ -2,40 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
-    <name>AlertWindow</name>
-    <message>
-        <source>Alert!</source>
-        <translation>Achtung!</translation>
-    </message>
-    <message>
-        <source>Select at least one clef and one scale!</source>
-        <translation>Bitte Schlüssel und Modus wählen!</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AquaAboutBox</name>
-    <message>
-        <source>Velkora</source>
-        <translation>Velkora</translation>
-    </message>
-    <message>
-        <source>Improves the Reading and Writing of Key Signatures.</source>
-        <translation>Verbessert das Lesen und Schreiben von Tonartvorzeichen.</translation>
-    </message>
-    <message>
-        <source>Email the author</source>
-        <translation>E-Mail an den Autor</translation>
-    </message>
-    <message>
-        <source>No program could open the mail link.</source>
-        <translation>Kein Programm öffnet den Mail-Link.</translation>
-    </message>
-</context>
-<context>
     <name>Catalogue</name>
     <message>
         <source></source>
@@ -450,7 +416,60 @@
     </message>
 </context>
 <context>
-    <name>GraphWindow</name>
+    <name>Series</name>
+    <message>
+        <source>.</source>
+        <comment>decimal separator</comment>
+        <extracomment>The decimal separator of numbers such as &quot;1.5 min.&quot; and &quot;33.3&quot;.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1 sec.</source>
+        <extracomment>An answer&apos;s time in seconds, in the Scores drawer (88 pixels) and the graph read-out.</extracomment>
+        <translation>%1 Sek.</translation>
+    </message>
+    <message>
+        <source>%1 min.</source>
+        <extracomment>An answer&apos;s time in minutes with one decimal; as short as &quot;%1 sec.&quot;.</extracomment>
+        <translation>%1 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::AlertWindow</name>
+    <message>
+        <source>Select at least one clef and one scale!</source>
+        <translation>Bitte Schlüssel und Modus wählen!</translation>
+    </message>
+    <message>
+        <source>Alert!</source>
+        <translation>Achtung!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::AquaAboutBox</name>
+    <message>
+        <source>Velkora</source>
+        <translation>Velkora</translation>
+    </message>
+    <message>
+        <source>Improves the Reading and Writing of Key Signatures.</source>
+        <translation>Verbessert das Lesen und Schreiben von Tonartvorzeichen.</translation>
+    </message>
+    <message>
+        <source>Email the author</source>
+        <translation>E-Mail an den Autor</translation>
+    </message>
+    <message>
+        <source>No program could open the mail link.</source>
+        <translation>Kein Programm öffnet den Mail-Link.</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::GraphWindow</name>
     <message>
         <source>Stats</source>
         <translation>Statistik</translation>
@@ -458,39 +477,6 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Grid
-Size:</source>
-        <extracomment>Caption of the grid-size choices, on two lines of 35 pixels.</extracomment>
-        <translation>Netz:</translation>
-    </message>
-    <message>
-        <source>Ticks</source>
-        <extracomment>The option captions sit under their check boxes, 35 to 49 pixels wide.</extracomment>
-        <translation>Marken</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <translation>Gerade</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>Schatten</translation>
-    </message>
-    <message>
-        <source>Mouse #s</source>
-        <extracomment>Shows the exact numbers of the entry under the mouse.</extracomment>
-        <translation>Werte</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <extracomment>No grid; under a radio button, 17 pixels.</extracomment>
-        <translation>Aus</translation>
     </message>
     <message>
         <source>Sets the spacing (units) of grid lines. </source>
@@ -528,9 +514,62 @@ Size:</source>
         <source>Turn Mouse Tips ON</source>
         <translation>Maustipps einschalten</translation>
     </message>
+    <message>
+        <source>Grid
+Size:</source>
+        <extracomment>Caption of the grid-size choices, on two lines of 35 pixels.</extracomment>
+        <translation>Netz:</translation>
+    </message>
+    <message>
+        <source>Ticks</source>
+        <extracomment>The option captions sit under their check boxes, 35 to 49 pixels wide.</extracomment>
+        <translation>Marken</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Mouse #s</source>
+        <extracomment>Shows the exact numbers of the entry under the mouse.</extracomment>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>No grid; under a radio button, 17 pixels.</extracomment>
+        <translation>Aus</translation>
+    </message>
 </context>
 <context>
-    <name>InfoWindow</name>
+    <name>velkora::InfoWindow</name>
+    <message>
+        <source>P.L.V. Instructions</source>
+        <translation>P.L.V.-Anleitung</translation>
+    </message>
+    <message>
+        <source>General/Test Mode</source>
+        <translation>Allgemein/Testmodus</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Stats Window</source>
+        <translation>Statistikfenster</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
     <message>
         <source>Velkora trains you to read and write key signatures at a glance. It asks about the fifteen signatures from seven flats to seven sharps in the treble, bass, soprano, alto and tenor clefs, in seven modes: Major/Ionian, Dorian, Phrygian, Lydian, Mixolydian, Minor/Aeolian and Locrian.
 
@@ -808,32 +847,12 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
         <translation>Mit %1 beim Klick auf den Statistik-Knopf füllen sich die Kurven mit Beispieldaten; mit %2 werden sie geleert.</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Closes the Stats window; Return does the same. It opens again where it was, with the options back at their first values.</source>
         <translation>Schließt das Statistikfenster; die Eingabetaste ebenso. Es öffnet sich wieder an derselben Stelle, mit den Optionen auf ihren Anfangswerten.</translation>
     </message>
-    <message>
-        <source>P.L.V. Instructions</source>
-        <translation>P.L.V.-Anleitung</translation>
-    </message>
-    <message>
-        <source>General/Test Mode</source>
-        <translation>Allgemein/Testmodus</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Stats Window</source>
-        <translation>Statistikfenster</translation>
-    </message>
 </context>
 <context>
-    <name>License</name>
+    <name>velkora::License</name>
     <message>
         <source>Velkora(R) End User License Agreement</source>
         <translation>Velkora(R) Endbenutzer-Lizenzvertrag</translation>
@@ -844,26 +863,38 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     </message>
 </context>
 <context>
-    <name>Series</name>
+    <name>velkora::Menu</name>
     <message>
-        <source>.</source>
-        <comment>decimal separator</comment>
-        <extracomment>The decimal separator of numbers such as &quot;1.5 min.&quot; and &quot;33.3&quot;.</extracomment>
-        <translation>,</translation>
+        <source>About Velkora</source>
+        <translation>Über Velkora</translation>
     </message>
     <message>
-        <source>%1 sec.</source>
-        <extracomment>An answer&apos;s time in seconds, in the Scores drawer (88 pixels) and the graph read-out.</extracomment>
-        <translation>%1 Sek.</translation>
+        <source>License Agreement </source>
+        <translation>Lizenzvertrag </translation>
     </message>
     <message>
-        <source>%1 min.</source>
-        <extracomment>An answer&apos;s time in minutes with one decimal; as short as &quot;%1 sec.&quot;.</extracomment>
-        <translation>%1 Min.</translation>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>velkora::Settings</name>
+    <message>
+        <source>Mouse Tips</source>
+        <translation>Maustipps</translation>
+    </message>
+    <message>
+        <source>When selected, holding the mouse over a control will show its help box.</source>
+        <translation>Wenn gewählt, zeigt die Maus über einem Bedienelement dessen Hilfetext.</translation>
+    </message>
     <message>
         <source>Normal Identification</source>
         <translation>Bestimmen – normal</translation>
@@ -888,17 +919,9 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
         <source>30-Second Writing</source>
         <translation>Schreiben – 30 Sek.</translation>
     </message>
-    <message>
-        <source>Mouse Tips</source>
-        <translation>Maustipps</translation>
-    </message>
-    <message>
-        <source>When selected, holding the mouse over a control will show its help box.</source>
-        <translation>Wenn gewählt, zeigt die Maus über einem Bedienelement dessen Hilfetext.</translation>
-    </message>
 </context>
 <context>
-    <name>Settings2</name>
+    <name>velkora::Settings2</name>
     <message>
         <source>Score:</source>
         <translation>Pkt.:</translation>
@@ -929,7 +952,7 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     </message>
 </context>
 <context>
-    <name>Window1</name>
+    <name>velkora::Window1</name>
     <message>
         <source>Velkora</source>
         <translation>Velkora</translation>
@@ -943,8 +966,24 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
         <translation>Stopp</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
         <source>Running for 0 minutes</source>
         <translation>Läuft seit 0 Minuten</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips OFF</source>
+        <translation>Maustipps ausschalten</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips ON</source>
+        <translation>Maustipps einschalten</translation>
     </message>
     <message>
         <source>Running for 1 minute</source>
@@ -957,45 +996,6 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     <message>
         <source>Starts a new game. The space bar also starts a game, and resets a running one.</source>
         <translation>Startet ein neues Spiel. Die Leertaste startet ebenfalls ein Spiel und beendet ein laufendes.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>Scores</source>
-        <translation>Punkte</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips OFF</source>
-        <translation>Maustipps ausschalten</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips ON</source>
-        <translation>Maustipps einschalten</translation>
-    </message>
-</context>
-<context>
-    <name>velkora::Menu</name>
-    <message>
-        <source>About Velkora</source>
-        <translation>Über Velkora</translation>
-    </message>
-    <message>
-        <source>License Agreement </source>
-        <translation>Lizenzvertrag </translation>
-    </message>
-    <message>
-        <source>Instructions</source>
-        <translation>Anleitung</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 </TS>

@@ -2,40 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
-    <name>AlertWindow</name>
-    <message>
-        <source>Alert!</source>
-        <translation>Attention&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Select at least one clef and one scale!</source>
-        <translation>Choisir au moins une clé et un mode&#xa0;!</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>AquaAboutBox</name>
-    <message>
-        <source>Velkora</source>
-        <translation>Velkora</translation>
-    </message>
-    <message>
-        <source>Improves the Reading and Writing of Key Signatures.</source>
-        <translation>Pour mieux lire et écrire les armures.</translation>
-    </message>
-    <message>
-        <source>Email the author</source>
-        <translation>Contacter l’auteur</translation>
-    </message>
-    <message>
-        <source>No program could open the mail link.</source>
-        <translation>Aucun programme n’ouvre le lien.</translation>
-    </message>
-</context>
-<context>
     <name>Catalogue</name>
     <message>
         <source></source>
@@ -450,7 +416,60 @@
     </message>
 </context>
 <context>
-    <name>GraphWindow</name>
+    <name>Series</name>
+    <message>
+        <source>.</source>
+        <comment>decimal separator</comment>
+        <extracomment>The decimal separator of numbers such as &quot;1.5 min.&quot; and &quot;33.3&quot;.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1 sec.</source>
+        <extracomment>An answer&apos;s time in seconds, in the Scores drawer (88 pixels) and the graph read-out.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min.</source>
+        <extracomment>An answer&apos;s time in minutes with one decimal; as short as &quot;%1 sec.&quot;.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::AlertWindow</name>
+    <message>
+        <source>Select at least one clef and one scale!</source>
+        <translation>Choisir au moins une clé et un mode&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Alert!</source>
+        <translation>Attention&#xa0;!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::AquaAboutBox</name>
+    <message>
+        <source>Velkora</source>
+        <translation>Velkora</translation>
+    </message>
+    <message>
+        <source>Improves the Reading and Writing of Key Signatures.</source>
+        <translation>Pour mieux lire et écrire les armures.</translation>
+    </message>
+    <message>
+        <source>Email the author</source>
+        <translation>Contacter l’auteur</translation>
+    </message>
+    <message>
+        <source>No program could open the mail link.</source>
+        <translation>Aucun programme n’ouvre le lien.</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::GraphWindow</name>
     <message>
         <source>Stats</source>
         <translation>Statistiques</translation>
@@ -458,39 +477,6 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Grid
-Size:</source>
-        <extracomment>Caption of the grid-size choices, on two lines of 35 pixels.</extracomment>
-        <translation>Pas&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Ticks</source>
-        <extracomment>The option captions sit under their check boxes, 35 to 49 pixels wide.</extracomment>
-        <translation>Points</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Couleur</translation>
-    </message>
-    <message>
-        <source>Straight</source>
-        <translation>Droites</translation>
-    </message>
-    <message>
-        <source>Shadow</source>
-        <translation>Ombre</translation>
-    </message>
-    <message>
-        <source>Mouse #s</source>
-        <extracomment>Shows the exact numbers of the entry under the mouse.</extracomment>
-        <translation>Valeurs</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <extracomment>No grid; under a radio button, 17 pixels.</extracomment>
-        <translation>Non</translation>
     </message>
     <message>
         <source>Sets the spacing (units) of grid lines. </source>
@@ -528,9 +514,62 @@ Size:</source>
         <source>Turn Mouse Tips ON</source>
         <translation>Activer les bulles d’aide</translation>
     </message>
+    <message>
+        <source>Grid
+Size:</source>
+        <extracomment>Caption of the grid-size choices, on two lines of 35 pixels.</extracomment>
+        <translation>Pas&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ticks</source>
+        <extracomment>The option captions sit under their check boxes, 35 to 49 pixels wide.</extracomment>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Droites</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Mouse #s</source>
+        <extracomment>Shows the exact numbers of the entry under the mouse.</extracomment>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>No grid; under a radio button, 17 pixels.</extracomment>
+        <translation>Non</translation>
+    </message>
 </context>
 <context>
-    <name>InfoWindow</name>
+    <name>velkora::InfoWindow</name>
+    <message>
+        <source>P.L.V. Instructions</source>
+        <translation>P.L.V. – Mode d’emploi</translation>
+    </message>
+    <message>
+        <source>General/Test Mode</source>
+        <translation>Généralités/Mode test</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Stats Window</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
     <message>
         <source>Velkora trains you to read and write key signatures at a glance. It asks about the fifteen signatures from seven flats to seven sharps in the treble, bass, soprano, alto and tenor clefs, in seven modes: Major/Ionian, Dorian, Phrygian, Lydian, Mixolydian, Minor/Aeolian and Locrian.
 
@@ -808,32 +847,12 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
         <translation>Maintenez %1 en cliquant le bouton Stats pour remplir les graphiques de données d’exemple&#xa0;; maintenez %2 pour les vider.</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Closes the Stats window; Return does the same. It opens again where it was, with the options back at their first values.</source>
         <translation>Ferme la fenêtre des statistiques&#xa0;; la touche Entrée aussi. Elle se rouvre au même endroit, avec les options revenues à leurs valeurs de départ.</translation>
     </message>
-    <message>
-        <source>P.L.V. Instructions</source>
-        <translation>P.L.V. – Mode d’emploi</translation>
-    </message>
-    <message>
-        <source>General/Test Mode</source>
-        <translation>Généralités/Mode test</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Stats Window</source>
-        <translation>Statistiques</translation>
-    </message>
 </context>
 <context>
-    <name>License</name>
+    <name>velkora::License</name>
     <message>
         <source>Velkora(R) End User License Agreement</source>
         <translation>Velkora(R) Contrat de licence utilisateur final</translation>
@@ -844,26 +863,38 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     </message>
 </context>
 <context>
-    <name>Series</name>
+    <name>velkora::Menu</name>
     <message>
-        <source>.</source>
-        <comment>decimal separator</comment>
-        <extracomment>The decimal separator of numbers such as &quot;1.5 min.&quot; and &quot;33.3&quot;.</extracomment>
-        <translation>,</translation>
+        <source>About Velkora</source>
+        <translation>À propos de Velkora</translation>
     </message>
     <message>
-        <source>%1 sec.</source>
-        <extracomment>An answer&apos;s time in seconds, in the Scores drawer (88 pixels) and the graph read-out.</extracomment>
-        <translation>%1 s</translation>
+        <source>License Agreement </source>
+        <translation>Contrat de licence </translation>
     </message>
     <message>
-        <source>%1 min.</source>
-        <extracomment>An answer&apos;s time in minutes with one decimal; as short as &quot;%1 sec.&quot;.</extracomment>
-        <translation>%1 min</translation>
+        <source>Instructions</source>
+        <translation>Mode d’emploi</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>velkora::Settings</name>
+    <message>
+        <source>Mouse Tips</source>
+        <translation>Bulles d’aide</translation>
+    </message>
+    <message>
+        <source>When selected, holding the mouse over a control will show its help box.</source>
+        <translation>Si coché, la souris posée sur une commande en affiche l’aide.</translation>
+    </message>
     <message>
         <source>Normal Identification</source>
         <translation>Identification normale</translation>
@@ -888,17 +919,9 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
         <source>30-Second Writing</source>
         <translation>Écriture 30 s</translation>
     </message>
-    <message>
-        <source>Mouse Tips</source>
-        <translation>Bulles d’aide</translation>
-    </message>
-    <message>
-        <source>When selected, holding the mouse over a control will show its help box.</source>
-        <translation>Si coché, la souris posée sur une commande en affiche l’aide.</translation>
-    </message>
 </context>
 <context>
-    <name>Settings2</name>
+    <name>velkora::Settings2</name>
     <message>
         <source>Score:</source>
         <translation>Note&#xa0;:</translation>
@@ -929,7 +952,7 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     </message>
 </context>
 <context>
-    <name>Window1</name>
+    <name>velkora::Window1</name>
     <message>
         <source>Velkora</source>
         <translation>Velkora</translation>
@@ -943,8 +966,24 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
         <translation>Arrêt</translation>
     </message>
     <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
         <source>Running for 0 minutes</source>
         <translation>Ouvert depuis 0 min</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips OFF</source>
+        <translation>Désactiver les bulles d’aide</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips ON</source>
+        <translation>Activer les bulles d’aide</translation>
     </message>
     <message>
         <source>Running for 1 minute</source>
@@ -957,45 +996,6 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     <message>
         <source>Starts a new game. The space bar also starts a game, and resets a running one.</source>
         <translation>Lance une nouvelle partie. La barre d’espace lance aussi une partie et arrête celle en cours.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Réglages</translation>
-    </message>
-    <message>
-        <source>Scores</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips OFF</source>
-        <translation>Désactiver les bulles d’aide</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips ON</source>
-        <translation>Activer les bulles d’aide</translation>
-    </message>
-</context>
-<context>
-    <name>velkora::Menu</name>
-    <message>
-        <source>About Velkora</source>
-        <translation>À propos de Velkora</translation>
-    </message>
-    <message>
-        <source>License Agreement </source>
-        <translation>Contrat de licence </translation>
-    </message>
-    <message>
-        <source>Instructions</source>
-        <translation>Mode d’emploi</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@ namespace {
 
 // The texts belong to the instructions window's translations.
 struct Help {
-    Q_DECLARE_TR_FUNCTIONS(InfoWindow)
+    Q_DECLARE_TR_FUNCTIONS(velkora::InfoWindow)
 };
 
 // The two chords of the Stats button, in the platform's words.

@@ -1,8 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "app/translation.h"
+#include "controls/menu.h"
+#include "drawers/settings.h"
+#include "drawers/settings2.h"
+#include "stats/graphwindow.h"
 #include "trainer/catalogue.h"
 #include "trainer/selection.h"
 #include "trainer/series.h"
+#include "trainer/window1.h"
+#include "windows/alertwindow.h"
+#include "windows/aquaaboutbox.h"
+#include "windows/infowindow.h"
+#include "windows/license.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -95,38 +104,42 @@ void TestTranslation::windowsTextsAreTranslated_data()
     QTest::addColumn<QByteArray>("context");
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QString>("expected");
-    const auto row = [](const char *language, const char *context, const char *source,
+    // The context is the class whose tr() shows the text, as the window asks for it.
+    const auto row = [](const char *language, const QMetaObject &window, const char *source,
                         const QString &expected) {
-        QTest::addRow("%s %s %s", language, context, source)
-            << QString::fromLatin1(language) << QByteArray(context) << QByteArray(source)
+        QTest::addRow("%s %s %s", language, window.className(), source)
+            << QString::fromLatin1(language) << QByteArray(window.className()) << QByteArray(source)
             << expected;
     };
-    row("de", "Window1", "Start", S("Start"));
-    row("de", "Window1", "Reset", S("Stopp"));
-    row("de", "Window1", "Settings", S("Optionen"));
-    row("de", "Window1", "Running for %1 minutes", S("Läuft seit %1 Minuten"));
-    row("de", "Settings", "30-Second Writing", S("Schreiben – 30 Sek."));
-    row("de", "Settings2", "Average Score:", S("Ø Punkte:"));
-    row("de", "GraphWindow", "Close", S("Schließen"));
-    row("de", "GraphWindow", "Shadow", S("Schatten"));
-    row("de", "InfoWindow", "General/Test Mode", S("Allgemein/Testmodus"));
-    row("de", "InfoWindow", "Keyboard", S("Tastatur"));
-    row("de", "License", "Velkora(R) End User License Agreement",
+    row("de", velkora::Window1::staticMetaObject, "Start", S("Start"));
+    row("de", velkora::Window1::staticMetaObject, "Reset", S("Stopp"));
+    row("de", velkora::Window1::staticMetaObject, "Settings", S("Optionen"));
+    row("de", velkora::Window1::staticMetaObject, "Running for %1 minutes",
+        S("Läuft seit %1 Minuten"));
+    row("de", velkora::Settings::staticMetaObject, "30-Second Writing", S("Schreiben – 30 Sek."));
+    row("de", velkora::Settings2::staticMetaObject, "Average Score:", S("Ø Punkte:"));
+    row("de", velkora::GraphWindow::staticMetaObject, "Close", S("Schließen"));
+    row("de", velkora::GraphWindow::staticMetaObject, "Shadow", S("Schatten"));
+    row("de", velkora::InfoWindow::staticMetaObject, "General/Test Mode", S("Allgemein/Testmodus"));
+    row("de", velkora::InfoWindow::staticMetaObject, "Keyboard", S("Tastatur"));
+    row("de", velkora::License::staticMetaObject, "Velkora(R) End User License Agreement",
         S("Velkora(R) Endbenutzer-Lizenzvertrag"));
-    row("de", "AlertWindow", "Select at least one clef and one scale!",
+    row("de", velkora::AlertWindow::staticMetaObject, "Select at least one clef and one scale!",
         S("Bitte Schlüssel und Modus wählen!"));
-    row("de", "AquaAboutBox", "Email the author", S("E-Mail an den Autor"));
-    row("de", "velkora::Menu", "&Help", S("&Hilfe"));
-    row("fr", "Window1", "Start", S("Jouer"));
-    row("fr", "Window1", "Scores", S("Notes"));
-    row("fr", "Settings", "Normal Identification", S("Identification normale"));
-    row("fr", "Settings2", "Score:", S("Note\u00a0:"));
-    row("fr", "GraphWindow", "Stats", S("Statistiques"));
-    row("fr", "InfoWindow", "Help", S("Aide"));
-    row("fr", "License", "Close", S("Fermer"));
-    row("fr", "AlertWindow", "Alert!", S("Attention\u00a0!"));
-    row("fr", "AquaAboutBox", "Email the author", S("Contacter l’auteur"));
-    row("fr", "velkora::Menu", "Quit", S("Quitter"));
+    row("de", velkora::AquaAboutBox::staticMetaObject, "Email the author",
+        S("E-Mail an den Autor"));
+    row("de", velkora::Menu::staticMetaObject, "&Help", S("&Hilfe"));
+    row("fr", velkora::Window1::staticMetaObject, "Start", S("Jouer"));
+    row("fr", velkora::Window1::staticMetaObject, "Scores", S("Notes"));
+    row("fr", velkora::Settings::staticMetaObject, "Normal Identification",
+        S("Identification normale"));
+    row("fr", velkora::Settings2::staticMetaObject, "Score:", S("Note\u00a0:"));
+    row("fr", velkora::GraphWindow::staticMetaObject, "Stats", S("Statistiques"));
+    row("fr", velkora::InfoWindow::staticMetaObject, "Help", S("Aide"));
+    row("fr", velkora::License::staticMetaObject, "Close", S("Fermer"));
+    row("fr", velkora::AlertWindow::staticMetaObject, "Alert!", S("Attention\u00a0!"));
+    row("fr", velkora::AquaAboutBox::staticMetaObject, "Email the author", S("Contacter l’auteur"));
+    row("fr", velkora::Menu::staticMetaObject, "Quit", S("Quitter"));
 }
 
 void TestTranslation::windowsTextsAreTranslated()
@@ -247,5 +260,5 @@ void TestTranslation::englishIsLeftWhenATranslationIsRemoved()
     QCOMPARE(uiLanguage(), QString());
 }
 
-QTEST_GUILESS_MAIN(TestTranslation)
+QTEST_MAIN(TestTranslation)
 #include "tst_translation.moc"
