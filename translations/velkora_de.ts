@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Treble</source>
+        <translation>Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>Soprano</source>
+        <translation>Sopranschlüssel</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Altschlüssel</translation>
+    </message>
+    <message>
+        <source>Tenor</source>
+        <translation>Tenorschlüssel</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <extracomment>Titles of the four graphs, written upwards beside them in 13-pixel bold (120 pixels).</extracomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>100% Time</source>
+        <translation>Zeit 100%</translation>
+    </message>
+    <message>
+        <source>Av. Scores</source>
+        <translation>Ø Punkte</translation>
+    </message>
+    <message>
+        <source>Av. 100% Time</source>
+        <translation>Ø Zeit 100%</translation>
+    </message>
+    <message>
+        <source>Reading and writing key signatures in five clefs</source>
+        <extracomment>The splash screen&apos;s subtitle, 22 pixels, at most 735 pixels wide.</extracomment>
+        <translation>Tonartvorzeichen lesen und schreiben in fünf Schlüsseln</translation>
+    </message>
+    <message>
+        <source>D major</source>
+        <extracomment>The keys of the splash screen&apos;s five cards, 132 pixels wide.</extracomment>
+        <translation>D-Dur</translation>
+    </message>
+    <message>
+        <source>E♭ major</source>
+        <translation>Es-Dur</translation>
+    </message>
+    <message>
+        <source>G major</source>
+        <translation>G-Dur</translation>
+    </message>
+    <message>
+        <source>A♭ major</source>
+        <translation>As-Dur</translation>
+    </message>
+    <message>
+        <source>B major</source>
+        <translation>H-Dur</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source></source>

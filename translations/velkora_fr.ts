@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Treble</source>
+        <translation>Clé de sol</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Clé de fa</translation>
+    </message>
+    <message>
+        <source>Soprano</source>
+        <translation>Clé d’ut 1re ligne</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Clé d’ut 3e ligne</translation>
+    </message>
+    <message>
+        <source>Tenor</source>
+        <translation>Clé d’ut 4e ligne</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <extracomment>Titles of the four graphs, written upwards beside them in 13-pixel bold (120 pixels).</extracomment>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>100% Time</source>
+        <translation>Temps 100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Av. Scores</source>
+        <translation>Notes moy.</translation>
+    </message>
+    <message>
+        <source>Av. 100% Time</source>
+        <translation>Temps moy.</translation>
+    </message>
+    <message>
+        <source>Reading and writing key signatures in five clefs</source>
+        <extracomment>The splash screen&apos;s subtitle, 22 pixels, at most 735 pixels wide.</extracomment>
+        <translation>Lire et écrire les armures dans cinq clés</translation>
+    </message>
+    <message>
+        <source>D major</source>
+        <extracomment>The keys of the splash screen&apos;s five cards, 132 pixels wide.</extracomment>
+        <translation>Ré majeur</translation>
+    </message>
+    <message>
+        <source>E♭ major</source>
+        <translation>Mi♭ majeur</translation>
+    </message>
+    <message>
+        <source>G major</source>
+        <translation>Sol majeur</translation>
+    </message>
+    <message>
+        <source>A♭ major</source>
+        <translation>La♭ majeur</translation>
+    </message>
+    <message>
+        <source>B major</source>
+        <translation>Si majeur</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source></source>

@@ -14,6 +14,7 @@
 #include "windows/license.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QTest>
 
 using namespace velkora;
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void timesTakeTheLanguagesUnitsAndSeparator_data();
     void timesTakeTheLanguagesUnitsAndSeparator();
     void englishIsLeftWhenATranslationIsRemoved();
+    void picturesWithWordsComeInEveryLanguage_data();
+    void picturesWithWordsComeInEveryLanguage();
 };
 
 void TestTranslation::cleanup()
@@ -258,6 +261,26 @@ void TestTranslation::englishIsLeftWhenATranslationIsRemoved()
     QCOMPARE(installTranslations(QStringList{"en"}), QString());
     QCOMPARE(modeLabel(5), QStringLiteral("Minor:"));
     QCOMPARE(uiLanguage(), QString());
+}
+
+void TestTranslation::picturesWithWordsComeInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("picture");
+    for (const QString &language : availableLanguages())
+        for (const char *picture : {"Graphs2e", "mykey12"})
+            QTest::addRow("%s %s", qPrintable(language), picture) << language << picture;
+}
+
+void TestTranslation::picturesWithWordsComeInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, picture);
+    const QImage english(QStringLiteral(":/pictures/%1.png").arg(picture));
+    const QImage translated(QStringLiteral(":/pictures/%1/%2.png").arg(language, picture));
+    QVERIFY(!english.isNull());
+    QCOMPARE(translated.size(), english.size());
+    QVERIFY(translated != english);
 }
 
 QTEST_MAIN(TestTranslation)
