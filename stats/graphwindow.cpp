@@ -11,6 +11,7 @@
 #include "stats/graphwindowlayout.h"
 #include "stats/readout.h"
 #include "trainer/roundrectangle.h"
+#include "trainer/series.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -164,8 +165,10 @@ void GraphWindow::createControls()
 
     auto makeCaption = [this, c](int i) {
         const L::CaptionRow &row = L::kCaptions[static_cast<std::size_t>(i)];
-        QLabel *l =
-            label(indexedName("StaticGridSize", i), row.geometry, QString::fromUtf16(row.text), c);
+        const QString text = row.text[0] >= '0' && row.text[0] <= '9'
+                                 ? velkora::withDecimalSeparator(QString::fromLatin1(row.text))
+                                 : tr(row.text);
+        QLabel *l = label(indexedName("StaticGridSize", i), row.geometry, text, c);
         // Captions keep their place; a wide system font may need more room.
         if (const int need = l->sizeHint().width(); need > row.geometry.width())
             l->resize(need, row.geometry.height());

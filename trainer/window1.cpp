@@ -333,7 +333,7 @@ void Window1::setMouseTips(bool on)
     if (on == Module1::gBoxMouseVal)
         return;
     Module1::gBoxMouseVal = on;
-    ButtonPlay->setToolTip(on ? QString::fromLatin1(kButtonPlayHelpTag) : QString());
+    ButtonPlay->setToolTip(on ? tr(kButtonPlayHelpTag) : QString());
     Q_EMIT mouseTipsChanged(on);
 }
 
