@@ -148,12 +148,12 @@ private Q_SLOTS:
         InfoWindow w;
         const QString gameType = entry(help::controlEntries(), QStringLiteral("Game type"));
         QVERIFY(gameType.contains(w.TabPanel1->tabText(0)));
-        for (const char16_t *name : kGameTypeNames)
-            QVERIFY2(help::generalText().contains(QString::fromUtf16(name) + u':'),
-                     qPrintable(QString::fromUtf16(name)));
+        for (const char *name : kGameTypeNames)
+            QVERIFY2(help::generalText().contains(QString::fromLatin1(name) + u':'),
+                     qPrintable(QString::fromLatin1(name)));
         QVERIFY(gameType.contains(QStringLiteral("under the slider")));
         const QLabel *underTheSlider = window1()->Drawer->StaticText12;
-        QCOMPARE(underTheSlider->text(), QString::fromUtf16(kGameTypeNames[0]));
+        QCOMPARE(underTheSlider->text(), QString::fromLatin1(kGameTypeNames[0]));
         QVERIFY(underTheSlider->y() > window1()->Drawer->Slidergame->geometry().bottom());
     }
 
