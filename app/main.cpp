@@ -2,6 +2,7 @@
 #include "app/app.h"
 #include "app/commandline.h"
 #include "app/module1.h"
+#include "app/translation.h"
 #include "app/wiring.h"
 #include "controls/menu.h"
 #include "platform/desktop.h"
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
 
     velkora::keepSessionBusFromAutolaunching();
     velkora::App app(argc, argv);
+    velkora::installTranslations();
     // The installed theme icon brings every size; the built-in picture serves an uninstalled run.
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral(VELKORA_APP_ID), QIcon(velkora::pictures::icon64x64())));

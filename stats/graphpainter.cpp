@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "stats/graphpainter.h"
 
+#include "controls/fonts.h"
 #include "platform/pixel.h"
 #include "stats/pixelpen.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
@@ -56,9 +58,8 @@ public:
 private:
     Labels()
     {
-        m_font = QFont(QStringLiteral("Times New Roman"));
-        m_font.setStyleHint(QFont::Serif);
-        m_font.setPixelSize(9); // the layout gives text sizes in pixels
+        // The layout gives text sizes in pixels.
+        m_font = fonts::font(fonts::kTimesNewRoman, 9);
         m_ascent = QFontMetrics(m_font).ascent();
     }
     QFont m_font;
@@ -254,12 +255,14 @@ void drawTexts(QPainter &p, Kind kind, int first)
         labels.draw(p, QPoint(10, 13), QStringLiteral("100"));
         labels.draw(p, QPoint(21, 113), QStringLiteral("0"));
     } else {
-        labels.draw(p, QPoint(9, 13), QStringLiteral("0 sec"));
-        labels.draw(p, QPoint(9, 33), QStringLiteral("5 sec"));
-        labels.draw(p, QPoint(5, 53), QStringLiteral("10 sec"));
-        labels.draw(p, QPoint(5, 73), QStringLiteral("15 sec"));
-        labels.draw(p, QPoint(5, 93), QStringLiteral("20 sec"));
-        labels.draw(p, QPoint(5, 113), QStringLiteral("25 sec"));
+        //: Time axis of the graphs, in 9-pixel type left of the graph (about 26 pixels).
+        const QString seconds = QCoreApplication::translate("GraphPainter", "%1 sec");
+        labels.draw(p, QPoint(9, 13), seconds.arg(0));
+        labels.draw(p, QPoint(9, 33), seconds.arg(5));
+        labels.draw(p, QPoint(5, 53), seconds.arg(10));
+        labels.draw(p, QPoint(5, 73), seconds.arg(15));
+        labels.draw(p, QPoint(5, 93), seconds.arg(20));
+        labels.draw(p, QPoint(5, 113), seconds.arg(25));
     }
 }
 

@@ -333,7 +333,7 @@ void Window1::setMouseTips(bool on)
     if (on == Module1::gBoxMouseVal)
         return;
     Module1::gBoxMouseVal = on;
-    ButtonPlay->setToolTip(on ? QString::fromLatin1(kButtonPlayHelpTag) : QString());
+    ButtonPlay->setToolTip(on ? tr(kButtonPlayHelpTag) : QString());
     Q_EMIT mouseTipsChanged(on);
 }
 
@@ -411,6 +411,8 @@ void Window1::ButtonStop_Action()
     StaticText3->clear();
     blankQuestionStaves();
     MinTimer->stop();
+    // A flash still pending from the game just ended must not blank the next one.
+    Flasher->stop();
     Q_EMIT gameReset();
 }
 
@@ -480,6 +482,8 @@ void Window1::blankQuestionStaves()
 
 void Window1::Flasher_Action()
 {
+    if (!velkora::isFlashedGame(Module1::gGameNum))
+        return;
     blankQuestionStaves();
 }
 

@@ -42,8 +42,9 @@ public:
     ~Window1() override;
 
     // The help tag of ButtonPlay while mouse tips are on.
-    static constexpr char kButtonPlayHelpTag[] =
-        "Starts a new game. The space bar also starts a game, and resets a running one.";
+    static constexpr char kButtonPlayHelpTag[] = QT_TRANSLATE_NOOP(
+        "velkora::Window1",
+        "Starts a new game. The space bar also starts a game, and resets a running one.");
 
     // The opening steps' defaults; app/ then adds the drawers, which choose game type 0.
     void Open();
