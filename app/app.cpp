@@ -3,7 +3,11 @@
 
 #include "app/commandline.h"
 
+namespace velkora {
+
 App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
     velkora::commandline::describeApplication();
 }
+
+} // namespace velkora

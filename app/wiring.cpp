@@ -16,7 +16,7 @@
 #include <QCheckBox>
 #include <QSlider>
 
-using velkora::Instance;
+namespace velkora {
 
 namespace {
 
@@ -149,3 +149,5 @@ void openStatsWindowFromButton(Qt::KeyboardModifiers held)
         velkora::graph::EmptyGraph(series);
     showStatsWindow();
 }
+
+} // namespace velkora

@@ -18,12 +18,11 @@
 #include <QGroupBox>
 #include <QSlider>
 
+namespace velkora {
+
 namespace L = velkora::settingslayout;
-using velkora::systemFont;
 
 namespace {
-
-using velkora::cSquareMultiButton;
 
 struct ClefPictures {
     const char *unselected;
@@ -47,7 +46,7 @@ QString gameTypeName(int gameNum)
 {
     if (gameNum < 0 || gameNum >= velkora::kGameTypeCount)
         return {};
-    return QString::fromUtf16(velkora::kGameTypeNames[std::size_t(gameNum)]);
+    return velkora::Settings::tr(velkora::kGameTypeNames[std::size_t(gameNum)]);
 }
 
 class AccessibleGameTypeSlider : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -167,7 +166,7 @@ Settings::Settings(QWidget *parent)
 
     GroupBox4 = velkora::groupBox("GroupBox4", L::kGroupBox4, this);
 
-    StaticText12 = new QLabel(tr("Normal Identification"), this);
+    StaticText12 = new QLabel(tr(velkora::kGameTypeNames[0]), this);
     StaticText12->setObjectName(QStringLiteral("StaticText12"));
     StaticText12->setGeometry(L::kStaticText12);
     StaticText12->setFont(systemFont(L::kStaticText12Pixels));
@@ -254,7 +253,7 @@ void Settings::Slidergame_ValueChanged()
 
 void Settings::showGameType(int gameNum)
 {
-    StaticText12->setText(QString::fromUtf16(velkora::kGameTypeNames[std::size_t(gameNum)]));
+    StaticText12->setText(tr(velkora::kGameTypeNames[std::size_t(gameNum)]));
     if (QAccessible::isActive()) {
         QAccessibleValueChangeEvent e(Slidergame, gameNum);
         QAccessible::updateAccessibility(&e);
@@ -271,3 +270,5 @@ void Settings::showMouseTips(bool on)
 {
     BoxMouse->setChecked(on);
 }
+
+} // namespace velkora

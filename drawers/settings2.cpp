@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPainter>
 
+namespace velkora {
+
 namespace L = velkora::settings2layout;
 
 namespace {
@@ -181,3 +183,5 @@ void Settings2::PushStats_Action()
 {
     Q_EMIT statsWindowRequested(QGuiApplication::queryKeyboardModifiers());
 }
+
+} // namespace velkora

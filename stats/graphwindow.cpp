@@ -5,13 +5,14 @@
 #include "controls/accessible.h"
 #include "controls/factory.h"
 #include "controls/menu.h"
+#include "platform/windowservices.h"
 #include "resources/pictures.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphdata.h"
 #include "stats/graphwindowlayout.h"
 #include "stats/readout.h"
 #include "trainer/roundrectangle.h"
-#include "windows/windowframe.h"
+#include "trainer/series.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,10 +31,10 @@
 
 #include <algorithm>
 
+namespace velkora {
+
 namespace G = velkora::graph;
 namespace L = velkora::graphwindowlayout;
-using velkora::indexedName;
-using velkora::systemFont;
 
 namespace {
 
@@ -168,8 +169,10 @@ void GraphWindow::createControls()
 
     auto makeCaption = [this, c](int i) {
         const L::CaptionRow &row = L::kCaptions[static_cast<std::size_t>(i)];
-        QLabel *l =
-            label(indexedName("StaticGridSize", i), row.geometry, QString::fromUtf16(row.text), c);
+        const QString text = row.text[0] >= '0' && row.text[0] <= '9'
+                                 ? velkora::withDecimalSeparator(QString::fromLatin1(row.text))
+                                 : tr(row.text);
+        QLabel *l = label(indexedName("StaticGridSize", i), row.geometry, text, c);
         // Captions keep their place; a wide system font may need more room.
         if (const int need = l->sizeHint().width(); need > row.geometry.width())
             l->resize(need, row.geometry.height());
@@ -311,7 +314,7 @@ QString GraphWindow::describeGraph(int index) const
     else
         value = velkora::FormatSec(static_cast<qint64>(velkora::Series::kTimeBase - v));
     //: A graph's description for screen readers: the number of answers and the latest value
-    return tr("%n answer(s), latest %1", nullptr, n).arg(value);
+    return tr("Answers: %1, latest: %2").arg(n).arg(value);
 }
 
 void GraphWindow::Open()
@@ -505,3 +508,5 @@ void GraphWindow::EnableMenuItems()
     velkora::Menu::get()->MouseTipsMenu->setText(m_mouseTips ? tr("Turn Mouse Tips OFF")
                                                              : tr("Turn Mouse Tips ON"));
 }
+
+} // namespace velkora

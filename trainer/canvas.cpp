@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace velkora {
+
 namespace {
 
 // A key of the keyboard or a staff: a push button while it answers, else an image.
@@ -187,3 +189,5 @@ void Canvas::hideEvent(QHideEvent *e)
     m_keyHeld = false;
     QWidget::hideEvent(e);
 }
+
+} // namespace velkora

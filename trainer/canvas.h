@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace velkora {
+
 // A staff canvas of the main window: it shows its backdrop picture at natural size and hands its
 // mouse events to the window. A refused press is passed on, and then no drag or release follows.
 class Canvas : public QWidget {
@@ -60,3 +62,5 @@ private:
     bool m_keyHeld = false;
     Role m_role = Role::Picture;
 };
+
+} // namespace velkora

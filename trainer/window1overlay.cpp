@@ -11,6 +11,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+namespace velkora {
+
 namespace {
 
 constexpr QColor kAnswerText{91, 140, 216, velkora::toComponent(255 * 0.5)};
@@ -111,3 +113,5 @@ void Window1Overlay::paintEvent(QPaintEvent *)
     if (const int s = m_window->focusMarkedStaff(); s >= 0)
         drawStaffFocus(p, m_window->StaffCanvas[static_cast<std::size_t>(s)]->geometry(), focus);
 }
+
+} // namespace velkora

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "windows/alertwindow.h"
 
+#include "controls/backdroparea.h"
 #include "controls/factory.h"
 #include "resources/pictures.h"
-#include "windows/windowframe.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-using namespace velkora;
+namespace velkora {
 
 AlertWindow::AlertWindow(QWidget *parent)
     : AlertWindow(tr("Select at least one clef and one scale!"), QString(), parent)
@@ -85,3 +85,5 @@ void AlertWindow::showModalWithin(QWidget *parent)
     else
         PushButton1->setFocus();
 }
+
+} // namespace velkora
