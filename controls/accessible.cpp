@@ -7,6 +7,8 @@
 
 #include <QAccessibleActionInterface>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QMainWindow>
 
 namespace velkora {
 
@@ -38,6 +40,8 @@ QAccessible::State AccessibleControl::state() const
     if (isToggle()) {
         s.checkable = true;
         s.checked = isChecked();
+        // The desktop bridge has no toggle-button role of its own: a down toggle is also pressed.
+        s.pressed = s.checked;
     }
     return s;
 }
@@ -71,12 +75,41 @@ QStringList AccessibleControl::keyBindingsForAction(const QString &actionName) c
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 
+namespace {
+std::function<void(QAccessibleEvent *)> &listener()
+{
+    static std::function<void(QAccessibleEvent *)> l;
+    return l;
+}
+void send(QAccessibleEvent &e)
+{
+    if (listener())
+        listener()(&e);
+    QAccessible::updateAccessibility(&e);
+}
+} // namespace
+
+void setAnnouncementListener(std::function<void(QAccessibleEvent *)> l)
+{
+    listener() = std::move(l);
+}
+
 void announce(QObject *object, QAccessible::Event event)
 {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleEvent e(object, event);
-    QAccessible::updateAccessibility(&e);
+    send(e);
+}
+
+void announceState(QObject *object, QAccessible::State changed)
+{
+    QAccessibleStateChangeEvent e(object, changed);
+    send(e);
+}
+
+void announceValue(QObject *object, const QVariant &value)
+{
+    QAccessibleValueChangeEvent e(object, value);
+    send(e);
 }
 
 namespace {
@@ -147,6 +180,11 @@ protected:
 
 QAccessibleInterface *controlFactory(const QString &, QObject *object)
 {
+    // Velkora's own windows are plain widgets: a window to assistive technology, not a filler.
+    if (auto *w = qobject_cast<QWidget *>(object);
+        w && w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::SplashScreen) &&
+        !qobject_cast<QMainWindow *>(w) && !qobject_cast<QDialog *>(w))
+        return new QAccessibleWidget(w, QAccessible::Window);
     if (auto *b = qobject_cast<SegmentedButton *>(object))
         return new AccessibleSegmentedButton(b);
     if (auto *b = qobject_cast<PictureButton *>(object))

@@ -3,6 +3,8 @@
 
 #include <QAccessibleWidget>
 
+#include <functional>
+
 namespace velkora {
 
 // What assistive technology (screen readers, the desktop's accessibility bus) learns of a control
@@ -33,7 +35,12 @@ protected:
 // hyperlink labels). Each control calls it as it is created; later calls do nothing.
 void installControlAccessibility();
 
-// The interface of an object, for announcing changes of it.
+// Tells assistive technology that something of the object changed: an event of the type, a
+// state change (the states that changed set), or a new value.
 void announce(QObject *object, QAccessible::Event event);
+void announceState(QObject *object, QAccessible::State changed);
+void announceValue(QObject *object, const QVariant &value);
+// Hears every announcement before the accessibility bridge does (tests); empty to stop.
+void setAnnouncementListener(std::function<void(QAccessibleEvent *)> listener);
 
 } // namespace velkora

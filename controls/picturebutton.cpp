@@ -235,12 +235,11 @@ void PictureButton::releaseSteps(int x, int y)
 
 void PictureButton::announceToggle(bool wasOn)
 {
-    if (!Toggle || wasOn == toggleOn || !QAccessible::isActive())
+    if (!Toggle || wasOn == toggleOn)
         return;
     QAccessible::State changed;
     changed.checked = true;
-    QAccessibleStateChangeEvent e(this, changed);
-    QAccessible::updateAccessibility(&e);
+    announceState(this, changed);
 }
 
 void PictureButton::click()

@@ -351,12 +351,9 @@ void SegmentedButton::endPress()
     if (bButtonEnabled[index]) {
         Q_EMIT Action(index);
         redraw();
-        if (QAccessible::isActive()) {
-            QAccessible::State changed;
-            changed.checked = true;
-            QAccessibleStateChangeEvent e(this, changed);
-            QAccessible::updateAccessibility(&e);
-        }
+        QAccessible::State changed;
+        changed.checked = true;
+        announceState(this, changed);
     }
 }
 

@@ -254,11 +254,8 @@ void Settings::Slidergame_ValueChanged()
 void Settings::showGameType(int gameNum)
 {
     StaticText12->setText(tr(velkora::kGameTypeNames[std::size_t(gameNum)]));
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent e(Slidergame, gameNum);
-        QAccessible::updateAccessibility(&e);
-        velkora::announce(Slidergame, QAccessible::DescriptionChanged);
-    }
+    velkora::announceValue(Slidergame, gameNum);
+    velkora::announce(Slidergame, QAccessible::DescriptionChanged);
 }
 
 void Settings::BoxMouse_Action()
