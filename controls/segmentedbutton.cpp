@@ -2,6 +2,7 @@
 #include "controls/segmentedbutton.h"
 
 #include "controls/accessible.h"
+#include "controls/factory.h"
 #include "controls/keyboardfocus.h"
 #include "controls/looks.h"
 #include "platform/pixel.h"
@@ -47,6 +48,7 @@ SegmentedButton::SegmentedButton(Metrics metrics, QWidget *parent)
     // Nothing is laid out before the control opens.
     bUpdating = false;
     setFixedHeight(m_metrics.fixedHeight);
+    setFont(systemFont(kCaptionPixelSize));
     // MouseMove is raised for moves with no button down too.
     setMouseTracking(true);
     // The keyboard reaches it with Tab; a click does not take the focus.

@@ -4,6 +4,7 @@
 #include "app/module1.h"
 #include "controls/accessible.h"
 #include "controls/factory.h"
+#include "controls/fonts.h"
 #include "controls/menu.h"
 #include "platform/windowservices.h"
 #include "resources/pictures.h"
@@ -40,10 +41,7 @@ namespace {
 
 QFont numberFont()
 {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setStyleHint(QFont::Serif);
-    f.setPixelSize(L::kNumberPixels);
-    return f;
+    return velkora::fonts::font(velkora::fonts::kTimesNewRoman, L::kNumberPixels);
 }
 
 // The window's content: white with the backdrop picture at its top-left corner. The picture
@@ -320,6 +318,8 @@ QString GraphWindow::describeGraph(int index) const
 void GraphWindow::Open()
 {
     move(Module1::gGraphLeft, Module1::gGraphTop);
+    // A stored place that would leave part of the window off a smaller screen is not kept.
+    velkora::keepOnScreen(this);
     if (m_mouseTips)
         giveHelpTags();
     velkora::removeMinimiseBox(this);

@@ -553,6 +553,8 @@ void Window1::ButtonStop_Action()
     StaticText3->clear();
     blankQuestionStaves();
     MinTimer->stop();
+    // A flash still pending from the game just ended must not blank the next one.
+    Flasher->stop();
     Q_EMIT gameReset();
 }
 
@@ -623,6 +625,8 @@ void Window1::blankQuestionStaves()
 
 void Window1::Flasher_Action()
 {
+    if (!velkora::isFlashedGame(Module1::gGameNum))
+        return;
     blankQuestionStaves();
 }
 

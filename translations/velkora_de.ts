@@ -673,54 +673,6 @@ Size:</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Velkora trains you to read and write key signatures at a glance. It asks about the fifteen signatures from seven flats to seven sharps in the treble, bass, soprano, alto and tenor clefs, in seven modes: Major/Ionian, Dorian, Phrygian, Lydian, Mixolydian, Minor/Aeolian and Locrian.
-
-Choose what to practise in the Settings drawer below the main window: the clefs (click a clef to take it in or leave it out), the modes (the buttons beside the clefs) and the game type (the slider). Then press Start, or the space bar. Reset, or the space bar again, ends the game. At least one clef and one mode must be chosen for a game to start.
-
-THE GAME TYPES
-
-Normal Identification: one key signature is shown above a piano keyboard, with a mode such as &quot;Dorian:&quot;. Click the key that names the tonic of that signature in that mode. The keys are spelled: the upper half of a black key is its sharp and the lower half its flat, and the upper parts of E, F, B and the high C stand for Fb, E#, Cb and B#. Only the written name counts: when the tonic is F#, Gb is wrong.
-
-Flashed Identification: as Normal Identification, but the staff goes blank one second after each signature appears. Answer from memory; the answer is judged against the signature that was shown.
-
-30-Second Identification: as Normal Identification, against the clock. The thin bar above the staff empties in 30 seconds, and then the game ends by itself.
-
-Normal Writing: four different key signatures are shown, with a key such as &quot;D&quot; and &quot;Dorian:&quot;. Click the staff that carries that key. A staff chosen wrongly shows its own tonic and takes no more clicks until the question is answered.
-
-Flashed Writing: as Normal Writing, but all four staves go blank three seconds after they appear.
-
-30-Second Writing: as Normal Writing, against the 30-second clock.
-
-A right answer brings the next question at once. A wrong answer flashes a large red XX over the staff and keeps the question, so you can try again.
-
-TEST MODE
-
-Every answer of a game is recorded: its score (100% right, 0% wrong), the time a right answer took from the moment its question appeared, and the averages of both. Start begins a new series; Reset ends the game but keeps the figures, so you can read them afterwards. To test yourself, choose the clefs and modes you want to master, play a 30-second game, and follow your latest score and times in the Scores drawer at the right of the main window. Its Stats button opens the Stats window, which graphs the whole series.</source>
-        <translation>Velkora übt das Lesen und Schreiben von Tonartvorzeichen auf einen Blick. Gefragt werden die fünfzehn Vorzeichnungen von sieben b bis sieben Kreuzen im Violin-, Bass-, Sopran-, Alt- und Tenorschlüssel, in sieben Modi: Dur/Ionisch, Dorisch, Phrygisch, Lydisch, Mixolydisch, Moll/Äolisch und Lokrisch.
-
-Was geübt wird, legen Sie in der Schublade „Optionen“ unter dem Hauptfenster fest: die Schlüssel (ein Klick auf einen Schlüssel nimmt ihn hinzu oder heraus), die Modi (die Knöpfe neben den Schlüsseln) und die Spielart (der Schieberegler). Dann „Start“ drücken oder die Leertaste. „Stopp“ oder nochmals die Leertaste beendet das Spiel. Damit ein Spiel beginnt, müssen mindestens ein Schlüssel und ein Modus gewählt sein.
-
-DIE SPIELARTEN
-
-Bestimmen – normal: Über einer Klaviertastatur steht eine Vorzeichnung, dazu ein Modus wie „Dorisch:“. Klicken Sie die Taste, die den Grundton dieser Vorzeichnung in diesem Modus nennt. Die Tasten sind nach Schreibweise getrennt: Die obere Hälfte einer schwarzen Taste ist ihr Kreuzton, die untere ihr b-Ton, und die oberen Teile von E, F, H und dem hohen C stehen für Fes, Eis, Ces und His. Es zählt nur der geschriebene Name: Ist der Grundton Fis, so ist Ges falsch.
-
-Bestimmen – Blitz: wie „Bestimmen – normal“, doch das System wird eine Sekunde nach dem Erscheinen jeder Vorzeichnung leer. Antworten Sie aus dem Gedächtnis; gewertet wird gegen die gezeigte Vorzeichnung.
-
-Bestimmen – 30 Sek.: wie „Bestimmen – normal“, gegen die Uhr. Der schmale Balken über dem System leert sich in 30 Sekunden, dann endet das Spiel von selbst.
-
-Schreiben – normal: Vier verschiedene Vorzeichnungen werden gezeigt, dazu eine Tonart wie „D-Dorisch:“. Klicken Sie das System, das diese Tonart trägt. Ein falsch gewähltes System zeigt seinen eigenen Grundton und nimmt keine Klicks mehr an, bis die Frage beantwortet ist.
-
-Schreiben – Blitz: wie „Schreiben – normal“, doch alle vier Systeme werden drei Sekunden nach dem Erscheinen leer.
-
-Schreiben – 30 Sek.: wie „Schreiben – normal“, gegen die 30-Sekunden-Uhr.
-
-Eine richtige Antwort bringt sofort die nächste Frage. Eine falsche lässt ein großes rotes XX über dem System aufblinken und behält die Frage, sodass Sie es noch einmal versuchen können.
-
-TESTMODUS
-
-Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsch), die Zeit, die eine richtige Antwort ab dem Erscheinen ihrer Frage brauchte, und die Durchschnitte von beidem. „Start“ beginnt eine neue Reihe; „Stopp“ beendet das Spiel, behält aber die Zahlen, sodass Sie sie danach lesen können. Um sich zu testen, wählen Sie die Schlüssel und Modi, die Sie beherrschen wollen, spielen ein 30-Sekunden-Spiel und verfolgen Ihre letzten Punkte und Zeiten in der Schublade „Punkte“ rechts am Hauptfenster. Deren Statistik-Knopf öffnet das Statistikfenster, das die ganze Reihe als Kurven zeigt.</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -805,10 +757,6 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
         <translation>Spielart</translation>
     </message>
     <message>
-        <source>Slide to one of the six game types, named below; a change ends the game.</source>
-        <translation>Auf eine der sechs Spielarten schieben, darunter benannt; ein Wechsel beendet das Spiel.</translation>
-    </message>
-    <message>
         <source>Score</source>
         <translation>Pkt.</translation>
     </message>
@@ -843,10 +791,6 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     <message>
         <source>Stats</source>
         <translation>Statistik</translation>
-    </message>
-    <message>
-        <source>Opens the Stats window with graphs of this game, from its first answer on.</source>
-        <translation>Öffnet das Statistikfenster mit Kurven dieses Spiels ab seiner ersten Antwort.</translation>
     </message>
     <message>
         <source>Running for</source>
@@ -951,6 +895,62 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     <message>
         <source>Closes the Stats window; Return does the same. It opens again where it was, with the options back at their first values.</source>
         <translation>Schließt das Statistikfenster; die Eingabetaste ebenso. Es öffnet sich wieder an derselben Stelle, mit den Optionen auf ihren Anfangswerten.</translation>
+    </message>
+    <message>
+        <source>Velkora trains you to read and write key signatures at a glance. It asks about the fifteen signatures from seven flats to seven sharps in the treble, bass, soprano, alto and tenor clefs, in seven modes: Major/Ionian, Dorian, Phrygian, Lydian, Mixolydian, Minor/Aeolian and Locrian.
+
+Choose what to practise in the Settings drawer below the main window: the clefs (click a clef to take it in or leave it out), the modes (the buttons beside the clefs) and the game type (the slider). Then press Start, or the space bar. Reset, or the space bar again, ends the game. At least one clef and one mode must be chosen for a game to start.
+
+THE GAME TYPES
+
+Normal Identification: one key signature is shown above a piano keyboard, with a mode such as &quot;Dorian:&quot;. Click the key that names the tonic of that signature in that mode. The keys are spelled: the upper half of a black key is its sharp and the lower half its flat, and the upper parts of E, F, B and the high C stand for Fb, E#, Cb and B#. Only the written name counts: when the tonic is F#, Gb is wrong.
+
+Flashed Identification: as Normal Identification, but the staff goes blank one second after each signature appears. Answer from memory; the answer is judged against the signature that was shown.
+
+30-Second Identification: as Normal Identification, against the clock. The thin bar above the staff empties in 30 seconds, and then the game ends by itself.
+
+Normal Writing: four different key signatures are shown, with a key such as &quot;D&quot; and &quot;Dorian:&quot;. Click the staff that carries that key. A staff chosen wrongly shows its own tonic and takes no more clicks until the question is answered.
+
+Flashed Writing: as Normal Writing, but all four staves go blank three seconds after they appear.
+
+30-Second Writing: as Normal Writing, against the 30-second clock.
+
+A right answer brings the next question at once. A wrong answer flashes a large red XX over the staff and keeps the question, so you can try again.
+
+TEST MODE
+
+Every answer of a game is recorded: its score (100% right, 0% wrong), the time a right answer took from the moment its question appeared, and the averages of both. Start begins a new series; Reset ends the game but keeps the figures, so you can read them afterwards. To test yourself, choose the clefs and modes you want to master, play a 30-second game, and follow your latest score and times in the Scores drawer at the right of the main window. Its Stats button opens the Stats window, which graphs the last 30 answers of the series.</source>
+        <translation>Velkora übt das Lesen und Schreiben von Tonartvorzeichen auf einen Blick. Gefragt werden die fünfzehn Vorzeichnungen von sieben b bis sieben Kreuzen im Violin-, Bass-, Sopran-, Alt- und Tenorschlüssel, in sieben Modi: Dur/Ionisch, Dorisch, Phrygisch, Lydisch, Mixolydisch, Moll/Äolisch und Lokrisch.
+
+Was geübt wird, legen Sie in der Schublade „Optionen“ unter dem Hauptfenster fest: die Schlüssel (ein Klick auf einen Schlüssel nimmt ihn hinzu oder heraus), die Modi (die Knöpfe neben den Schlüsseln) und die Spielart (der Schieberegler). Dann „Start“ drücken oder die Leertaste. „Stopp“ oder nochmals die Leertaste beendet das Spiel. Damit ein Spiel beginnt, müssen mindestens ein Schlüssel und ein Modus gewählt sein.
+
+DIE SPIELARTEN
+
+Bestimmen – normal: Über einer Klaviertastatur steht eine Vorzeichnung, dazu ein Modus wie „Dorisch:“. Klicken Sie die Taste, die den Grundton dieser Vorzeichnung in diesem Modus nennt. Die Tasten sind nach Schreibweise getrennt: Die obere Hälfte einer schwarzen Taste ist ihr Kreuzton, die untere ihr b-Ton, und die oberen Teile von E, F, H und dem hohen C stehen für Fes, Eis, Ces und His. Es zählt nur der geschriebene Name: Ist der Grundton Fis, so ist Ges falsch.
+
+Bestimmen – Blitz: wie „Bestimmen – normal“, doch das System wird eine Sekunde nach dem Erscheinen jeder Vorzeichnung leer. Antworten Sie aus dem Gedächtnis; gewertet wird gegen die gezeigte Vorzeichnung.
+
+Bestimmen – 30 Sek.: wie „Bestimmen – normal“, gegen die Uhr. Der schmale Balken über dem System leert sich in 30 Sekunden, dann endet das Spiel von selbst.
+
+Schreiben – normal: Vier verschiedene Vorzeichnungen werden gezeigt, dazu eine Tonart wie „D-Dorisch:“. Klicken Sie das System, das diese Tonart trägt. Ein falsch gewähltes System zeigt seinen eigenen Grundton und nimmt keine Klicks mehr an, bis die Frage beantwortet ist.
+
+Schreiben – Blitz: wie „Schreiben – normal“, doch alle vier Systeme werden drei Sekunden nach dem Erscheinen leer.
+
+Schreiben – 30 Sek.: wie „Schreiben – normal“, gegen die 30-Sekunden-Uhr.
+
+Eine richtige Antwort bringt sofort die nächste Frage. Eine falsche lässt ein großes rotes XX über dem System aufblinken und behält die Frage, sodass Sie es noch einmal versuchen können.
+
+TESTMODUS
+
+Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsch), die Zeit, die eine richtige Antwort ab dem Erscheinen ihrer Frage brauchte, und die Durchschnitte von beidem. „Start“ beginnt eine neue Reihe; „Stopp“ beendet das Spiel, behält aber die Zahlen, sodass Sie sie danach lesen können. Um sich zu testen, wählen Sie die Schlüssel und Modi, die Sie beherrschen wollen, spielen ein 30-Sekunden-Spiel und verfolgen Ihre letzten Punkte und Zeiten in der Schublade „Punkte“ rechts am Hauptfenster. Deren Statistik-Knopf öffnet das Statistikfenster, das die letzten 30 Antworten der Reihe als Kurven zeigt.</translation>
+    </message>
+    <message>
+        <source>Slide to one of the six game types; its name shows under the slider, and the General/Test Mode tab describes each. A change ends the game.</source>
+        <translation>Auf eine der sechs Spielarten schieben; ihr Name steht unter dem Schieberegler, und der Reiter „Allgemein/Testmodus“ beschreibt jede. Ein Wechsel beendet das Spiel.</translation>
+    </message>
+    <message>
+        <source>Opens the Stats window with graphs of the last 30 answers of this game.</source>
+        <translation>Öffnet das Statistikfenster mit Kurven der letzten 30 Antworten dieses Spiels.</translation>
     </message>
 </context>
 <context>

@@ -647,7 +647,7 @@ Size:</source>
     <message>
         <source>Answers: %1, latest: %2</source>
         <extracomment>A graph&apos;s description for screen readers: the number of answers and the latest value</extracomment>
-        <translation>Réponses : %1, dernière : %2</translation>
+        <translation>Réponses&#xa0;: %1, dernière&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -671,54 +671,6 @@ Size:</source>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Velkora trains you to read and write key signatures at a glance. It asks about the fifteen signatures from seven flats to seven sharps in the treble, bass, soprano, alto and tenor clefs, in seven modes: Major/Ionian, Dorian, Phrygian, Lydian, Mixolydian, Minor/Aeolian and Locrian.
-
-Choose what to practise in the Settings drawer below the main window: the clefs (click a clef to take it in or leave it out), the modes (the buttons beside the clefs) and the game type (the slider). Then press Start, or the space bar. Reset, or the space bar again, ends the game. At least one clef and one mode must be chosen for a game to start.
-
-THE GAME TYPES
-
-Normal Identification: one key signature is shown above a piano keyboard, with a mode such as &quot;Dorian:&quot;. Click the key that names the tonic of that signature in that mode. The keys are spelled: the upper half of a black key is its sharp and the lower half its flat, and the upper parts of E, F, B and the high C stand for Fb, E#, Cb and B#. Only the written name counts: when the tonic is F#, Gb is wrong.
-
-Flashed Identification: as Normal Identification, but the staff goes blank one second after each signature appears. Answer from memory; the answer is judged against the signature that was shown.
-
-30-Second Identification: as Normal Identification, against the clock. The thin bar above the staff empties in 30 seconds, and then the game ends by itself.
-
-Normal Writing: four different key signatures are shown, with a key such as &quot;D&quot; and &quot;Dorian:&quot;. Click the staff that carries that key. A staff chosen wrongly shows its own tonic and takes no more clicks until the question is answered.
-
-Flashed Writing: as Normal Writing, but all four staves go blank three seconds after they appear.
-
-30-Second Writing: as Normal Writing, against the 30-second clock.
-
-A right answer brings the next question at once. A wrong answer flashes a large red XX over the staff and keeps the question, so you can try again.
-
-TEST MODE
-
-Every answer of a game is recorded: its score (100% right, 0% wrong), the time a right answer took from the moment its question appeared, and the averages of both. Start begins a new series; Reset ends the game but keeps the figures, so you can read them afterwards. To test yourself, choose the clefs and modes you want to master, play a 30-second game, and follow your latest score and times in the Scores drawer at the right of the main window. Its Stats button opens the Stats window, which graphs the whole series.</source>
-        <translation>Velkora apprend à lire et à écrire les armures d’un coup d’œil. Il interroge sur les quinze armures de sept bémols à sept dièses, en clé de sol, en clé de fa et en clés d’ut 1re, 3e et 4e ligne, dans sept modes&#xa0;: majeur/ionien, dorien, phrygien, lydien, mixolydien, mineur/éolien et locrien.
-
-Choisissez ce que vous travaillez dans le tiroir «&#xa0;Réglages&#xa0;» sous la fenêtre principale&#xa0;: les clés (un clic sur une clé la prend ou la retire), les modes (les boutons à côté des clés) et le type de jeu (le curseur). Puis appuyez sur «&#xa0;Jouer&#xa0;» ou sur la barre d’espace. «&#xa0;Arrêt&#xa0;», ou de nouveau la barre d’espace, termine la partie. Pour qu’une partie commence, il faut au moins une clé et un mode.
-
-LES TYPES DE JEU
-
-Identification normale&#xa0;: une armure s’affiche au-dessus d’un clavier, avec un mode tel que «&#xa0;Dorien&#xa0;:&#xa0;». Cliquez la touche qui nomme la tonique de cette armure dans ce mode. Les touches distinguent l’orthographe&#xa0;: la moitié haute d’une touche noire est son dièse, la moitié basse son bémol, et le haut des touches mi, fa, si et du do aigu vaut fa bémol, mi dièse, do bémol et si dièse. Seul le nom écrit compte&#xa0;: si la tonique est fa dièse, sol bémol est faux.
-
-Identification flash&#xa0;: comme l’identification normale, mais la portée s’efface une seconde après l’apparition de chaque armure. Répondez de mémoire&#xa0;; la réponse est jugée sur l’armure montrée.
-
-Identification 30 s&#xa0;: comme l’identification normale, contre la montre. La fine barre au-dessus de la portée se vide en 30 secondes, puis la partie s’arrête d’elle-même.
-
-Écriture normale&#xa0;: quatre armures différentes s’affichent, avec une tonalité telle que «&#xa0;Ré dorien&#xa0;:&#xa0;». Cliquez la portée qui porte cette tonalité. Une portée choisie à tort montre sa propre tonique et n’accepte plus de clic jusqu’à la bonne réponse.
-
-Écriture flash&#xa0;: comme l’écriture normale, mais les quatre portées s’effacent trois secondes après leur apparition.
-
-Écriture 30 s&#xa0;: comme l’écriture normale, contre la montre de 30 secondes.
-
-Une bonne réponse amène aussitôt la question suivante. Une mauvaise fait clignoter un grand XX rouge sur la portée et garde la question&#xa0;: vous pouvez réessayer.
-
-MODE TEST
-
-Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste, 0&#xa0;% faux), le temps mis par une bonne réponse depuis l’apparition de la question, et les moyennes des deux. «&#xa0;Jouer&#xa0;» commence une nouvelle série&#xa0;; «&#xa0;Arrêt&#xa0;» termine la partie mais garde les chiffres, pour que vous puissiez les lire ensuite. Pour vous tester, choisissez les clés et les modes à maîtriser, jouez une partie de 30 secondes et suivez vos dernières notes et vos temps dans le tiroir «&#xa0;Notes&#xa0;» à droite de la fenêtre principale. Son bouton Stats ouvre la fenêtre des statistiques, qui trace toute la série.</translation>
     </message>
     <message>
         <source>Start</source>
@@ -805,10 +757,6 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
         <translation>Type de jeu</translation>
     </message>
     <message>
-        <source>Slide to one of the six game types, named below; a change ends the game.</source>
-        <translation>L’un des six types de jeu, nommé en dessous&#xa0;; en changer termine la partie.</translation>
-    </message>
-    <message>
         <source>Score</source>
         <translation>Note</translation>
     </message>
@@ -843,10 +791,6 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     <message>
         <source>Stats</source>
         <translation>Stats</translation>
-    </message>
-    <message>
-        <source>Opens the Stats window with graphs of this game, from its first answer on.</source>
-        <translation>Ouvre les graphiques de cette partie, depuis sa première réponse.</translation>
     </message>
     <message>
         <source>Running for</source>
@@ -951,6 +895,62 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     <message>
         <source>Closes the Stats window; Return does the same. It opens again where it was, with the options back at their first values.</source>
         <translation>Ferme la fenêtre des statistiques&#xa0;; la touche Entrée aussi. Elle se rouvre au même endroit, avec les options revenues à leurs valeurs de départ.</translation>
+    </message>
+    <message>
+        <source>Velkora trains you to read and write key signatures at a glance. It asks about the fifteen signatures from seven flats to seven sharps in the treble, bass, soprano, alto and tenor clefs, in seven modes: Major/Ionian, Dorian, Phrygian, Lydian, Mixolydian, Minor/Aeolian and Locrian.
+
+Choose what to practise in the Settings drawer below the main window: the clefs (click a clef to take it in or leave it out), the modes (the buttons beside the clefs) and the game type (the slider). Then press Start, or the space bar. Reset, or the space bar again, ends the game. At least one clef and one mode must be chosen for a game to start.
+
+THE GAME TYPES
+
+Normal Identification: one key signature is shown above a piano keyboard, with a mode such as &quot;Dorian:&quot;. Click the key that names the tonic of that signature in that mode. The keys are spelled: the upper half of a black key is its sharp and the lower half its flat, and the upper parts of E, F, B and the high C stand for Fb, E#, Cb and B#. Only the written name counts: when the tonic is F#, Gb is wrong.
+
+Flashed Identification: as Normal Identification, but the staff goes blank one second after each signature appears. Answer from memory; the answer is judged against the signature that was shown.
+
+30-Second Identification: as Normal Identification, against the clock. The thin bar above the staff empties in 30 seconds, and then the game ends by itself.
+
+Normal Writing: four different key signatures are shown, with a key such as &quot;D&quot; and &quot;Dorian:&quot;. Click the staff that carries that key. A staff chosen wrongly shows its own tonic and takes no more clicks until the question is answered.
+
+Flashed Writing: as Normal Writing, but all four staves go blank three seconds after they appear.
+
+30-Second Writing: as Normal Writing, against the 30-second clock.
+
+A right answer brings the next question at once. A wrong answer flashes a large red XX over the staff and keeps the question, so you can try again.
+
+TEST MODE
+
+Every answer of a game is recorded: its score (100% right, 0% wrong), the time a right answer took from the moment its question appeared, and the averages of both. Start begins a new series; Reset ends the game but keeps the figures, so you can read them afterwards. To test yourself, choose the clefs and modes you want to master, play a 30-second game, and follow your latest score and times in the Scores drawer at the right of the main window. Its Stats button opens the Stats window, which graphs the last 30 answers of the series.</source>
+        <translation>Velkora apprend à lire et à écrire les armures d’un coup d’œil. Il interroge sur les quinze armures de sept bémols à sept dièses, en clé de sol, en clé de fa et en clés d’ut 1re, 3e et 4e ligne, dans sept modes&#xa0;: majeur/ionien, dorien, phrygien, lydien, mixolydien, mineur/éolien et locrien.
+
+Choisissez ce que vous travaillez dans le tiroir «&#xa0;Réglages&#xa0;» sous la fenêtre principale&#xa0;: les clés (un clic sur une clé la prend ou la retire), les modes (les boutons à côté des clés) et le type de jeu (le curseur). Puis appuyez sur «&#xa0;Jouer&#xa0;» ou sur la barre d’espace. «&#xa0;Arrêt&#xa0;», ou de nouveau la barre d’espace, termine la partie. Pour qu’une partie commence, il faut au moins une clé et un mode.
+
+LES TYPES DE JEU
+
+Identification normale&#xa0;: une armure s’affiche au-dessus d’un clavier, avec un mode tel que «&#xa0;Dorien&#xa0;:&#xa0;». Cliquez la touche qui nomme la tonique de cette armure dans ce mode. Les touches distinguent l’orthographe&#xa0;: la moitié haute d’une touche noire est son dièse, la moitié basse son bémol, et le haut des touches mi, fa, si et du do aigu vaut fa bémol, mi dièse, do bémol et si dièse. Seul le nom écrit compte&#xa0;: si la tonique est fa dièse, sol bémol est faux.
+
+Identification flash&#xa0;: comme l’identification normale, mais la portée s’efface une seconde après l’apparition de chaque armure. Répondez de mémoire&#xa0;; la réponse est jugée sur l’armure montrée.
+
+Identification 30 s&#xa0;: comme l’identification normale, contre la montre. La fine barre au-dessus de la portée se vide en 30 secondes, puis la partie s’arrête d’elle-même.
+
+Écriture normale&#xa0;: quatre armures différentes s’affichent, avec une tonalité telle que «&#xa0;Ré dorien&#xa0;:&#xa0;». Cliquez la portée qui porte cette tonalité. Une portée choisie à tort montre sa propre tonique et n’accepte plus de clic jusqu’à la bonne réponse.
+
+Écriture flash&#xa0;: comme l’écriture normale, mais les quatre portées s’effacent trois secondes après leur apparition.
+
+Écriture 30 s&#xa0;: comme l’écriture normale, contre la montre de 30 secondes.
+
+Une bonne réponse amène aussitôt la question suivante. Une mauvaise fait clignoter un grand XX rouge sur la portée et garde la question&#xa0;: vous pouvez réessayer.
+
+MODE TEST
+
+Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste, 0&#xa0;% faux), le temps mis par une bonne réponse depuis l’apparition de la question, et les moyennes des deux. «&#xa0;Jouer&#xa0;» commence une nouvelle série&#xa0;; «&#xa0;Arrêt&#xa0;» termine la partie mais garde les chiffres, pour que vous puissiez les lire ensuite. Pour vous tester, choisissez les clés et les modes à maîtriser, jouez une partie de 30 secondes et suivez vos dernières notes et vos temps dans le tiroir «&#xa0;Notes&#xa0;» à droite de la fenêtre principale. Son bouton Stats ouvre la fenêtre des statistiques, qui trace les 30 dernières réponses de la série.</translation>
+    </message>
+    <message>
+        <source>Slide to one of the six game types; its name shows under the slider, and the General/Test Mode tab describes each. A change ends the game.</source>
+        <translation>Glissez le curseur sur l’un des six types de jeu&#xa0;; son nom s’affiche en dessous, et l’onglet «&#xa0;Généralités/Mode test&#xa0;» décrit chacun. En changer termine la partie.</translation>
+    </message>
+    <message>
+        <source>Opens the Stats window with graphs of the last 30 answers of this game.</source>
+        <translation>Ouvre les graphiques des 30 dernières réponses de cette partie.</translation>
     </message>
 </context>
 <context>
