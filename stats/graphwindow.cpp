@@ -61,7 +61,8 @@ protected:
         const QPixmap &backdrop = velkora::pictures::Graphs2e();
         p.drawPixmap(0, 0, backdrop);
         const QRegion uncovered =
-            QRegion(e->rect()) - QRegion(QRect(QPoint(0, 0), backdrop.size()));
+            QRegion(e->rect()) -
+            QRegion(QRect(QPoint(0, 0), backdrop.deviceIndependentSize().toSize()));
         for (const QRect &r : uncovered)
             p.fillRect(r, Qt::white);
     }
