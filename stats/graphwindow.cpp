@@ -414,7 +414,7 @@ void GraphWindow::repaintGraphs()
 
 void GraphWindow::repaintWindow()
 {
-    update();
+    // New statistics change the graphs and nothing else of the window.
     repaintGraphs();
 }
 
