@@ -9,7 +9,7 @@
 
 # The Debian packages Velkora needs to build and run.
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libfreetype-dev \
-            lilypond-fonts fonts-dejavu-core
+            lilypond-fonts fonts-dejavu-core fonts-liberation2 qt6-l10n-tools qt6-translations-l10n
 # What testing, measuring and packaging need besides.
 TEST_PACKAGES := libbenchmark-dev xvfb xauth x11-utils xdotool valgrind python3 \
                  desktop-file-utils appstream help2man dpkg-dev file lintian
@@ -68,9 +68,8 @@ package: build
 TEST_EVENTS ?= 1500
 SOAK_EVENTS ?= 1000000
 SOAK_SEEDS  ?= $(JOBS)
-# Under the sanitizers handler times are figures, not checks (VELKORA_EXERCISER_BUDGET_MS=0).
 SANITIZER_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
-                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 VELKORA_EXERCISER_BUDGET_MS=0
+                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -89,12 +88,16 @@ asan: test-deps
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
-# Figures in a Release build: answer latency, scoring, the Stats window, memory, start-up.
+# Figures in a Release build: answer latency, scoring, the Stats window, memory, the
+# exerciser's handler times, start-up. The test tree is built too: the exerciser comes with it.
 bench: test-deps
 	cmake -S . --preset bench -B $(BUILD_BENCH)
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/velkora_bench --benchmark_counters_tabular=true
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/velkora_memory --sessions 4
+	for seed in 1 2; do \
+	  QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/velkora_handlertimes --seed $$seed --events 2000 || exit 1; \
+	done
 	python3 bench/startup.py --build $(BUILD_BENCH)
 
 # A million exerciser events under the sanitizers, split over SOAK_SEEDS seeds run side by side.

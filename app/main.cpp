@@ -2,12 +2,13 @@
 #include "app/app.h"
 #include "app/commandline.h"
 #include "app/module1.h"
+#include "app/translation.h"
 #include "app/wiring.h"
 #include "controls/menu.h"
 #include "platform/desktop.h"
+#include "platform/windowservices.h"
 #include "resources/pictures.h"
 #include "windows/startupscreen.h"
-#include "windows/windowframe.h"
 
 #include <QIcon>
 
@@ -37,14 +38,15 @@ int main(int argc, char **argv)
     }
 
     velkora::keepSessionBusFromAutolaunching();
-    App app(argc, argv);
+    velkora::App app(argc, argv);
+    velkora::installTranslations();
     // The installed theme icon brings every size; the built-in picture serves an uninstalled run.
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral(VELKORA_APP_ID), QIcon(velkora::pictures::icon64x64())));
     velkora::Menu::get();
 
     // The splash is the first window; it brings up the main window as it closes.
-    StartupScreen *splash = splashScreen();
+    velkora::StartupScreen *splash = velkora::splashScreen();
     velkora::centreOnScreen(splash);
     splash->show();
     splash->repaint();

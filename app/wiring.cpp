@@ -14,7 +14,7 @@
 
 #include <QSlider>
 
-using velkora::Instance;
+namespace velkora {
 
 namespace {
 
@@ -142,3 +142,5 @@ void openStatsWindowFromButton(Qt::KeyboardModifiers held)
         velkora::graph::EmptyGraph(series);
     showStatsWindow();
 }
+
+} // namespace velkora

@@ -3,6 +3,8 @@
 
 #include <Qt>
 
+namespace velkora {
+
 class GraphWindow;
 class StartupScreen;
 class Window1;
@@ -26,3 +28,5 @@ GraphWindow *showStatsWindow();
 // The Stats button of the statistics drawer: applies the chords in `held` (the keys held at
 // the press, e.g. QGuiApplication::queryKeyboardModifiers()), then shows the window.
 void openStatsWindowFromButton(Qt::KeyboardModifiers held);
+
+} // namespace velkora

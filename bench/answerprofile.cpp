@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 
+using namespace velkora;
 namespace B = velkora::bench;
 
 namespace {

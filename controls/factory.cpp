@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "controls/factory.h"
 
-#include <QApplication>
+#include "controls/fonts.h"
+
 #include <QGroupBox>
 #include <QLabel>
 
@@ -9,10 +10,9 @@ namespace velkora {
 
 QFont systemFont(int pixelSize, bool bold)
 {
-    QFont f = QApplication::font();
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
+    // The layouts were drawn on a Mac whose system font was Lucida Grande: their texts fit its
+    // widths, not those of the desktop's font.
+    return fonts::font(fonts::kLucidaGrande, pixelSize, bold);
 }
 
 QString indexedName(const char *name, int i)

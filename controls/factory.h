@@ -16,7 +16,7 @@ class QWidget;
 // object names: a Latin-1 literal or a QString.
 namespace velkora {
 
-// The system font at a pixel size: the layouts give sizes in pixels.
+// The layouts' system font at a pixel size: the layouts give sizes in pixels.
 QFont systemFont(int pixelSize, bool bold = false);
 
 // The object name of element i of a control array: "key" and 5 give "key5".

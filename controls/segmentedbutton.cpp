@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/segmentedbutton.h"
 
+#include "controls/factory.h"
 #include "controls/looks.h"
 #include "platform/pixel.h"
 #include "platform/windowservices.h"
@@ -43,6 +44,7 @@ SegmentedButton::SegmentedButton(Metrics metrics, QWidget *parent)
     // Nothing is laid out before the control opens.
     bUpdating = false;
     setFixedHeight(m_metrics.fixedHeight);
+    setFont(systemFont(kCaptionPixelSize));
     // MouseMove is raised for moves with no button down too.
     setMouseTracking(true);
 }

@@ -4,6 +4,7 @@
 #include "app/module1.h"
 #include "controls/autobutton.h"
 #include "controls/factory.h"
+#include "controls/fonts.h"
 #include "controls/picture.h"
 #include "drawers/settings2layout.h"
 #include "platform/pixel.h"
@@ -15,6 +16,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+
+namespace velkora {
 
 namespace L = velkora::settings2layout;
 
@@ -58,10 +61,7 @@ QFont fontOf(const L::TextRow &row)
 {
     if (row.systemFont)
         return velkora::systemFont(row.pixelSize, row.bold);
-    QFont f(QStringLiteral("Lucida Grande"));
-    f.setPixelSize(row.pixelSize);
-    f.setBold(row.bold);
-    return f;
+    return velkora::fonts::font(velkora::fonts::kLucidaGrande, row.pixelSize, row.bold);
 }
 
 QLabel *text(const char *name, const L::TextRow &row, const QString &caption, QWidget *parent)
@@ -177,3 +177,5 @@ void Settings2::PushStats_Action()
 {
     Q_EMIT statsWindowRequested(QGuiApplication::queryKeyboardModifiers());
 }
+
+} // namespace velkora

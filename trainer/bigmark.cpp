@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "trainer/bigmark.h"
 
+#include "controls/fonts.h"
+
 #include "trainer/window1layout.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QResizeEvent>
 
+namespace velkora {
+
 QFont trainerDisplayFont(int pixelSize)
 {
-    QFont f(QStringLiteral("lucidia grande"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setBold(true);
-    f.setPixelSize(pixelSize);
-    return f;
+    return velkora::fonts::font(velkora::fonts::kLucidiaGrande, pixelSize, true);
 }
 
 BigMark::BigMark(const QString &text, QWidget *parent) : QLabel(text, parent)
@@ -54,3 +54,5 @@ void BigMark::paintEvent(QPaintEvent *)
     const QPointF origin(width() / 2.0 - ink.center().x(), height() / 2.0 - ink.center().y());
     p.drawText(origin, text());
 }
+
+} // namespace velkora

@@ -32,14 +32,10 @@
 #include <algorithm>
 #include <utility>
 
+namespace velkora {
+
 namespace L = velkora::window1layout;
 namespace P = velkora::pictures;
-using velkora::cSquareMultiButton2;
-using velkora::MenuCommand;
-
-using velkora::groupBox;
-using velkora::indexedName;
-using velkora::systemFont;
 
 Window1::Window1(QWidget *parent) : QMainWindow(parent)
 {
@@ -338,7 +334,7 @@ void Window1::setMouseTips(bool on)
     if (on == Module1::gBoxMouseVal)
         return;
     Module1::gBoxMouseVal = on;
-    ButtonPlay->setToolTip(on ? QString::fromLatin1(kButtonPlayHelpTag) : QString());
+    ButtonPlay->setToolTip(on ? tr(kButtonPlayHelpTag) : QString());
     Q_EMIT mouseTipsChanged(on);
 }
 
@@ -416,6 +412,8 @@ void Window1::ButtonStop_Action()
     StaticText3->clear();
     blankQuestionStaves();
     MinTimer->stop();
+    // A flash still pending from the game just ended must not blank the next one.
+    Flasher->stop();
     Q_EMIT gameReset();
 }
 
@@ -499,6 +497,8 @@ void Window1::blankQuestionStaves()
 
 void Window1::Flasher_Action()
 {
+    if (!velkora::isFlashedGame(Module1::gGameNum))
+        return;
     blankQuestionStaves();
 }
 
@@ -834,3 +834,5 @@ void Window1::closeEvent(QCloseEvent *e)
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                               Qt::QueuedConnection);
 }
+
+} // namespace velkora

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "windows/alertwindow.h"
 
+#include "controls/backdroparea.h"
 #include "controls/factory.h"
 #include "resources/pictures.h"
-#include "windows/windowframe.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-using namespace velkora;
+namespace velkora {
 
 AlertWindow::AlertWindow(QWidget *parent)
     : AlertWindow(tr("Select at least one clef and one scale!"), QString(), parent)
@@ -26,7 +26,8 @@ AlertWindow::AlertWindow(const QString &message, const QString &copyable, QWidge
     setObjectName(QStringLiteral("AlertWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Alert!"));
-    BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight), QColor(203, 204, 210));
+    BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight), QColor(203, 204, 210),
+                                          MenuBarUse::OnlyWhereGlobal);
     content->setBackdrop(pictures::Instructions());
 
     Canvas3 = pictureLabel(content);
@@ -85,3 +86,5 @@ void AlertWindow::showModalWithin(QWidget *parent)
     else
         PushButton1->setFocus();
 }
+
+} // namespace velkora

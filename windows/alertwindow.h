@@ -9,6 +9,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace velkora {
+
 // The alert that a game cannot start: modal over its parent window (a sheet on macOS), gone at
 // "OK" or Return. It answers no menu command.
 //
@@ -33,3 +35,5 @@ public:
     // at once.
     void showModalWithin(QWidget *parent);
 };
+
+} // namespace velkora

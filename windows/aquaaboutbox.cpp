@@ -2,25 +2,26 @@
 #include "windows/aquaaboutbox.h"
 
 #include "app/config.h"
+#include "controls/backdroparea.h"
 #include "controls/factory.h"
 #include "controls/picture.h"
 #include "controls/staticurl.h"
+#include "platform/windowservices.h"
 #include "resources/pictures.h"
 #include "windows/alertwindow.h"
-#include "windows/windowframe.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
 
-using namespace velkora;
+namespace velkora {
 
 AquaAboutBox::AquaAboutBox(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("AquaAboutBox"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_content = setUpWithMenu(this, QSize(kWidth, kHeight), Qt::white);
+    m_content = setUpWithMenu(this, QSize(kWidth, kHeight), Qt::white, MenuBarUse::OnlyWhereGlobal);
     m_content->setBackdrop(pictures::Instructions());
     connect(m_content, &BackdropArea::backgroundPressed, this, &QWidget::close);
 
@@ -102,3 +103,5 @@ void AquaAboutBox::hideControl(QWidget *control)
         (*i)->move((*i)->x(), (*i)->y() - gap);
     m_content->setFixedHeight(m_content->height() - gap);
 }
+
+} // namespace velkora

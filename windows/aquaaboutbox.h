@@ -10,9 +10,9 @@
 class QLabel;
 
 namespace velkora {
+
 class BackdropArea;
 class StaticURL;
-} // namespace velkora
 
 // The about box: icon, name, version, description and the mail link, in a column. A click on
 // its background closes it. When no program can open the link, an alert says so and shows the
@@ -48,3 +48,5 @@ private:
     velkora::BackdropArea *m_content = nullptr;
     std::vector<QWidget *> m_controls;
 };
+
+} // namespace velkora

@@ -2,10 +2,11 @@
 #include "windows/infowindow.h"
 
 #include "app/module1.h"
+#include "controls/backdroparea.h"
 #include "controls/factory.h"
+#include "platform/windowservices.h"
 #include "windows/auxwindows.h"
 #include "windows/helptexts.h"
-#include "windows/windowframe.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -19,7 +20,7 @@
 
 #include <map>
 
-using namespace velkora;
+namespace velkora {
 
 namespace {
 
@@ -172,13 +173,8 @@ void InfoWindow::showWithin(QWidget *parent)
         QRect frame =
             QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
                                 sizeHint().expandedTo(minimumSizeHint()), main->frameGeometry());
-        if (const QScreen *screen = main->screen()) {
-            const QRect room = screen->availableGeometry();
-            frame.moveLeft(std::clamp(frame.left(), room.left(),
-                                      std::max(room.left(), room.right() - frame.width())));
-            frame.moveTop(std::clamp(frame.top(), room.top(),
-                                     std::max(room.top(), room.bottom() - frame.height())));
-        }
+        if (const QScreen *screen = main->screen())
+            frame.moveTopLeft(placedOnto(frame, screen->availableGeometry()));
         move(frame.topLeft());
     }
     show();
@@ -215,3 +211,5 @@ void InfoWindow::keyPressEvent(QKeyEvent *e)
     }
     QWidget::keyPressEvent(e);
 }
+
+} // namespace velkora

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTimer>
 
+namespace velkora {
+
 StartupScreen::StartupScreen(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -25,6 +27,8 @@ StartupScreen::StartupScreen(QWidget *parent)
     SplashTimer = new QTimer(this);
     SplashTimer->setObjectName(QStringLiteral("SplashTimer"));
     SplashTimer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the splash stays its full four seconds.
+    SplashTimer->setTimerType(Qt::PreciseTimer);
     SplashTimer->setInterval(kSplashMs);
     connect(SplashTimer, &QTimer::timeout, this, &StartupScreen::SplashTimer_Action);
     SplashTimer->start();
@@ -59,3 +63,5 @@ void StartupScreen::mousePressEvent(QMouseEvent *e)
     e->accept();
     SSClose();
 }
+
+} // namespace velkora

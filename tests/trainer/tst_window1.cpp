@@ -80,6 +80,8 @@ private Q_SLOTS:
 
     void flashedGamesBlankTheQuestion_data();
     void flashedGamesBlankTheQuestion();
+    void endOfAFlashedGameCancelsItsFlash_data();
+    void endOfAFlashedGameCancelsItsFlash();
     void thirtySecondGameResetsItselfAfterThreeHundredTicks();
     void resetStopsTheCountdown();
 
@@ -657,6 +659,38 @@ void TestWindow1::flashedGamesBlankTheQuestion()
         clickKey(0);
     }
     QCOMPARE(w->series.Scores[0], 100.0);
+}
+
+void TestWindow1::endOfAFlashedGameCancelsItsFlash_data()
+{
+    QTest::addColumn<bool>("byGameTypeChange");
+    QTest::newRow("Reset") << false;
+    QTest::newRow("change of game type") << true;
+}
+
+// Flashed Identification, Reset (pressed, or by choosing Normal), then Normal started within the
+// second: the new game's staff stays on screen.
+void TestWindow1::endOfAFlashedGameCancelsItsFlash()
+{
+    QFETCH(bool, byGameTypeChange);
+    chooseGameType(1);
+    ScopedRnd rnd{mode(0), question(7), mode(0), question(23)};
+    w->ButtonPlay->click();
+    QVERIFY(w->Flasher->isActive());
+    if (byGameTypeChange) {
+        chooseGameType(0);
+    } else {
+        w->ButtonStop->click();
+        chooseGameType(0);
+    }
+    QVERIFY(!w->Flasher->isActive());
+    w->ButtonPlay->click();
+    QVERIFY(!w->Flasher->isActive());
+    QCOMPARE(w->StaffCanvas[0]->backdropId(), pictures::keySignatureId(23));
+    // Even a flash that went off regardless leaves a game that is not flashed alone.
+    w->Flasher_Action();
+    QCOMPARE(w->StaffCanvas[0]->backdropId(), pictures::keySignatureId(23));
+    QVERIFY(w->playing);
 }
 
 void TestWindow1::thirtySecondGameResetsItselfAfterThreeHundredTicks()

@@ -5,7 +5,6 @@
 #include "app/module1.h"
 #include "app/wiring.h"
 #include "trainer/window1.h"
-#include "windows/windowframe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+using namespace velkora;
 
 using velkora::Instance;
 

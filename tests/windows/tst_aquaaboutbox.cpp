@@ -7,7 +7,6 @@
 #include "controls/staticurl.h"
 #include "platform/desktop.h"
 #include "windows/alertwindow.h"
-#include "windows/windowframe.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -18,6 +17,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+
+using namespace velkora;
 
 // Stands in for the user's mail program.
 class MailCatcher : public QObject {

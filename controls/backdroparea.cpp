@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "windows/windowframe.h"
+#include "controls/backdroparea.h"
 
 #include "controls/menu.h"
-#include "platform/windowservices.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace velkora {
@@ -42,7 +39,7 @@ void BackdropArea::mousePressEvent(QMouseEvent *e)
         Q_EMIT backgroundPressed();
 }
 
-BackdropArea *setUpWithMenu(QWidget *window, QSize contentSize, QColor colour)
+BackdropArea *setUpWithMenu(QWidget *window, QSize contentSize, QColor colour, MenuBarUse use)
 {
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -51,24 +48,11 @@ BackdropArea *setUpWithMenu(QWidget *window, QSize contentSize, QColor colour)
     auto *content = new BackdropArea(contentSize, colour, window);
     content->setObjectName(QStringLiteral("content"));
     layout->addWidget(content);
-    Menu::get()->installOn(window);
+    if (use == MenuBarUse::Always)
+        Menu::get()->installOn(window);
+    else
+        Menu::get()->installWhereGlobal(window);
     return content;
-}
-
-void centreOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen();
-    if (!screen)
-        return;
-    const QSize size = window->sizeHint().expandedTo(window->size());
-    window->move(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen->availableGeometry())
-            .topLeft());
-}
-
-void removeMinimiseBox(QWidget *window)
-{
-    ChangeWindowAttributes(window, 0, kWindowCollapseBoxAttribute);
 }
 
 } // namespace velkora

@@ -28,14 +28,12 @@ private:
     QPixmap m_backdrop;
 };
 
+// Which windows carry the shared menu bar: every one, or only where the bar is global.
+enum class MenuBarUse { Always, OnlyWhereGlobal };
+
 // Lays a window out as the shared menu bar above its content area, and keeps the window at
 // the size they need together.
-BackdropArea *setUpWithMenu(QWidget *window, QSize contentSize, QColor colour);
-
-// Places the window in the middle of its screen's free area.
-void centreOnScreen(QWidget *window);
-
-// The window keeps its close button but offers no minimise button.
-void removeMinimiseBox(QWidget *window);
+BackdropArea *setUpWithMenu(QWidget *window, QSize contentSize, QColor colour,
+                            MenuBarUse use = MenuBarUse::Always);
 
 } // namespace velkora
