@@ -107,6 +107,8 @@ Settings2::Settings2(QWidget *parent)
     PushStats->setObjectName(QStringLiteral("PushStats"));
     PushStats->setGeometry(L::kPushStats);
     PushStats->Toggle = false;
+    //: The statistics drawer's button that opens the Stats window
+    PushStats->setAccessibleName(tr("Stats"));
     PushStats->setBackdrop(velkora::pictureOf(velkora::pictures::Stats()));
     connect(PushStats, &velkora::PictureButton::open, this, &Settings2::PushStats_open);
     connect(PushStats, &velkora::PictureButton::Action, this, &Settings2::PushStats_Action);
@@ -114,6 +116,7 @@ Settings2::Settings2(QWidget *parent)
     // The caption lies on the button; clicks go through it to the button.
     StaticText4 = text("StaticText4", L::kStaticText4, tr("Stats (out of 0)"), this);
     StaticText4->setAlignment(Qt::AlignCenter);
+    PushStats->setAccessibleDescription(StaticText4->text());
     StaticMinutes = text("StaticMinutes", L::kStaticMinutes, tr("Running for 0 minutes"), this);
     velkora::setTextColour(StaticMinutes, L::kMinutesGrey);
 
@@ -163,6 +166,7 @@ void Settings2::getvars()
 void Settings2::showAnswer(int number)
 {
     StaticText4->setText(tr("Stats (out of %1)").arg(number));
+    PushStats->setAccessibleDescription(StaticText4->text());
     getvars();
 }
 

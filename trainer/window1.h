@@ -26,6 +26,7 @@ class Window1Overlay;
 class Settings;
 class Settings2;
 class cSquareMultiButton2;
+class FocusGroup;
 
 namespace window1layout {
 struct TaskLayout;
@@ -163,6 +164,20 @@ public:
     // Both drawers start open, so both drawer buttons start pressed.
     void pressDrawerButtons();
 
+    // Keyboard play: the keys (one Tab stop, the arrows move in pitch order) and the writing
+    // staves (one Tab stop, the arrows move in the two-by-two grid).
+    velkora::FocusGroup *keyboardFocus() const { return m_keyFocus; }
+    velkora::FocusGroup *staffFocus() const { return m_staffFocus; }
+    // The focused key or staff as the overlay marks it: its index, or -1.
+    int focusMarkedKey() const;
+    int focusMarkedStaff() const;
+    // The key indices in pitch order (C, C sharp, D flat, D ... B sharp, C), and the staves in
+    // reading order (top left, top right, bottom left, bottom right).
+    static const std::array<int, 22> &keysInPitchOrder();
+    static constexpr std::array<int, 4> kStavesInReadingOrder{0, 2, 1, 3};
+    // The labels that name, for assistive technology, the tonic over a wrongly chosen staff.
+    std::array<QLabel *, 4> tonicText{};
+
 Q_SIGNALS:
     // GetScore recorded an answer; number counts the answers of the series from 1.
     void answerRecorded(int number);
@@ -184,6 +199,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
@@ -205,6 +221,12 @@ private:
     void endAnswer();
     bool anythingToDraw() const;
     void endGameWithNothingToDraw();
+    void createKeyboardPlay();
+    void nameForAssistiveTechnology(bool writing);
+    void questionChanged();
+    void wrongAnswer();
+    void spaceBar(QKeyEvent *e);
+    void updateTonicTexts();
 
     QWidget *m_frame = nullptr;
     QWidget *m_content = nullptr;
@@ -221,6 +243,8 @@ private:
     QRegion m_heldSurface;
     int m_heldAnswer = 0;
     bool m_opened = false;
+    velkora::FocusGroup *m_keyFocus = nullptr;
+    velkora::FocusGroup *m_staffFocus = nullptr;
 
     friend class Window1Overlay;
 };

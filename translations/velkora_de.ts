@@ -613,6 +613,42 @@ Size:</source>
         <extracomment>No grid; under a radio button, 17 pixels.</extracomment>
         <translation>Aus</translation>
     </message>
+    <message>
+        <source>Grid size</source>
+        <extracomment>Description of the grid size buttons for screen readers</extracomment>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <source>Scores graph</source>
+        <extracomment>The four graphs of the Stats window, as screen readers name them</extracomment>
+        <translation>Punktekurve</translation>
+    </message>
+    <message>
+        <source>100% time graph</source>
+        <translation>Zeitkurve 100%</translation>
+    </message>
+    <message>
+        <source>Average score graph</source>
+        <translation>Kurve der Durchschnittspunkte</translation>
+    </message>
+    <message>
+        <source>Average 100% time graph</source>
+        <translation>Kurve der Durchschnittszeit für 100%</translation>
+    </message>
+    <message>
+        <source>No answers yet</source>
+        <translation>Noch keine Antworten</translation>
+    </message>
+    <message>
+        <source>no time</source>
+        <extracomment>The latest entry of a time graph when that answer has no time</extracomment>
+        <translation>keine Zeit</translation>
+    </message>
+    <message>
+        <source>Answers: %1, latest: %2</source>
+        <extracomment>A graph&apos;s description for screen readers: the number of answers and the latest value</extracomment>
+        <translation>Antworten: %1, zuletzt: %2</translation>
+    </message>
 </context>
 <context>
     <name>velkora::InfoWindow</name>
@@ -952,6 +988,93 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     </message>
 </context>
 <context>
+    <name>velkora::Notes</name>
+    <message>
+        <source>F flat</source>
+        <translation>Fes</translation>
+    </message>
+    <message>
+        <source>C flat</source>
+        <translation>Ces</translation>
+    </message>
+    <message>
+        <source>G flat</source>
+        <translation>Ges</translation>
+    </message>
+    <message>
+        <source>D flat</source>
+        <translation>Des</translation>
+    </message>
+    <message>
+        <source>A flat</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>E flat</source>
+        <translation>Es</translation>
+    </message>
+    <message>
+        <source>B flat</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>F sharp</source>
+        <translation>Fis</translation>
+    </message>
+    <message>
+        <source>C sharp</source>
+        <translation>Cis</translation>
+    </message>
+    <message>
+        <source>G sharp</source>
+        <translation>Gis</translation>
+    </message>
+    <message>
+        <source>D sharp</source>
+        <translation>Dis</translation>
+    </message>
+    <message>
+        <source>A sharp</source>
+        <translation>Ais</translation>
+    </message>
+    <message>
+        <source>E sharp</source>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <source>B sharp</source>
+        <translation>His</translation>
+    </message>
+</context>
+<context>
     <name>velkora::Settings</name>
     <message>
         <source>Mouse Tips</source>
@@ -985,6 +1108,11 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
         <source>30-Second Writing</source>
         <translation>Schreiben – 30 Sek.</translation>
     </message>
+    <message>
+        <source>Game type</source>
+        <extracomment>The slider that chooses the game type, as screen readers name it</extracomment>
+        <translation>Spielart</translation>
+    </message>
 </context>
 <context>
     <name>velkora::Settings2</name>
@@ -1015,6 +1143,11 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     <message>
         <source>Stats (out of %1)</source>
         <translation>Statistik (von %1)</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <extracomment>The statistics drawer&apos;s button that opens the Stats window</extracomment>
+        <translation>Statistik</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1195,31 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     <message>
         <source>Starts a new game. The space bar also starts a game, and resets a running one.</source>
         <translation>Startet ein neues Spiel. Die Leertaste startet ebenfalls ein Spiel und beendet ein laufendes.</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>What screen readers call the large red XX shown after a wrong answer</extracomment>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Staff %1</source>
+        <extracomment>A writing staff, by its place: 1 top left, 2 top right, 3 bottom left, 4 bottom right</extracomment>
+        <translation>Notensystem %1</translation>
+    </message>
+    <message>
+        <source>Key signature</source>
+        <extracomment>The staff that shows the question in identification games</extracomment>
+        <translation>Vorzeichnung</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <extracomment>The picture of the piano keyboard under the keys</extracomment>
+        <translation>Klaviatur</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <extracomment>Told to screen readers with the question after a wrong answer</extracomment>
+        <translation>Falsche Antwort</translation>
     </message>
 </context>
 </TS>

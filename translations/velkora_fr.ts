@@ -613,6 +613,42 @@ Size:</source>
         <extracomment>No grid; under a radio button, 17 pixels.</extracomment>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>Grid size</source>
+        <extracomment>Description of the grid size buttons for screen readers</extracomment>
+        <translation>Pas de grille</translation>
+    </message>
+    <message>
+        <source>Scores graph</source>
+        <extracomment>The four graphs of the Stats window, as screen readers name them</extracomment>
+        <translation>Graphique des notes</translation>
+    </message>
+    <message>
+        <source>100% time graph</source>
+        <translation>Graphique des temps</translation>
+    </message>
+    <message>
+        <source>Average score graph</source>
+        <translation>Graphique des notes moyennes</translation>
+    </message>
+    <message>
+        <source>Average 100% time graph</source>
+        <translation>Graphique des temps moyens</translation>
+    </message>
+    <message>
+        <source>No answers yet</source>
+        <translation>Aucune réponse pour l’instant</translation>
+    </message>
+    <message>
+        <source>no time</source>
+        <extracomment>The latest entry of a time graph when that answer has no time</extracomment>
+        <translation>sans temps</translation>
+    </message>
+    <message>
+        <source>Answers: %1, latest: %2</source>
+        <extracomment>A graph&apos;s description for screen readers: the number of answers and the latest value</extracomment>
+        <translation>Réponses&#xa0;: %1, dernière&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>velkora::InfoWindow</name>
@@ -952,6 +988,93 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     </message>
 </context>
 <context>
+    <name>velkora::Notes</name>
+    <message>
+        <source>F flat</source>
+        <translation>fa bémol</translation>
+    </message>
+    <message>
+        <source>C flat</source>
+        <translation>do bémol</translation>
+    </message>
+    <message>
+        <source>G flat</source>
+        <translation>sol bémol</translation>
+    </message>
+    <message>
+        <source>D flat</source>
+        <translation>ré bémol</translation>
+    </message>
+    <message>
+        <source>A flat</source>
+        <translation>la bémol</translation>
+    </message>
+    <message>
+        <source>E flat</source>
+        <translation>mi bémol</translation>
+    </message>
+    <message>
+        <source>B flat</source>
+        <translation>si bémol</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>fa</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>ré</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>la</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>mi</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>si</translation>
+    </message>
+    <message>
+        <source>F sharp</source>
+        <translation>fa dièse</translation>
+    </message>
+    <message>
+        <source>C sharp</source>
+        <translation>do dièse</translation>
+    </message>
+    <message>
+        <source>G sharp</source>
+        <translation>sol dièse</translation>
+    </message>
+    <message>
+        <source>D sharp</source>
+        <translation>ré dièse</translation>
+    </message>
+    <message>
+        <source>A sharp</source>
+        <translation>la dièse</translation>
+    </message>
+    <message>
+        <source>E sharp</source>
+        <translation>mi dièse</translation>
+    </message>
+    <message>
+        <source>B sharp</source>
+        <translation>si dièse</translation>
+    </message>
+</context>
+<context>
     <name>velkora::Settings</name>
     <message>
         <source>Mouse Tips</source>
@@ -985,6 +1108,11 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
         <source>30-Second Writing</source>
         <translation>Écriture 30 s</translation>
     </message>
+    <message>
+        <source>Game type</source>
+        <extracomment>The slider that chooses the game type, as screen readers name it</extracomment>
+        <translation>Type de jeu</translation>
+    </message>
 </context>
 <context>
     <name>velkora::Settings2</name>
@@ -1015,6 +1143,11 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     <message>
         <source>Stats (out of %1)</source>
         <translation>Stats (sur %1)</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <extracomment>The statistics drawer&apos;s button that opens the Stats window</extracomment>
+        <translation>Statistiques</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1195,31 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     <message>
         <source>Starts a new game. The space bar also starts a game, and resets a running one.</source>
         <translation>Lance une nouvelle partie. La barre d’espace lance aussi une partie et arrête celle en cours.</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>What screen readers call the large red XX shown after a wrong answer</extracomment>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Staff %1</source>
+        <extracomment>A writing staff, by its place: 1 top left, 2 top right, 3 bottom left, 4 bottom right</extracomment>
+        <translation>Portée %1</translation>
+    </message>
+    <message>
+        <source>Key signature</source>
+        <extracomment>The staff that shows the question in identification games</extracomment>
+        <translation>Armure</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <extracomment>The picture of the piano keyboard under the keys</extracomment>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <extracomment>Told to screen readers with the question after a wrong answer</extracomment>
+        <translation>Mauvaise réponse</translation>
     </message>
 </context>
 </TS>
