@@ -3,6 +3,7 @@
 
 #include "app/module1.h"
 #include "controls/accessible.h"
+#include "controls/countdownbar.h"
 #include "controls/csquaremultibutton2.h"
 #include "controls/factory.h"
 #include "controls/keyboardfocus.h"
@@ -195,12 +196,11 @@ void Window1::createControls()
     Flasher->setInterval(L::kFlashIdentification);
     connect(Flasher, &QTimer::timeout, this, &Window1::Flasher_Action);
 
-    ProgressBar1 = new QProgressBar(c);
+    ProgressBar1 = new velkora::CountdownBar(c);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(L::kProgressBar1);
     ProgressBar1->setRange(0, L::kProgressMaximum);
     ProgressBar1->setValue(L::kProgressMaximum);
-    ProgressBar1->setTextVisible(false);
     ProgressBar1->setAttribute(Qt::WA_TransparentForMouseEvents);
     ProgressBar1->hide();
 
@@ -220,11 +220,11 @@ void Window1::createControls()
     RoundRectangle4->hide();
     makeCanvas(3, L::kStaffCanvas3, P::kK000)->hide();
 
-    GroupBox4 = groupBox("GroupBox4", L::kGroupBox4Identification, c);
-    GroupBox1 = groupBox("GroupBox1", L::kGroupBox1, c);
+    GroupBox4 = groupFrame("GroupBox4", L::kGroupBox4Identification, c);
+    GroupBox1 = groupFrame("GroupBox1", L::kGroupBox1, c);
     GroupBox1->hide();
-    GroupIntSel = groupBox("GroupIntSel", L::kGroupIntSel, c);
-    GroupBox3 = groupBox("GroupBox3", L::kGroupBox3, c);
+    GroupIntSel = groupFrame("GroupIntSel", L::kGroupIntSel, c);
+    GroupBox3 = groupFrame("GroupBox3", L::kGroupBox3, c);
     GroupBox3->hide();
 
     makeXx(2, L::kXxText2);
