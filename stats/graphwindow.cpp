@@ -470,7 +470,7 @@ void GraphWindow::repaintGraphs()
 
 void GraphWindow::repaintWindow()
 {
-    update();
+    // New statistics change the graphs and nothing else of the window.
     repaintGraphs();
     for (velkora::GraphCanvas *g : GraphCanvas)
         velkora::announce(g, QAccessible::DescriptionChanged);
