@@ -5,6 +5,7 @@
 #include "controls/accessible.h"
 #include "controls/csquaremultibutton.h"
 #include "controls/factory.h"
+#include "controls/jumpslider.h"
 #include "controls/keyboardfocus.h"
 #include "controls/picture.h"
 #include "drawers/settingslayout.h"
@@ -37,9 +38,9 @@ constexpr std::array<ClefPictures, velkora::kClefCount> kClefPictures{{
 }};
 
 // The game-type slider. Assistive technology reads the type's name as its value.
-class GameTypeSlider : public QSlider {
+class GameTypeSlider : public velkora::JumpSlider {
 public:
-    explicit GameTypeSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent) {}
+    explicit GameTypeSlider(QWidget *parent) : JumpSlider(Qt::Horizontal, parent) {}
 };
 
 QString gameTypeName(int gameNum)
@@ -86,14 +87,13 @@ QAccessibleInterface *sliderFactory(const QString &, QObject *object)
     return nullptr;
 }
 
-QFrame *separator(int i, QWidget *parent)
+// Tick mark i, under the thumb's middle at position i of the game types.
+QFrame *separator(int i, const velkora::JumpSlider *slider, QWidget *parent)
 {
-    const L::SeparatorRow &row = L::kSeparators[std::size_t(i)];
-    auto *line = new QFrame(parent);
-    line->setObjectName(QLatin1String(row.name));
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setGeometry(QRect(QPoint(row.left, L::kSeparatorTop), L::kSeparatorSize));
+    auto *line = new velkora::TickMark(parent);
+    line->setObjectName(QLatin1String(L::kSeparators[std::size_t(i)]));
+    const int x = slider->x() + slider->thumbCentre(i, 0, velkora::kGameTypeCount - 1).x();
+    line->setGeometry(QRect(QPoint(x, L::kSeparatorTop), L::kSeparatorSize));
     return line;
 }
 
@@ -145,7 +145,8 @@ Settings::Settings(QWidget *parent)
         return true;
     }();
     (void)sliderInterface;
-    Slidergame = new GameTypeSlider(this);
+    auto *slider = new GameTypeSlider(this);
+    Slidergame = slider;
     //: The slider that chooses the game type, as screen readers name it
     Slidergame->setAccessibleName(tr("Game type"));
     Slidergame->setObjectName(QStringLiteral("Slidergame"));
@@ -157,12 +158,12 @@ Settings::Settings(QWidget *parent)
     Slidergame->setPageStep(1);
     connect(Slidergame, &QSlider::valueChanged, this, &Settings::Slidergame_ValueChanged);
 
-    Separator1 = separator(0, this);
-    Separator3 = separator(1, this);
-    Separator2 = separator(2, this);
-    Separator4 = separator(3, this);
-    Separator5 = separator(4, this);
-    Separator6 = separator(5, this);
+    Separator1 = separator(0, slider, this);
+    Separator3 = separator(1, slider, this);
+    Separator2 = separator(2, slider, this);
+    Separator4 = separator(3, slider, this);
+    Separator5 = separator(4, slider, this);
+    Separator6 = separator(5, slider, this);
 
     GroupBox4 = velkora::groupBox("GroupBox4", L::kGroupBox4, this);
 

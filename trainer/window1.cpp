@@ -3,6 +3,7 @@
 
 #include "app/module1.h"
 #include "controls/accessible.h"
+#include "controls/countdownbar.h"
 #include "controls/csquaremultibutton2.h"
 #include "controls/factory.h"
 #include "controls/keyboardfocus.h"
@@ -32,6 +33,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace velkora {
 
@@ -194,12 +196,11 @@ void Window1::createControls()
     Flasher->setInterval(L::kFlashIdentification);
     connect(Flasher, &QTimer::timeout, this, &Window1::Flasher_Action);
 
-    ProgressBar1 = new QProgressBar(c);
+    ProgressBar1 = new velkora::CountdownBar(c);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(L::kProgressBar1);
     ProgressBar1->setRange(0, L::kProgressMaximum);
     ProgressBar1->setValue(L::kProgressMaximum);
-    ProgressBar1->setTextVisible(false);
     ProgressBar1->setAttribute(Qt::WA_TransparentForMouseEvents);
     ProgressBar1->hide();
 
@@ -219,11 +220,11 @@ void Window1::createControls()
     RoundRectangle4->hide();
     makeCanvas(3, L::kStaffCanvas3, P::kK000)->hide();
 
-    GroupBox4 = groupBox("GroupBox4", L::kGroupBox4Identification, c);
-    GroupBox1 = groupBox("GroupBox1", L::kGroupBox1, c);
+    GroupBox4 = groupFrame("GroupBox4", L::kGroupBox4Identification, c);
+    GroupBox1 = groupFrame("GroupBox1", L::kGroupBox1, c);
     GroupBox1->hide();
-    GroupIntSel = groupBox("GroupIntSel", L::kGroupIntSel, c);
-    GroupBox3 = groupBox("GroupBox3", L::kGroupBox3, c);
+    GroupIntSel = groupFrame("GroupIntSel", L::kGroupIntSel, c);
+    GroupBox3 = groupFrame("GroupBox3", L::kGroupBox3, c);
     GroupBox3->hide();
 
     makeXx(2, L::kXxText2);
@@ -566,6 +567,8 @@ bool Window1::anythingToDraw() const
 
 void Window1::endGameWithNothingToDraw()
 {
+    // The alert is modal: a held key's marker must not stay up behind it.
+    RoundRectangle2->hide();
     ButtonStop_Action();
     Q_EMIT startAlertRequested();
 }
@@ -577,35 +580,47 @@ void Window1::nextQuestion()
         endGameWithNothingToDraw();
         return;
     }
-    if (velkora::isWritingGame(Module1::gGameNum))
-        drawWritingQuestion();
-    else
-        drawIdentificationQuestion();
+    m_drawing = true;
+    m_drawnStaves.fill(false);
+    const QString label = velkora::isWritingGame(Module1::gGameNum) ? drawWritingQuestion()
+                                                                    : drawIdentificationQuestion();
+    m_drawing = false;
     // A timer reached through the draw loops' yield may have reset the game meanwhile.
     if (!playing) {
         StaticText3->clear();
         blankQuestionStaves();
         return;
     }
+    showDrawnStaves();
+    StaticText3->setText(label);
     m_questionShown = true;
     questionChanged();
 }
 
-void Window1::drawIdentificationQuestion()
+QString Window1::drawIdentificationQuestion()
 {
-    StaticText3->setText(PickText(0));
+    // The label is drawn first, as the random order of a game has it.
+    const QString label = PickText(0);
     PickRnd(0);
+    return label;
 }
 
-void Window1::drawWritingQuestion()
+QString Window1::drawWritingQuestion()
 {
-    // The four-staff draw shows each staff as it goes and redraws the repeats, yielding to the
-    // event loop between tries; only the four it ends with are painted.
-    m_content->setUpdatesEnabled(false);
+    // The four-staff draw redraws the repeats, yielding to the event loop between tries; only
+    // the four staves it ends with are shown.
     velkora::drawFourStaves(keypic, [this](int i) { return PickRnd(i); });
-    m_content->setUpdatesEnabled(true);
     const int target = velkora::drawTarget();
-    StaticText3->setText(PickText(target));
+    return PickText(target);
+}
+
+void Window1::showDrawnStaves()
+{
+    for (int i = 0; i < 4; ++i)
+        if (m_drawnStaves[static_cast<std::size_t>(i)])
+            StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(
+                P::keySignatureId(keypic[static_cast<std::size_t>(i)]));
+    m_drawnStaves.fill(false);
 }
 
 void Window1::setStaffBlank(int i)
@@ -686,8 +701,11 @@ QString Window1::PickText2(int i) const
 
 void Window1::DispRnd(int i)
 {
-    StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(
-        P::keySignatureId(keypic[static_cast<std::size_t>(i)]));
+    if (m_drawing)
+        m_drawnStaves[static_cast<std::size_t>(i)] = true;
+    else
+        StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(
+            P::keySignatureId(keypic[static_cast<std::size_t>(i)]));
     if (velkora::isFlashedGame(Module1::gGameNum))
         Flasher->start();
 }
@@ -713,9 +731,15 @@ bool Window1::key_MouseDown(int k, QPoint)
 
 void Window1::key_MouseUp(int, QPoint)
 {
+    if (!playing || !m_questionShown) {
+        RoundRectangle2->hide();
+        return;
+    }
+    // The marker goes in the frame that shows the answer's outcome.
+    beginAnswer();
+    checkselection(selection);
     RoundRectangle2->hide();
-    if (playing && m_questionShown)
-        checkselection(selection);
+    endAnswer();
 }
 
 void Window1::checkselection(int k)
@@ -790,8 +814,13 @@ void Window1::StaffCanvas_MouseUp(int i, QPoint pos)
         mousein = false;
     mButtDn = false;
     HltOn = false;
+    const bool judged =
+        mousein && playing && velkora::isWritingGame(Module1::gGameNum) && m_questionShown;
+    // The highlight goes in the frame that shows the answer's outcome.
+    if (judged)
+        beginAnswer();
     redrawWindow();
-    if (!mousein || !playing || !velkora::isWritingGame(Module1::gGameNum) || !m_questionShown)
+    if (!judged)
         return;
     redrawWindow();
     SavedIndex = i;
@@ -811,20 +840,24 @@ void Window1::StaffCanvas_MouseUp(int i, QPoint pos)
         setStaffMistaken(i, true);
         wrongAnswer();
     }
+    endAnswer();
 }
 
 void Window1::setStaffMistaken(int i, bool mistaken)
 {
-    MistakeStaff[static_cast<std::size_t>(i)] = mistaken;
+    const auto at = static_cast<std::size_t>(i);
     // A marked staff shows its own tonic and takes no clicks until a right answer or Start.
     if (mistaken) {
-        Canvas *staff = StaffCanvas[static_cast<std::size_t>(i)];
+        Canvas *staff = StaffCanvas[at];
         // The keyboard's focus moves on to a staff that can still be chosen.
         m_staffFocus->leave(staff);
         staff->setEnabled(false);
     }
+    if (MistakeStaff[at] == mistaken)
+        return;
+    MistakeStaff[at] = mistaken;
     updateTonicTexts();
-    m_overlay->update();
+    updateSurface(Window1Overlay::answerArea(StaffCanvas[at]->geometry()));
 }
 
 void Window1::wrongAnswer()
@@ -838,6 +871,9 @@ void Window1::buzzeroff(int i)
 {
     const auto at = static_cast<std::size_t>(i);
     xxText[at]->show();
+    // A child that is shown paints at the next pass of the event loop; the mark belongs to
+    // the frame that shows the answer's outcome.
+    xxText[at]->update();
     buzzercount[at] = 0;
     buzzer[at]->start(L::kBuzzerPeriod);
 }
@@ -882,19 +918,58 @@ void Window1::GetScore()
     if (e.meanSeconds)
         Module1::StaticAvTimeVar = velkora::FormatSec(static_cast<qint64>(*e.meanSeconds));
     Module1::PushStatsVar = true;
-    Q_EMIT answerRecorded(e.index + 1);
+    // Inside an answer the windows that follow the game hear of it once the outcome is painted.
+    if (m_answering)
+        m_heldAnswer = e.index + 1;
+    else
+        Q_EMIT answerRecorded(e.index + 1);
 }
 
+void Window1::beginAnswer()
+{
+    m_answering = true;
+    m_heldAnswer = 0;
+}
+
+void Window1::endAnswer()
+{
+    m_answering = false;
+    if (!m_heldSurface.isEmpty())
+        m_overlay->update(std::exchange(m_heldSurface, QRegion()));
+    // The next question (or the mark of a wrong answer) reaches the screen first; the drawers
+    // and the Stats window repaint after it.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    if (const int number = std::exchange(m_heldAnswer, 0))
+        Q_EMIT answerRecorded(number);
+}
+
+void Window1::updateSurface(const QRect &area)
+{
+    if (m_answering)
+        m_heldSurface += area;
+    else
+        m_overlay->update(area);
+}
+
+// Only the surface changes: the highlight goes. The answer overlays are painted from the
+// window's state, so they stay where they belong.
 void Window1::redrawWindow()
 {
-    m_highlightStaff = -1;
-    m_content->update();
+    if (m_highlightStaff < 0)
+        return;
+    const int h = std::exchange(m_highlightStaff, -1);
+    updateSurface(
+        Window1Overlay::highlightArea(StaffCanvas[static_cast<std::size_t>(h)]->geometry()));
 }
 
 void Window1::drawHighlight(int i)
 {
+    if (m_highlightStaff == i)
+        return;
+    redrawWindow();
     m_highlightStaff = i;
-    m_overlay->update();
+    updateSurface(
+        Window1Overlay::highlightArea(StaffCanvas[static_cast<std::size_t>(i)]->geometry()));
 }
 
 void Window1::keyPressEvent(QKeyEvent *e)
