@@ -2,7 +2,9 @@
 #include "app/app.h"
 #include "app/commandline.h"
 #include "app/module1.h"
+#include "app/translation.h"
 #include "app/wiring.h"
+#include "controls/accessible.h"
 #include "controls/menu.h"
 #include "platform/desktop.h"
 #include "platform/windowservices.h"
@@ -38,10 +40,12 @@ int main(int argc, char **argv)
 
     velkora::keepSessionBusFromAutolaunching();
     velkora::App app(argc, argv);
+    velkora::installTranslations();
     // The installed theme icon brings every size; the built-in picture serves an uninstalled run.
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral(VELKORA_APP_ID), QIcon(velkora::pictures::icon64x64())));
     velkora::Menu::get();
+    velkora::installControlAccessibility();
 
     // The splash is the first window; it brings up the main window as it closes.
     velkora::StartupScreen *splash = velkora::splashScreen();

@@ -9,7 +9,9 @@ with it) must fail. A fault that leaves every test passing is reported as unnoti
 fails. A fault whose text no longer matches the code is reported as stale: rewrite it for the
 code as it is now.
 
-    tests/mutants.py [--jobs N] [--workers N] [--only NAME,...] [--keep] [--list]
+    tests/mutants.py [--jobs N] [--workers N] [--only NAME,...] [--keep] [--list] [--check]
+
+--check only makes sure that every fault still applies to the code as it is (ctest runs it).
 """
 
 import argparse
@@ -52,23 +54,23 @@ FAULTS = [
        "    QObject::connect(main, &Window1::gameStarted, g, &GraphWindow::repaintWindow);\n",
        "")),
     f("timer-leak", "one QTimer leaked per answer",
-      ("trainer/window1.cpp", "    Module1::PushStatsVar = true;\n    Q_EMIT answerRecorded",
-       "    Module1::PushStatsVar = true;\n    new QTimer(this);\n    Q_EMIT answerRecorded")),
+      ("trainer/window1.cpp", "    Module1::PushStatsVar = true;\n    // Inside an answer",
+       "    Module1::PushStatsVar = true;\n    new QTimer(this);\n    // Inside an answer")),
     f("answer-stall", "a 20 ms stall per answer",
       ("trainer/window1.cpp", "#include <QTimer>\n", "#include <QThread>\n#include <QTimer>\n"),
-      ("trainer/window1.cpp", "    Module1::PushStatsVar = true;\n    Q_EMIT answerRecorded",
-       "    Module1::PushStatsVar = true;\n    QThread::msleep(20);\n    Q_EMIT answerRecorded")),
+      ("trainer/window1.cpp", "    Module1::PushStatsVar = true;\n    // Inside an answer",
+       "    Module1::PushStatsVar = true;\n    QThread::msleep(20);\n    // Inside an answer")),
     f("memory-growth", "16 KiB kept for ever per answer",
-      ("trainer/window1.cpp", "    Module1::PushStatsVar = true;\n    Q_EMIT answerRecorded",
+      ("trainer/window1.cpp", "    Module1::PushStatsVar = true;\n    // Inside an answer",
        "    Module1::PushStatsVar = true;\n"
        "    static std::vector<QByteArray> kept;\n"
        "    kept.emplace_back(16 * 1024, 'x');\n"
-       "    Q_EMIT answerRecorded")),
+       "    // Inside an answer")),
     f("quit-does-nothing", "Quit in the menu does nothing",
       ("controls/menu.cpp",
        "    QApplication::closeAllWindows();\n    QCoreApplication::quit();\n", "")),
     f("wrong-locrian", "a wrong Locrian tonic",
-      ("trainer/catalogue.h", '{u"Locrian:", -5, u"Locrian"}', '{u"Locrian:", -6, u"Locrian"}')),
+      ("trainer/catalogue.h", '"Locrian:"), -5,', '"Locrian:"), -6,')),
     f("misnamed-key", "the Gb key answers F#",
       ("trainer/keyboard.h", "{16, {95, 192, 10, 25}, 2, {95, 191, 9, 24}}",
        "{16, {95, 192, 10, 25}, 14, {95, 191, 9, 24}}")),
@@ -82,8 +84,7 @@ FAULTS = [
       ("trainer/window1.cpp", "        tempscore = 100;\n        GetScore();\n        nextQuestion();\n",
        "        tempscore = 100;\n        nextQuestion();\n        GetScore();\n")),
     f("minutes-rounded", "times of a minute and more rounded, not cut",
-      ("trainer/series.cpp", ".left(3) + QStringLiteral(\" min.\")",
-       ".left(4) + QStringLiteral(\" min.\")")),
+      ("trainer/series.cpp", "/ 60.0).left(3);", "/ 60.0).left(4);")),
     f("percent-truncated", "percentages cut instead of rounded",
       ("trainer/series.cpp", "return static_cast<qint64>(std::round(v));",
        "return static_cast<qint64>(v);")),
@@ -116,8 +117,8 @@ FAULTS = [
     f("buzzer-never-stops", "the red mark's timer never stops",
       ("trainer/window1.cpp", "        buzzer[at]->stop();\n", "")),
     f("flash-forgets-question", "the flash forgets the question it hides",
-      ("trainer/window1.cpp", "void Window1::Flasher_Action()\n{\n    blankQuestionStaves();\n",
-       "void Window1::Flasher_Action()\n{\n    blankQuestionStaves();\n    keypic[0] = 0;\n")),
+      ("trainer/window1.cpp", "        return;\n    blankQuestionStaves();\n}\n",
+       "        return;\n    blankQuestionStaves();\n    keypic[0] = 0;\n}\n")),
     f("repeated-signatures", "the writing draw keeps repeated signatures",
       ("trainer/selection.cpp", "            return b;\n    return 0;\n}", "            return 0;\n    return 0;\n}")),
 ]
@@ -199,6 +200,7 @@ def main():
     parser.add_argument("--only", default="")
     parser.add_argument("--keep", action="store_true")
     parser.add_argument("--list", action="store_true")
+    parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
 
     faults = FAULTS
@@ -210,6 +212,20 @@ def main():
             print(f"{x.name}: {x.what}")
         return 0
     source = pathlib.Path(__file__).resolve().parent.parent
+    if args.check:
+        stale = 0
+        for x in faults:
+            texts = {}
+            for path, old, new in x.edits:
+                text = texts.setdefault(path, (source / path).read_text())
+                if text.count(old) != 1:
+                    print(f"stale fault {x.name}: {path}: the text to change occurs "
+                          f"{text.count(old)} times")
+                    stale += 1
+                else:
+                    texts[path] = text.replace(old, new)
+        print(f"mutants: {len(faults) - stale} of {len(faults)} faults apply")
+        return 1 if stale else 0
     workers = args.workers or max(1, min(4, args.jobs // 4, len(faults)))
     per = max(1, args.jobs // workers)
     root = pathlib.Path(tempfile.mkdtemp(prefix="velkora-mutants-"))

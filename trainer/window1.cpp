@@ -2,8 +2,11 @@
 #include "trainer/window1.h"
 
 #include "app/module1.h"
+#include "controls/accessible.h"
+#include "controls/countdownbar.h"
 #include "controls/csquaremultibutton2.h"
 #include "controls/factory.h"
+#include "controls/keyboardfocus.h"
 #include "controls/menu.h"
 #include "platform/clock.h"
 #include "resources/pictures.h"
@@ -30,11 +33,30 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace velkora {
 
 namespace L = velkora::window1layout;
 namespace P = velkora::pictures;
+
+namespace {
+
+// A text for assistive technology alone: what the window paints on its surface (the tonic over
+// a wrongly chosen staff) as a static text while it shows. It paints nothing itself.
+class SpokenText : public QLabel {
+public:
+    explicit SpokenText(QWidget *parent) : QLabel(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+
+} // namespace
 
 Window1::Window1(QWidget *parent) : QMainWindow(parent)
 {
@@ -72,7 +94,9 @@ void Window1::createControls()
     ButtonPlay->setObjectName(QStringLiteral("ButtonPlay"));
     ButtonPlay->setGeometry(L::kButtonPlay);
     ButtonPlay->setFont(systemFont(12));
-    ButtonPlay->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the two buttons; a click does not take the focus.
+    ButtonPlay->setFocusPolicy(Qt::TabFocus);
+    ButtonPlay->installEventFilter(this);
     ButtonPlay->setDefault(true);
     connect(ButtonPlay, &QPushButton::clicked, this, &Window1::ButtonPlay_Action);
 
@@ -80,7 +104,8 @@ void Window1::createControls()
     ButtonStop->setObjectName(QStringLiteral("ButtonStop"));
     ButtonStop->setGeometry(L::kButtonStop);
     ButtonStop->setFont(systemFont(12));
-    ButtonStop->setFocusPolicy(Qt::NoFocus);
+    ButtonStop->setFocusPolicy(Qt::TabFocus);
+    ButtonStop->installEventFilter(this);
     ButtonStop->setEnabled(false);
     connect(ButtonStop, &QPushButton::clicked, this, &Window1::ButtonStop_Action);
 
@@ -135,6 +160,8 @@ void Window1::createControls()
     auto makeXx = [this, c](int i, const QRect &geometry) {
         auto *label = new BigMark(QStringLiteral("XX"), c);
         label->setObjectName(indexedName("xxText", i));
+        //: What screen readers call the large red XX shown after a wrong answer
+        label->setAccessibleName(tr("Wrong"));
         label->setGeometry(geometry);
         label->hide();
         xxText[static_cast<std::size_t>(i)] = label;
@@ -169,12 +196,11 @@ void Window1::createControls()
     Flasher->setInterval(L::kFlashIdentification);
     connect(Flasher, &QTimer::timeout, this, &Window1::Flasher_Action);
 
-    ProgressBar1 = new QProgressBar(c);
+    ProgressBar1 = new velkora::CountdownBar(c);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(L::kProgressBar1);
     ProgressBar1->setRange(0, L::kProgressMaximum);
     ProgressBar1->setValue(L::kProgressMaximum);
-    ProgressBar1->setTextVisible(false);
     ProgressBar1->setAttribute(Qt::WA_TransparentForMouseEvents);
     ProgressBar1->hide();
 
@@ -194,11 +220,11 @@ void Window1::createControls()
     RoundRectangle4->hide();
     makeCanvas(3, L::kStaffCanvas3, P::kK000)->hide();
 
-    GroupBox4 = groupBox("GroupBox4", L::kGroupBox4Identification, c);
-    GroupBox1 = groupBox("GroupBox1", L::kGroupBox1, c);
+    GroupBox4 = groupFrame("GroupBox4", L::kGroupBox4Identification, c);
+    GroupBox1 = groupFrame("GroupBox1", L::kGroupBox1, c);
     GroupBox1->hide();
-    GroupIntSel = groupBox("GroupIntSel", L::kGroupIntSel, c);
-    GroupBox3 = groupBox("GroupBox3", L::kGroupBox3, c);
+    GroupIntSel = groupFrame("GroupIntSel", L::kGroupIntSel, c);
+    GroupBox3 = groupFrame("GroupBox3", L::kGroupBox3, c);
     GroupBox3->hide();
 
     makeXx(2, L::kXxText2);
@@ -207,9 +233,124 @@ void Window1::createControls()
     for (int i = 1; i < 4; ++i)
         makeBuzzer(i);
 
+    for (int i = 0; i < 4; ++i) {
+        auto *t = new SpokenText(c);
+        t->setObjectName(indexedName("tonicText", i));
+        t->hide();
+        tonicText[static_cast<std::size_t>(i)] = t;
+    }
+
     m_overlay = new Window1Overlay(this, c);
     m_overlay->setGeometry(0, 0, L::kWritingWidth, L::kHeight);
     m_overlay->raise();
+
+    createKeyboardPlay();
+}
+
+const std::array<int, 22> &Window1::keysInPitchOrder()
+{
+    // Equal pitches in letter order: E before F flat, E sharp before F, B before C flat.
+    static constexpr std::array<int, 22> kOrder{0,  4,  3,  5,  9,  8,  10, 11, 15, 13, 17,
+                                                16, 18, 22, 21, 23, 27, 26, 28, 29, 33, 31};
+    return kOrder;
+}
+
+void Window1::createKeyboardPlay()
+{
+    QList<QWidget *> chain{ButtonPlay, ButtonStop};
+    QList<QWidget *> keys;
+    for (int k : keysInPitchOrder()) {
+        KeyHitArea *area = key[static_cast<std::size_t>(k)];
+        area->setFocusPolicy(Qt::TabFocus);
+        area->setRole(Canvas::Role::Button);
+        area->setAccessibleName(velkora::spokenTonicName(velkora::keyboardKey(k)->tonic));
+        area->onPressCancelled = [this](int) { RoundRectangle2->hide(); };
+        area->onFocusChanged = [this](int) { m_overlay->update(); };
+        keys << area;
+    }
+    QList<QWidget *> staves;
+    for (int i : kStavesInReadingOrder) {
+        Canvas *staff = StaffCanvas[static_cast<std::size_t>(i)];
+        staff->setFocusPolicy(Qt::TabFocus);
+        staff->onPressCancelled = [this](int) {
+            mButtDn = false;
+            HltOn = false;
+            mousein = false;
+            redrawWindow();
+        };
+        staff->onFocusChanged = [this](int) { m_overlay->update(); };
+        staves << staff;
+    }
+    chain << keys << staves << cSquareMultiButton0 << cSquareMultiButton1;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    m_keyFocus = new velkora::FocusGroup(keys, 1, velkora::FocusGroup::Stops::OneStop, this);
+    m_staffFocus = new velkora::FocusGroup(staves, 2, velkora::FocusGroup::Stops::OneStop, this);
+    connect(velkora::FocusMarks::get(), &velkora::FocusMarks::changed, m_overlay,
+            qOverload<>(&QWidget::update));
+    nameForAssistiveTechnology(false);
+}
+
+void Window1::nameForAssistiveTechnology(bool writing)
+{
+    if (writing) {
+        for (std::size_t place = 0; place < kStavesInReadingOrder.size(); ++place) {
+            Canvas *staff = StaffCanvas[static_cast<std::size_t>(kStavesInReadingOrder[place])];
+            staff->setRole(Canvas::Role::Button);
+            //: A writing staff, by its place: 1 top left, 2 top right, 3 bottom left, 4 bottom right
+            staff->setAccessibleName(tr("Staff %1").arg(place + 1));
+        }
+    } else {
+        StaffCanvas[0]->setRole(Canvas::Role::Picture);
+        //: The staff that shows the question in identification games
+        StaffCanvas[0]->setAccessibleName(tr("Key signature"));
+        StaffCanvas[1]->setRole(Canvas::Role::Picture);
+        //: The picture of the piano keyboard under the keys
+        StaffCanvas[1]->setAccessibleName(tr("Keyboard"));
+    }
+    m_keyFocus->setActive(!writing);
+    m_staffFocus->setActive(writing);
+}
+
+int Window1::focusMarkedKey() const
+{
+    for (const KeyHitArea *k : key)
+        if (k && k->isVisible() && velkora::showsFocusMark(k))
+            return k->index();
+    return -1;
+}
+
+int Window1::focusMarkedStaff() const
+{
+    if (!velkora::isWritingGame(Module1::gGameNum))
+        return -1;
+    for (const Canvas *s : StaffCanvas)
+        if (s->isVisible() && velkora::showsFocusMark(s))
+            return s->index();
+    return -1;
+}
+
+void Window1::updateTonicTexts()
+{
+    for (int i = 0; i < 4; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        QLabel *t = tonicText[at];
+        const bool shows = MistakeStaff[at] && StaffCanvas[at]->isVisible();
+        if (shows) {
+            t->setGeometry(StaffCanvas[at]->geometry());
+            const velkora::Question q{keypic[at]};
+            t->setText(velkora::spokenTonicName(
+                velkora::tonicIndexForOffset(q.signature(), PickedMode)));
+            t->setAccessibleDescription(StaffCanvas[at]->accessibleName());
+        }
+        t->setVisible(shows);
+    }
+}
+
+void Window1::questionChanged()
+{
+    StaticText3->setAccessibleDescription(QString());
+    velkora::announce(StaticText3, QAccessible::NameChanged);
 }
 
 void Window1::createDrawerButtons()
@@ -318,6 +459,8 @@ void Window1::applyLayout(const L::TaskLayout &layout)
         w->setVisible(layout.fourStaves);
 
     Flasher->setInterval(layout.flashPeriod);
+    nameForAssistiveTechnology(layout.fourStaves);
+    updateTonicTexts();
     // A highlight can only be left over from a writing game.
     if (layout.fourStaves)
         redrawWindow();
@@ -333,7 +476,7 @@ void Window1::setMouseTips(bool on)
     if (on == Module1::gBoxMouseVal)
         return;
     Module1::gBoxMouseVal = on;
-    ButtonPlay->setToolTip(on ? QString::fromLatin1(kButtonPlayHelpTag) : QString());
+    ButtonPlay->setToolTip(on ? tr(kButtonPlayHelpTag) : QString());
     Q_EMIT mouseTipsChanged(on);
 }
 
@@ -411,7 +554,7 @@ void Window1::ButtonStop_Action()
     StaticText3->clear();
     blankQuestionStaves();
     MinTimer->stop();
-    // The staves are blank now: a flash still pending has nothing left to hide.
+    // A flash still pending from the game just ended must not blank the next one.
     Flasher->stop();
     Q_EMIT gameReset();
 }
@@ -424,6 +567,8 @@ bool Window1::anythingToDraw() const
 
 void Window1::endGameWithNothingToDraw()
 {
+    // The alert is modal: a held key's marker must not stay up behind it.
+    RoundRectangle2->hide();
     ButtonStop_Action();
     Q_EMIT startAlertRequested();
 }
@@ -435,34 +580,47 @@ void Window1::nextQuestion()
         endGameWithNothingToDraw();
         return;
     }
-    if (velkora::isWritingGame(Module1::gGameNum))
-        drawWritingQuestion();
-    else
-        drawIdentificationQuestion();
+    m_drawing = true;
+    m_drawnStaves.fill(false);
+    const QString label = velkora::isWritingGame(Module1::gGameNum) ? drawWritingQuestion()
+                                                                    : drawIdentificationQuestion();
+    m_drawing = false;
     // A timer reached through the draw loops' yield may have reset the game meanwhile.
     if (!playing) {
         StaticText3->clear();
         blankQuestionStaves();
         return;
     }
+    showDrawnStaves();
+    StaticText3->setText(label);
     m_questionShown = true;
+    questionChanged();
 }
 
-void Window1::drawIdentificationQuestion()
+QString Window1::drawIdentificationQuestion()
 {
-    StaticText3->setText(PickText(0));
+    // The label is drawn first, as the random order of a game has it.
+    const QString label = PickText(0);
     PickRnd(0);
+    return label;
 }
 
-void Window1::drawWritingQuestion()
+QString Window1::drawWritingQuestion()
 {
-    // The four-staff draw shows each staff as it goes and redraws the repeats, yielding to the
-    // event loop between tries; only the four it ends with are painted.
-    m_content->setUpdatesEnabled(false);
+    // The four-staff draw redraws the repeats, yielding to the event loop between tries; only
+    // the four staves it ends with are shown.
     velkora::drawFourStaves(keypic, [this](int i) { return PickRnd(i); });
-    m_content->setUpdatesEnabled(true);
     const int target = velkora::drawTarget();
-    StaticText3->setText(PickText(target));
+    return PickText(target);
+}
+
+void Window1::showDrawnStaves()
+{
+    for (int i = 0; i < 4; ++i)
+        if (m_drawnStaves[static_cast<std::size_t>(i)])
+            StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(
+                P::keySignatureId(keypic[static_cast<std::size_t>(i)]));
+    m_drawnStaves.fill(false);
 }
 
 void Window1::setStaffBlank(int i)
@@ -482,6 +640,8 @@ void Window1::blankQuestionStaves()
 
 void Window1::Flasher_Action()
 {
+    if (!velkora::isFlashedGame(Module1::gGameNum))
+        return;
     blankQuestionStaves();
 }
 
@@ -541,8 +701,11 @@ QString Window1::PickText2(int i) const
 
 void Window1::DispRnd(int i)
 {
-    StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(
-        P::keySignatureId(keypic[static_cast<std::size_t>(i)]));
+    if (m_drawing)
+        m_drawnStaves[static_cast<std::size_t>(i)] = true;
+    else
+        StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(
+            P::keySignatureId(keypic[static_cast<std::size_t>(i)]));
     if (velkora::isFlashedGame(Module1::gGameNum))
         Flasher->start();
 }
@@ -568,9 +731,15 @@ bool Window1::key_MouseDown(int k, QPoint)
 
 void Window1::key_MouseUp(int, QPoint)
 {
+    if (!playing || !m_questionShown) {
+        RoundRectangle2->hide();
+        return;
+    }
+    // The marker goes in the frame that shows the answer's outcome.
+    beginAnswer();
+    checkselection(selection);
     RoundRectangle2->hide();
-    if (playing && m_questionShown)
-        checkselection(selection);
+    endAnswer();
 }
 
 void Window1::checkselection(int k)
@@ -585,6 +754,7 @@ void Window1::checkselection(int k)
         tempscore = 0;
         GetScore();
         buzzeroff(0);
+        wrongAnswer();
     }
 }
 
@@ -644,8 +814,13 @@ void Window1::StaffCanvas_MouseUp(int i, QPoint pos)
         mousein = false;
     mButtDn = false;
     HltOn = false;
+    const bool judged =
+        mousein && playing && velkora::isWritingGame(Module1::gGameNum) && m_questionShown;
+    // The highlight goes in the frame that shows the answer's outcome.
+    if (judged)
+        beginAnswer();
     redrawWindow();
-    if (!mousein || !playing || !velkora::isWritingGame(Module1::gGameNum) || !m_questionShown)
+    if (!judged)
         return;
     redrawWindow();
     SavedIndex = i;
@@ -663,22 +838,42 @@ void Window1::StaffCanvas_MouseUp(int i, QPoint pos)
         GetScore();
         buzzeroff(SavedIndex);
         setStaffMistaken(i, true);
+        wrongAnswer();
     }
+    endAnswer();
 }
 
 void Window1::setStaffMistaken(int i, bool mistaken)
 {
-    MistakeStaff[static_cast<std::size_t>(i)] = mistaken;
+    const auto at = static_cast<std::size_t>(i);
     // A marked staff shows its own tonic and takes no clicks until a right answer or Start.
-    if (mistaken)
-        StaffCanvas[static_cast<std::size_t>(i)]->setEnabled(false);
-    m_overlay->update();
+    if (mistaken) {
+        Canvas *staff = StaffCanvas[at];
+        // The keyboard's focus moves on to a staff that can still be chosen.
+        m_staffFocus->leave(staff);
+        staff->setEnabled(false);
+    }
+    if (MistakeStaff[at] == mistaken)
+        return;
+    MistakeStaff[at] = mistaken;
+    updateTonicTexts();
+    updateSurface(Window1Overlay::answerArea(StaffCanvas[at]->geometry()));
+}
+
+void Window1::wrongAnswer()
+{
+    //: Told to screen readers with the question after a wrong answer
+    StaticText3->setAccessibleDescription(tr("Wrong answer"));
+    velkora::announce(StaticText3, QAccessible::NameChanged);
 }
 
 void Window1::buzzeroff(int i)
 {
     const auto at = static_cast<std::size_t>(i);
     xxText[at]->show();
+    // A child that is shown paints at the next pass of the event loop; the mark belongs to
+    // the frame that shows the answer's outcome.
+    xxText[at]->update();
     buzzercount[at] = 0;
     buzzer[at]->start(L::kBuzzerPeriod);
 }
@@ -723,22 +918,67 @@ void Window1::GetScore()
     if (e.meanSeconds)
         Module1::StaticAvTimeVar = velkora::FormatSec(static_cast<qint64>(*e.meanSeconds));
     Module1::PushStatsVar = true;
-    Q_EMIT answerRecorded(e.index + 1);
+    // Inside an answer the windows that follow the game hear of it once the outcome is painted.
+    if (m_answering)
+        m_heldAnswer = e.index + 1;
+    else
+        Q_EMIT answerRecorded(e.index + 1);
 }
 
+void Window1::beginAnswer()
+{
+    m_answering = true;
+    m_heldAnswer = 0;
+}
+
+void Window1::endAnswer()
+{
+    m_answering = false;
+    if (!m_heldSurface.isEmpty())
+        m_overlay->update(std::exchange(m_heldSurface, QRegion()));
+    // The next question (or the mark of a wrong answer) reaches the screen first; the drawers
+    // and the Stats window repaint after it.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    if (const int number = std::exchange(m_heldAnswer, 0))
+        Q_EMIT answerRecorded(number);
+}
+
+void Window1::updateSurface(const QRect &area)
+{
+    if (m_answering)
+        m_heldSurface += area;
+    else
+        m_overlay->update(area);
+}
+
+// Only the surface changes: the highlight goes. The answer overlays are painted from the
+// window's state, so they stay where they belong.
 void Window1::redrawWindow()
 {
-    m_highlightStaff = -1;
-    m_content->update();
+    if (m_highlightStaff < 0)
+        return;
+    const int h = std::exchange(m_highlightStaff, -1);
+    updateSurface(
+        Window1Overlay::highlightArea(StaffCanvas[static_cast<std::size_t>(h)]->geometry()));
 }
 
 void Window1::drawHighlight(int i)
 {
+    if (m_highlightStaff == i)
+        return;
+    redrawWindow();
     m_highlightStaff = i;
-    m_overlay->update();
+    updateSurface(
+        Window1Overlay::highlightArea(StaffCanvas[static_cast<std::size_t>(i)]->geometry()));
 }
 
 void Window1::keyPressEvent(QKeyEvent *e)
+{
+    spaceBar(e);
+    e->ignore();
+}
+
+void Window1::spaceBar(QKeyEvent *e)
 {
     // A held space bar repeats; only the first press counts.
     if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
@@ -747,7 +987,20 @@ void Window1::keyPressEvent(QKeyEvent *e)
         else
             ButtonPlay_Action();
     }
-    e->ignore();
+}
+
+bool Window1::eventFilter(QObject *watched, QEvent *e)
+{
+    // The space bar keeps its meaning on the focused Start and Reset buttons: it starts or
+    // resets at its press, as everywhere else, instead of clicking the button at its release.
+    if ((watched == ButtonPlay || watched == ButtonStop) &&
+        (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent *>(e)->key() == Qt::Key_Space) {
+        if (e->type() == QEvent::KeyPress)
+            spaceBar(static_cast<QKeyEvent *>(e));
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void Window1::closeEvent(QCloseEvent *e)

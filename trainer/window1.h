@@ -8,6 +8,7 @@
 #include "trainer/series.h"
 
 #include <QMainWindow>
+#include <QRegion>
 #include <QtGlobal>
 
 #include <array>
@@ -25,6 +26,7 @@ class Window1Overlay;
 class Settings;
 class Settings2;
 class cSquareMultiButton2;
+class FocusGroup;
 
 namespace window1layout {
 struct TaskLayout;
@@ -42,8 +44,9 @@ public:
     ~Window1() override;
 
     // The help tag of ButtonPlay while mouse tips are on.
-    static constexpr char kButtonPlayHelpTag[] =
-        "Starts a new game. The space bar also starts a game, and resets a running one.";
+    static constexpr char kButtonPlayHelpTag[] = QT_TRANSLATE_NOOP(
+        "velkora::Window1",
+        "Starts a new game. The space bar also starts a game, and resets a running one.");
 
     // The opening steps' defaults; app/ then adds the drawers, which choose game type 0.
     void Open();
@@ -161,6 +164,20 @@ public:
     // Both drawers start open, so both drawer buttons start pressed.
     void pressDrawerButtons();
 
+    // Keyboard play: the keys (one Tab stop, the arrows move in pitch order) and the writing
+    // staves (one Tab stop, the arrows move in the two-by-two grid).
+    velkora::FocusGroup *keyboardFocus() const { return m_keyFocus; }
+    velkora::FocusGroup *staffFocus() const { return m_staffFocus; }
+    // The focused key or staff as the overlay marks it: its index, or -1.
+    int focusMarkedKey() const;
+    int focusMarkedStaff() const;
+    // The key indices in pitch order (C, C sharp, D flat, D ... B sharp, C), and the staves in
+    // reading order (top left, top right, bottom left, bottom right).
+    static const std::array<int, 22> &keysInPitchOrder();
+    static constexpr std::array<int, 4> kStavesInReadingOrder{0, 2, 1, 3};
+    // The labels that name, for assistive technology, the tonic over a wrongly chosen staff.
+    std::array<QLabel *, 4> tonicText{};
+
 Q_SIGNALS:
     // GetScore recorded an answer; number counts the answers of the series from 1.
     void answerRecorded(int number);
@@ -182,6 +199,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
@@ -194,18 +212,39 @@ private:
     void setStaffMistaken(int i, bool mistaken);
     void redrawWindow();
     void drawHighlight(int i);
+    void updateSurface(const QRect &area);
     void nextQuestion();
-    void drawIdentificationQuestion();
-    void drawWritingQuestion();
+    QString drawIdentificationQuestion();
+    QString drawWritingQuestion();
+    void showDrawnStaves();
+    void beginAnswer();
+    void endAnswer();
     bool anythingToDraw() const;
     void endGameWithNothingToDraw();
+    void createKeyboardPlay();
+    void nameForAssistiveTechnology(bool writing);
+    void questionChanged();
+    void wrongAnswer();
+    void spaceBar(QKeyEvent *e);
+    void updateTonicTexts();
 
     QWidget *m_frame = nullptr;
     QWidget *m_content = nullptr;
     Window1Overlay *m_overlay = nullptr;
     int m_highlightStaff = -1;
     bool m_questionShown = false;
+    // While a question is drawn the staves are only noted; they are shown together once the
+    // draw is complete, so the draw's yields paint nothing half-drawn.
+    bool m_drawing = false;
+    std::array<bool, 4> m_drawnStaves{};
+    // While an answer is handled, what it changes on the window surface is collected and the
+    // answer is announced only after the outcome has been painted.
+    bool m_answering = false;
+    QRegion m_heldSurface;
+    int m_heldAnswer = 0;
     bool m_opened = false;
+    velkora::FocusGroup *m_keyFocus = nullptr;
+    velkora::FocusGroup *m_staffFocus = nullptr;
 
     friend class Window1Overlay;
 };

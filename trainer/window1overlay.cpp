@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "trainer/window1overlay.h"
 
+#include "controls/keyboardfocus.h"
 #include "platform/pixel.h"
 #include "trainer/bigmark.h"
 #include "trainer/canvas.h"
+#include "trainer/keyboard.h"
 #include "trainer/window1.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -53,6 +56,18 @@ void drawAnswer(QPainter &p, const QRect &staff, const QString &tonic)
     p.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), kCornerRadiusX, kCornerRadiusY);
 }
 
+// The keyboard's focus on a key: a ring around the part of the key the marker takes.
+void drawKeyFocus(QPainter &p, const QRect &marker, const QWidget *w)
+{
+    velkora::drawFocusRing(p, QRectF(marker).adjusted(-2, -2, 2, 2), 4, w);
+}
+
+// The keyboard's focus on a writing staff: a ring of the highlight's shape.
+void drawStaffFocus(QPainter &p, const QRect &staff, const QWidget *w)
+{
+    velkora::drawFocusRing(p, QRectF(staffShape(staff)), kCornerRadiusX, w);
+}
+
 void drawHighlight(QPainter &p, const QRect &staff)
 {
     p.setPen(Qt::NoPen);
@@ -61,6 +76,25 @@ void drawHighlight(QPainter &p, const QRect &staff)
 }
 
 } // namespace
+
+QRect Window1Overlay::highlightArea(const QRect &staff)
+{
+    // Antialiased edges reach into the pixels around the shape.
+    return staffShape(staff).adjusted(-1, -1, 1, 1);
+}
+
+QRect Window1Overlay::answerArea(const QRect &staff)
+{
+    // The tonic has at most two characters, centred on the staff; its glyphs may reach out of
+    // the shape.
+    static const QFontMetrics metrics(trainerDisplayFont(kAnswerFontSize));
+    const QPoint centre(staff.left() + staff.width() / 2, staff.top() + staff.height() / 2);
+    const int half = metrics.maxWidth() + 2;
+    const int baseline = centre.y() + kAnswerBaselineBelowCentre;
+    const QRect text(centre.x() - half, baseline - metrics.ascent() - 2, 2 * half,
+                     metrics.height() + 4);
+    return text.united(highlightArea(staff));
+}
 
 Window1Overlay::Window1Overlay(Window1 *window, QWidget *parent) : QWidget(parent), m_window(window)
 {
@@ -85,6 +119,10 @@ void Window1Overlay::paintEvent(QPaintEvent *)
         if (staff->isVisible())
             drawHighlight(p, staff->geometry());
     }
+    if (const auto k = velkora::keyboardKey(m_window->focusMarkedKey()))
+        drawKeyFocus(p, k->marker, this);
+    if (const int s = m_window->focusMarkedStaff(); s >= 0)
+        drawStaffFocus(p, m_window->StaffCanvas[static_cast<std::size_t>(s)]->geometry(), this);
 }
 
 } // namespace velkora

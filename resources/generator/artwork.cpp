@@ -5,6 +5,7 @@
 #include "resources/generator/staffgeometry.h"
 #include "resources/picturelist.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -105,8 +106,20 @@ void paintPinstripes(QPainter &p, const QSize &size, const QColor &light, const 
 
 struct Card {
     int question;
-    const char16_t *key;
+    const char *key;
 };
+
+// The pictures' words are translated as the generator draws each language's copy.
+QString artText(const char *source)
+{
+    return QCoreApplication::translate("Artwork", source);
+}
+
+// The clefs as the splash's cards name them, in full.
+constexpr std::array<const char *, kClefCount> kCardClefs{
+    QT_TRANSLATE_NOOP("Artwork", "Treble"), QT_TRANSLATE_NOOP("Artwork", "Bass"),
+    QT_TRANSLATE_NOOP("Artwork", "Soprano"), QT_TRANSLATE_NOOP("Artwork", "Alto"),
+    QT_TRANSLATE_NOOP("Artwork", "Tenor")};
 
 } // namespace
 
@@ -142,7 +155,19 @@ std::function<void(QPainter &)> Artist::painterFor(const QString &name) const
         {"Instructions4", [this](QPainter &p) { paintDrawerBackdrop(p); }},
         {"Instructions", [this](QPainter &p) { paintPanelBackdrop(p); }},
         {"Graphs2e", [this](QPainter &p) { paintGraphsBackdrop(p); }},
-        {"icon64x64", [this](QPainter &p) { paintIcon(p); }},
+        {"icon64x64",
+         [this](QPainter &p) {
+             // At twice the resolution the icon is laid out for 128 pixels, not enlarged.
+             const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+             if (ratio == 1.0) {
+                 paintIcon(p);
+                 return;
+             }
+             p.save();
+             p.scale(1 / ratio, 1 / ratio);
+             paintIcon(p, static_cast<int>(kIconSize.width() * ratio));
+             p.restore();
+         }},
         {"mykey12", [this](QPainter &p) { paintSplash(p); }}};
     for (const auto &[other, paint] : others)
         if (name == QLatin1String(other))
@@ -160,6 +185,11 @@ std::vector<Picture> Artist::pictures() const
             {name, QSize(listed.width, listed.height), listed.doubled, painterFor(name)});
     }
     return list;
+}
+
+bool Artist::hasWords(const QString &name)
+{
+    return name == u"Graphs2e" || name == u"mykey12";
 }
 
 QImage Artist::render(const Picture &picture, int ratio)
@@ -337,7 +367,10 @@ void Artist::paintGraphsBackdrop(QPainter &p) const
         }
     }
     p.setRenderHint(QPainter::Antialiasing, false);
-    const char16_t *titles[] = {u"Scores", u"100% Time", u"Av. Scores", u"Av. 100% Time"};
+    //: Titles of the four graphs, written upwards beside them in 13-pixel bold (120 pixels).
+    const char *titles[] = {
+        QT_TRANSLATE_NOOP("Artwork", "Scores"), QT_TRANSLATE_NOOP("Artwork", "100% Time"),
+        QT_TRANSLATE_NOOP("Artwork", "Av. Scores"), QT_TRANSLATE_NOOP("Artwork", "Av. 100% Time")};
     for (int i = 0; i < 4; ++i) {
         const QRect graph(43, 14 + 136 * i, 630, 120);
         p.fillRect(graph.adjusted(1, 1, 3, 3), QColor(0, 0, 0, 40));
@@ -351,7 +384,7 @@ void Artist::paintGraphsBackdrop(QPainter &p) const
         p.translate(22, graph.center().y());
         p.rotate(-90);
         p.setFont(font(sansFamily(), 13, true));
-        const QString title = QString::fromUtf16(titles[i]);
+        const QString title = artText(titles[i]);
         const QRectF box(-60, -9, 120, 18);
         p.setPen(QColor(255, 255, 255, 170));
         p.drawText(box.translated(0, 1), Qt::AlignCenter, title);
@@ -504,15 +537,18 @@ void Artist::paintSplash(QPainter &p) const
     p.drawText(titleBox, Qt::AlignCenter, QStringLiteral("Velkora"));
     p.setFont(font(sansFamily(), 22));
     p.setPen(QColor(84, 92, 104));
-    p.drawText(QRectF(0, 160, kSplashSize.width(), 32), Qt::AlignCenter,
-               QStringLiteral("Reading and writing key signatures in five clefs"));
+    p.drawText(
+        QRectF(0, 160, kSplashSize.width(), 32), Qt::AlignCenter,
+        //: The splash screen's subtitle, 22 pixels, at most 735 pixels wide.
+        artText(QT_TRANSLATE_NOOP("Artwork", "Reading and writing key signatures in five clefs")));
 
     // Five staves, one per clef, each carrying a signature.
-    const Card cards[] = {{9, u"D major"},
-                          {19, u"E\u266D major"},
-                          {38, u"G major"},
-                          {48, u"A\u266D major"},
-                          {72, u"B major"}};
+    //: The keys of the splash screen's five cards, 132 pixels wide.
+    const Card cards[] = {{9, QT_TRANSLATE_NOOP("Artwork", "D major")},
+                          {19, QT_TRANSLATE_NOOP("Artwork", "E♭ major")},
+                          {38, QT_TRANSLATE_NOOP("Artwork", "G major")},
+                          {48, QT_TRANSLATE_NOOP("Artwork", "A♭ major")},
+                          {72, QT_TRANSLATE_NOOP("Artwork", "B major")}};
     const double cardWidth = 132, cardHeight = 122, gap = 9;
     const double left = (kSplashSize.width() - 5 * cardWidth - 4 * gap) / 2;
     const double top = 214;
@@ -533,11 +569,11 @@ void Artist::paintSplash(QPainter &p) const
         p.setFont(font(sansFamily(), 12, true));
         p.setPen(QColor(28, 48, 92));
         p.drawText(QRectF(card.left(), card.top() + 84, cardWidth, 16), Qt::AlignCenter,
-                   QString::fromUtf16(kClefNames[static_cast<std::size_t>(q.clefIndex())]));
+                   artText(kCardClefs[static_cast<std::size_t>(q.clefIndex())]));
         p.setFont(font(sansFamily(), 12));
         p.setPen(QColor(84, 92, 104));
         p.drawText(QRectF(card.left(), card.top() + 100, cardWidth, 16), Qt::AlignCenter,
-                   QString::fromUtf16(cards[i].key));
+                   artText(cards[i].key));
     }
 
     // Two octaves of keys along the foot, the tonics of the cards picked out.
@@ -598,7 +634,7 @@ QImage Artist::contactSheet(int scale) const
         p.setFont(font(sansFamily(), 13, true));
         p.setPen(Qt::black);
         p.drawText(QRect(0, header + c * cellH, margin, 81), Qt::AlignCenter,
-                   QString::fromUtf16(kClefNames[static_cast<std::size_t>(c)]));
+                   QString::fromLatin1(kClefNames[static_cast<std::size_t>(c)]));
         for (int s = 0; s < kSignatureCount; ++s) {
             const int n = c * kSignatureCount + s;
             p.save();
@@ -611,7 +647,7 @@ QImage Artist::contactSheet(int scale) const
                        Qt::AlignCenter,
                        QStringLiteral("k%1 %2 major")
                            .arg(n)
-                           .arg(QString::fromUtf16(kTonicNames[static_cast<std::size_t>(s + 1)])));
+                           .arg(QString::fromLatin1(kTonicNames[static_cast<std::size_t>(s + 1)])));
         }
     }
     p.end();

@@ -30,6 +30,10 @@ public:
     // Every picture resources/pictures.txt lists; a name it has no drawing for gets no paint.
     std::vector<Picture> pictures() const;
 
+    // The pictures with words in them; each language gets its own copy, <language>/<name>.png
+    // (the build lists the same names).
+    static bool hasWords(const QString &name);
+
     // The picture painted at devicePixelRatio 1 or 2: the image has size * ratio pixels.
     static QImage render(const Picture &picture, int ratio);
 

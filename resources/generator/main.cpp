@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Writes every picture of the application as <name>.png (and <name>@2x.png where the picture
-// comes in double resolution), a contact sheet of all the staves, or the desktop icons.
-//   velkora_artgen --font emmentaler.otf --out DIR [--text-font FILE]... [--sheet FILE
+// comes in double resolution), a contact sheet of all the staves, or the desktop icons; with
+// --translation velkora_<language>.qm also DIR/<language>/<name>.png of the pictures with words.
+//   velkora_artgen --font emmentaler.otf --out DIR [--translation FILE]... [--text-font FILE]...
+//   [--sheet FILE
 //   [--sheet-scale N]] [--icons DIR --icon-size N...]
 #include "resources/generator/artwork.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -37,8 +41,13 @@ int main(int argc, char **argv)
     const QCommandLineOption iconSizeOption(QStringLiteral("icon-size"),
                                             QStringLiteral("a desktop icon size in pixels"),
                                             QStringLiteral("n"));
-    parser.addOptions({fontOption, outOption, textFontOption, sheetOption, sheetScaleOption,
-                       iconsOption, iconSizeOption});
+    const QCommandLineOption translationOption(
+        QStringLiteral("translation"),
+        QStringLiteral(
+            "also draw the pictures with words in the language of velkora_<language>.qm"),
+        QStringLiteral("file"));
+    parser.addOptions({translationOption, fontOption, outOption, textFontOption, sheetOption,
+                       sheetScaleOption, iconsOption, iconSizeOption});
     parser.process(app);
 
     for (const QString &file : parser.values(textFontOption))
@@ -76,6 +85,37 @@ int main(int argc, char **argv)
                     return 1;
                 }
             }
+        }
+    }
+    if (parser.isSet(outOption)) {
+        // Each language's copy of the pictures with words, in a folder of its own.
+        for (const QString &file : parser.values(translationOption)) {
+            const QString language = QFileInfo(file).completeBaseName().section(u'_', 1);
+            const QDir out(QDir(parser.value(outOption)).filePath(language));
+            QTranslator translator;
+            if (language.isEmpty() || !translator.load(file) || !out.mkpath(QStringLiteral("."))) {
+                std::fprintf(stderr, "velkora_artgen: cannot use the translation %s\n",
+                             qPrintable(file));
+                return 1;
+            }
+            QCoreApplication::installTranslator(&translator);
+            for (const auto &picture : artist.pictures()) {
+                if (!velkora::artwork::Artist::hasWords(picture.name))
+                    continue;
+                for (int ratio : {1, 2}) {
+                    if (ratio == 2 && !picture.hasDouble)
+                        continue;
+                    const QString target =
+                        out.filePath(picture.name + (ratio == 2 ? QStringLiteral("@2x.png")
+                                                                : QStringLiteral(".png")));
+                    if (!velkora::artwork::Artist::render(picture, ratio).save(target)) {
+                        std::fprintf(stderr, "velkora_artgen: cannot write %s\n",
+                                     qPrintable(target));
+                        return 1;
+                    }
+                }
+            }
+            QCoreApplication::removeTranslator(&translator);
         }
     }
     if (parser.isSet(sheetOption)) {

@@ -437,8 +437,16 @@ void Exerciser::key(const Event &e, bool space)
         else if (m == 3)
             mods = Qt::ControlModifier;
     }
+    // Return and Enter answer on a focused key or staff exactly as a click there does.
+    Expectation x;
+    QWidget *focus = QApplication::focusWidget();
+    const bool activation = (k == Qt::Key_Return || k == Qt::Key_Enter) && mods == Qt::NoModifier;
+    if (activation && focus && focus->window() == w && !blocked(w) &&
+        tracksPress(focus, Qt::LeftButton))
+        x = m_oracle->expectRelease(focus, true, focus->rect().center());
     armRescue();
     keyChord(w->windowHandle(), k, mods);
+    judge(x);
 }
 
 // A chord as a keyboard sends it: modifiers down, the key down and up, modifiers up. Each

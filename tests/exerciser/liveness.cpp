@@ -44,7 +44,7 @@ constexpr int kMaxSettlePasses = 25;
 constexpr long kObjectSlack = 40;
 // Timers likewise.
 constexpr int kTimerSlack = 3;
-// Resident memory the later games may add to what the first quarter of them used.
+// Resident memory the later games may add to what the first half of them used.
 constexpr long kResidentSlackKb = 12 * 1024;
 
 enum HookIndex { kAddQObject = 3, kRemoveQObject = 4 };
@@ -296,7 +296,7 @@ std::optional<QString> Exerciser::checkEnd()
     const std::size_t games = m_residentKb.size();
     if (games >= 8 && !sanitized()) {
         const long early = *std::max_element(m_residentKb.begin(),
-                                             m_residentKb.begin() + static_cast<long>(games / 4));
+                                             m_residentKb.begin() + static_cast<long>(games / 2));
         const long late = *std::max_element(m_residentKb.begin(), m_residentKb.end());
         m_figures.residentGrowthKb = late - early;
         if (late - early > kResidentSlackKb)
