@@ -293,14 +293,13 @@ void Window1::createKeyboardPlay()
 
 void Window1::nameForAssistiveTechnology(bool writing)
 {
-    if (writing) {
-        for (std::size_t place = 0; place < kStavesInReadingOrder.size(); ++place) {
-            Canvas *staff = StaffCanvas[static_cast<std::size_t>(kStavesInReadingOrder[place])];
-            staff->setRole(Canvas::Role::Button);
-            //: A writing staff, by its place: 1 top left, 2 top right, 3 bottom left, 4 bottom right
-            staff->setAccessibleName(tr("Staff %1").arg(place + 1));
-        }
-    } else {
+    for (std::size_t place = 0; place < kStavesInReadingOrder.size(); ++place) {
+        Canvas *staff = StaffCanvas[static_cast<std::size_t>(kStavesInReadingOrder[place])];
+        staff->setRole(Canvas::Role::Button);
+        //: A writing staff, by its place: 1 top left, 2 top right, 3 bottom left, 4 bottom right
+        staff->setAccessibleName(tr("Staff %1").arg(place + 1));
+    }
+    if (!writing) {
         StaffCanvas[0]->setRole(Canvas::Role::Picture);
         //: The staff that shows the question in identification games
         StaffCanvas[0]->setAccessibleName(tr("Key signature"));
