@@ -78,7 +78,20 @@ Window1::Window1(QWidget *parent) : QMainWindow(parent)
     createControls();
 }
 
-Window1::~Window1() = default;
+Window1::~Window1()
+{
+    // The controls outlive this part of the window: the focus leaving them as they go must not
+    // call back into it.
+    for (Canvas *c : StaffCanvas)
+        c->onFocusChanged = nullptr;
+    for (KeyHitArea *k : key)
+        if (k) {
+            k->onFocusChanged = nullptr;
+            k->onPressCancelled = nullptr;
+        }
+    for (Canvas *c : StaffCanvas)
+        c->onPressCancelled = nullptr;
+}
 
 void Window1::createControls()
 {
