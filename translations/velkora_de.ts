@@ -964,6 +964,10 @@ Jedes Spiel lässt sich ohne Maus spielen. Tab führt den Fokus durch Start, Sto
 
 Bildschirmleser finden jedes Bedienelement unter seinem Namen: die Tasten unter ihren Tönen („Cis“, „Des“), die Notensysteme der Schreibspiele als Notensystem 1 bis Notensystem 4 (oben links, oben rechts, unten links, unten rechts) und die Frage unter ihrem Text. Eine neue Frage und eine falsche Antwort werden mit der Frage angesagt.</translation>
     </message>
+    <message>
+        <source>In identification games you can also type the tonic: a letter from A to G, then # for a sharp or a small b for a flat (&quot;F#&quot;, &quot;Bb&quot;). The name shows at the right of the question as you type it; Return or Enter answers with it, wherever the focus is, exactly as a click on that key would. Backspace takes back the last character and Escape the whole name.</source>
+        <translation>In Bestimmungsspielen können Sie den Grundton auch tippen: einen Buchstaben von A bis G in der englischen Schreibweise der Fragen (B ist das deutsche H, Bb das deutsche B), dann # für ein Kreuz oder ein kleines b für ein b („F#“, „Bb“). Der Name erscheint beim Tippen rechts neben der Frage; die Eingabetaste antwortet mit ihm, wo auch der Fokus steht, genau wie ein Klick auf diese Taste. Die Rücktaste nimmt das letzte Zeichen zurück, Escape den ganzen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>velkora::License</name>
@@ -1232,6 +1236,11 @@ Bildschirmleser finden jedes Bedienelement unter seinem Namen: die Tasten unter 
         <source>Wrong answer</source>
         <extracomment>Told to screen readers with the question after a wrong answer</extracomment>
         <translation>Falsche Antwort</translation>
+    </message>
+    <message>
+        <source>Typed answer</source>
+        <extracomment>Screen readers&apos; name for the note name being typed as an answer</extracomment>
+        <translation>Getippte Antwort</translation>
     </message>
 </context>
 </TS>

@@ -964,6 +964,10 @@ Chaque partie se joue aussi sans souris. Tab fait passer le focus par Jouer, Arr
 
 Les lecteurs d’écran trouvent chaque commande par son nom&#xa0;: les touches par leur note («&#xa0;do dièse&#xa0;», «&#xa0;ré bémol&#xa0;»), les portées des parties d’écriture comme Portée 1 à Portée 4 (en haut à gauche, en haut à droite, en bas à gauche, en bas à droite) et la question par son texte. Une nouvelle question et une mauvaise réponse sont annoncées avec la question.</translation>
     </message>
+    <message>
+        <source>In identification games you can also type the tonic: a letter from A to G, then # for a sharp or a small b for a flat (&quot;F#&quot;, &quot;Bb&quot;). The name shows at the right of the question as you type it; Return or Enter answers with it, wherever the focus is, exactly as a click on that key would. Backspace takes back the last character and Escape the whole name.</source>
+        <translation>Dans les parties d’identification, vous pouvez aussi taper la tonique&#xa0;: une lettre de A à G (notation anglaise&#xa0;: A = la, B = si, C = do, D = ré, E = mi, F = fa, G = sol), puis # pour un dièse ou un b minuscule pour un bémol («&#xa0;F#&#xa0;», «&#xa0;Bb&#xa0;»). Le nom s’affiche à droite de la question pendant la frappe&#xa0;; Entrée répond avec lui, où que soit le focus, exactement comme un clic sur cette touche. Retour arrière efface le dernier caractère et Échap le nom entier.</translation>
+    </message>
 </context>
 <context>
     <name>velkora::License</name>
@@ -1232,6 +1236,11 @@ Les lecteurs d’écran trouvent chaque commande par son nom&#xa0;: les touches 
         <source>Wrong answer</source>
         <extracomment>Told to screen readers with the question after a wrong answer</extracomment>
         <translation>Mauvaise réponse</translation>
+    </message>
+    <message>
+        <source>Typed answer</source>
+        <extracomment>Screen readers&apos; name for the note name being typed as an answer</extracomment>
+        <translation>Réponse tapée</translation>
     </message>
 </context>
 </TS>

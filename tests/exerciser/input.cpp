@@ -399,9 +399,16 @@ void Exerciser::key(const Event &e, bool space)
     Expectation x;
     QWidget *focus = QApplication::focusWidget();
     const bool activation = (k == Qt::Key_Return || k == Qt::Key_Enter) && mods == Qt::NoModifier;
-    if (activation && focus && focus->window() == w && !blocked(w) &&
-        tracksPress(focus, Qt::LeftButton))
+    auto *main = qobject_cast<Window1 *>(w);
+    if (activation && main && !blocked(w) && !main->typedName().isEmpty()) {
+        // A typed note name answers with its key, wherever the focus is.
+        if (KeyHitArea *named = main->key[static_cast<std::size_t>(
+                Window1::keyForName(main->typedName()))])
+            x = expectRelease(named, true, true, named->rect().center());
+    } else if (activation && focus && focus->window() == w && !blocked(w) &&
+               tracksPress(focus, Qt::LeftButton)) {
         x = expectRelease(focus, true, true, focus->rect().center());
+    }
     const Snapshot step = snapshot();
     armRescue();
     QTest::keyClick(w->windowHandle(), k, mods);
