@@ -34,6 +34,9 @@ public:
     // another window gets it from its layout, see installOnLayout). Returns the bar, or
     // nullptr where the application has a single bar. Calling it again changes nothing.
     QMenuBar *installOn(QWidget *window);
+    // Puts a menu of the window's own into its bar, just before Help (the window must have
+    // its bar already). Calling it again changes nothing.
+    void addWindowMenu(QWidget *window, QMenu *menu);
     // The Help menu of the window's bar, if it has one.
     QMenu *helpMenuOf(const QWidget *window) const;
 
