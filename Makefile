@@ -1,15 +1,18 @@
 # SPDX-License-Identifier: MIT
-# make run   - install what is missing, build, start Velkora
-# make test  - the same set-up, then the whole suite headless
+# make run   - install what is missing to build and run, build the program, start Velkora
+# make test  - install what testing needs as well, build everything, the whole suite headless
+# make package - the Debian package, build/velkora_<version>_amd64.deb, checked by lintian
 # make bench - benchmarks in a Release build
 # make soak  - a long run of the random-event exerciser under the sanitizers
 # make memcheck - a scripted session under valgrind
 # Each configuration is a preset of CMakePresets.json (cmake --list-presets); BUILD=dir moves it.
 
-# The Debian packages Velkora needs to build, test and measure: the one list.
-PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libfreetype-dev \
-            lilypond-fonts fonts-dejavu-core libbenchmark-dev \
-            xvfb xauth x11-utils xdotool valgrind python3
+# The Debian packages Velkora needs to build and run.
+PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libfreetype-dev \
+            lilypond-fonts fonts-dejavu-core qt6-l10n-tools qt6-translations-l10n
+# What testing, measuring and packaging need besides.
+TEST_PACKAGES := libbenchmark-dev xvfb xauth x11-utils xdotool valgrind python3 \
+                 desktop-file-utils appstream help2man dpkg-dev file lintian
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
@@ -18,13 +21,14 @@ BUILD_MEMCHECK ?= build-memcheck
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test asan exerciser-asan bench soak memcheck clean
+.PHONY: all deps test-deps build program run test package asan exerciser-asan bench soak memcheck clean
 
 all: build
 
-deps:
+# $(call install-missing,packages): apt-get install those not installed yet.
+define install-missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -32,58 +36,79 @@ deps:
 	  $(SUDO) apt-get update && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(PACKAGES))
+
+test-deps: deps
+	$(call install-missing,$(TEST_PACKAGES))
 
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . --preset debug -B $(BUILD)
 
-build: deps $(BUILD)/CMakeCache.txt
+# The program alone.
+program: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target velkora
+
+# Everything: tests, icons, man page. Configured again so that tools installed since are found.
+build: test-deps $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: program
 	./$(BUILD)/velkora
+
+# The .deb in $(BUILD), then lintian on it: errors fail, warnings are shown.
+package: build
+	cd $(BUILD) && cpack -G DEB
+	lintian --fail-on error --tag-display-limit 0 $(BUILD)/velkora_*_amd64.deb
 
 # Events per seed of the exerciser: a few thousand in make test, a million in all for make soak.
 TEST_EVENTS ?= 1500
 SOAK_EVENTS ?= 1000000
 SOAK_SEEDS  ?= $(JOBS)
-# Under the sanitizers handler times are figures, not checks (VELKORA_EXERCISER_BUDGET_MS=0).
 SANITIZER_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
-                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 VELKORA_EXERCISER_BUDGET_MS=0
+                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory exerciser-asan
 
 # The random-event exerciser alone, in the AddressSanitizer and UndefinedBehaviorSanitizer build.
-exerciser-asan: deps
+exerciser-asan: test-deps
 	cmake -S . --preset sanitizer -B $(BUILD_ASAN)
 	cmake --build $(BUILD_ASAN) -j $(JOBS) --target tst_exerciser
 	cd $(BUILD_ASAN) && $(SANITIZER_ENV) VELKORA_EXERCISER_EVENTS=$(TEST_EVENTS) \
 	  ctest -L exerciser --output-on-failure -j $(JOBS)
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
-asan: deps
+asan: test-deps
 	cmake -S . --preset sanitizer -B $(BUILD_ASAN)
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
-# Figures in a Release build: answer latency, scoring, the Stats window, memory, start-up.
-bench: deps
+# Figures in a Release build: answer latency, scoring, the Stats window, memory, the
+# exerciser's handler times, start-up. The test tree is built too: the exerciser comes with it.
+bench: test-deps
 	cmake -S . --preset bench -B $(BUILD_BENCH)
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/velkora_bench --benchmark_counters_tabular=true
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/velkora_memory --sessions 4
+	for seed in 1 2; do \
+	  QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/velkora_handlertimes --seed $$seed --events 2000 || exit 1; \
+	done
 	python3 bench/startup.py --build $(BUILD_BENCH)
 
 # A million exerciser events under the sanitizers, split over SOAK_SEEDS seeds run side by side.
-soak: deps
+soak: test-deps
 	cmake -S . --preset sanitizer -B $(BUILD_ASAN)
 	cmake --build $(BUILD_ASAN) -j $(JOBS) --target tst_exerciser
 	bench/soak.sh $(BUILD_ASAN)/tests/exerciser/tst_exerciser $(SOAK_EVENTS) $(SOAK_SEEDS)
 	$(MAKE) --no-print-directory memcheck
 
 # A scripted session under valgrind memcheck.
-memcheck: deps
+memcheck: test-deps
 	cmake -S . --preset memcheck -B $(BUILD_MEMCHECK)
 	cmake --build $(BUILD_MEMCHECK) -j $(JOBS) --target velkora_memory
 	bench/memcheck.sh $(BUILD_MEMCHECK)/bench/velkora_memory

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/app.h"
 
-#include "app/buildconfig.h"
+#include "app/commandline.h"
+
+namespace velkora {
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("Velkora"));
-    setApplicationDisplayName(QStringLiteral("Velkora"));
-    setApplicationVersion(QStringLiteral(VELKORA_VERSION));
-    setOrganizationName(QStringLiteral("Velkora"));
+    velkora::commandline::describeApplication();
 }
+
+} // namespace velkora

@@ -13,9 +13,20 @@ namespace velkora::config {
 // Where the user's configuration file lives (it need not exist).
 QString userConfigFile();
 
-// The author's address as configured, unchecked: the file's value if it has the key, else the
-// build's default.
+// The largest configuration file that is read; a larger one is ignored.
+constexpr qint64 kMaxConfigFileSize = 64 * 1024;
+
+// The author's address in the file, unchecked, read now: the file's value if it has the key,
+// else the build's default. Only a regular file of at most kMaxConfigFileSize bytes is read;
+// anything else (a FIFO, a device, a directory, a larger file) is ignored with one line on
+// stderr, and opening it never waits.
+QString readAuthorEmail(const QString &file);
+
+// readAuthorEmail of the user's file, read at the first call; later calls give the same value.
 QString authorEmailSetting();
+
+// Makes the next authorEmailSetting() read the file again.
+void forgetSettings();
 
 // True for a plain address (local@domain, ASCII letters, digits and . _ + - only, a dotted
 // host name), nothing else: no spaces, no second address, no header fields, no control

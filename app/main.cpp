@@ -1,33 +1,52 @@
 // SPDX-License-Identifier: MIT
 #include "app/app.h"
+#include "app/commandline.h"
 #include "app/module1.h"
+#include "app/translation.h"
 #include "app/wiring.h"
 #include "controls/menu.h"
+#include "platform/desktop.h"
+#include "platform/windowservices.h"
 #include "resources/pictures.h"
 #include "windows/startupscreen.h"
-#include "windows/windowframe.h"
 
-#include <QCommandLineParser>
 #include <QIcon>
+
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
     Module1::reset();
-    App app(argc, argv);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Velkora improves the reading and writing of key signatures."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(app);
+    // The options are read before the application object exists: --help, --version and a usage
+    // error answer on the terminal and never open the display.
+    namespace cl = velkora::commandline;
+    cl::describeApplication();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    switch (const cl::Outcome outcome = cl::parse(arguments); outcome.action) {
+    case cl::Outcome::Action::Help:
+    case cl::Outcome::Action::Version:
+        std::fputs(qPrintable(outcome.text + QLatin1Char('\n')), stdout);
+        return 0;
+    case cl::Outcome::Action::Error:
+        std::fputs(qPrintable(outcome.text + QLatin1Char('\n')), stderr);
+        return cl::kUsageError;
+    case cl::Outcome::Action::Run:
+        break;
+    }
 
-    if (const QPixmap &icon = velkora::pictures::icon64x64(); !icon.isNull())
-        QApplication::setWindowIcon(QIcon(icon));
+    velkora::keepSessionBusFromAutolaunching();
+    velkora::App app(argc, argv);
+    velkora::installTranslations();
+    // The installed theme icon brings every size; the built-in picture serves an uninstalled run.
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral(VELKORA_APP_ID), QIcon(velkora::pictures::icon64x64())));
     velkora::Menu::get();
 
     // The splash is the first window; it brings up the main window as it closes.
-    StartupScreen *splash = splashScreen();
+    velkora::StartupScreen *splash = velkora::splashScreen();
     velkora::centreOnScreen(splash);
     splash->show();
     splash->repaint();

@@ -16,7 +16,7 @@
 
 #include <QSlider>
 
-using velkora::Instance;
+namespace velkora {
 
 namespace {
 
@@ -182,3 +182,5 @@ void openStatsWindowFromButton(Qt::KeyboardModifiers held)
         velkora::graph::EmptyGraph(series);
     showStatsWindow();
 }
+
+} // namespace velkora

@@ -3,6 +3,8 @@
 
 #include <Qt>
 
+namespace velkora {
+
 class GraphWindow;
 class MissedSignaturesWindow;
 class StartupScreen;
@@ -34,3 +36,5 @@ MissedSignaturesWindow *showMissedSignatures();
 // The Stats button of the statistics drawer: applies the chords in `held` (the keys held at
 // the press, e.g. QGuiApplication::queryKeyboardModifiers()), then shows the window.
 void openStatsWindowFromButton(Qt::KeyboardModifiers held);
+
+} // namespace velkora

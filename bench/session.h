@@ -3,8 +3,10 @@
 
 #include <QString>
 
+namespace velkora {
 class Window1;
 class GraphWindow;
+} // namespace velkora
 
 // Drives the real application for the benchmarks: the same start as the program entry, then
 // clicks that a user would make.

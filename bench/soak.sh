@@ -17,7 +17,7 @@ while [ "$i" -le "$seeds" ]; do
   seed=$((100 + i))
   QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    VELKORA_EXERCISER_SEED=$seed VELKORA_EXERCISER_EVENTS=$per VELKORA_EXERCISER_BUDGET_MS=0 QTEST_FUNCTION_TIMEOUT=86400000 \
+    VELKORA_EXERCISER_SEED=$seed VELKORA_EXERCISER_EVENTS=$per QTEST_FUNCTION_TIMEOUT=86400000 \
     "$bin" > "$logs/seed$seed.log" 2>&1 &
   pids="$pids $!"
   i=$((i + 1))

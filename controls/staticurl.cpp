@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "controls/staticurl.h"
 
+#include "platform/desktop.h"
 #include "platform/pixel.h"
 
-#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -68,17 +68,19 @@ void StaticURL::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     const int x = toPixel(event->position().x());
     const int y = toPixel(event->position().y());
-    if (0 < x && x < width() && 0 < y && y < height())
-        ShowURL(URL.isEmpty() ? text() : URL);
     setTextColor(kNormal);
+    if (0 < x && x < width() && 0 < y && y < height()) {
+        const QString address = URL.isEmpty() ? text() : URL;
+        if (!ShowURL(address))
+            Q_EMIT ShowURLFailed(address);
+    }
 }
 
-void StaticURL::ShowURL(const QString &address)
+bool StaticURL::ShowURL(const QString &address)
 {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     // Only a well-formed address with a scheme goes to the system's handler.
-    if (url.isValid() && !url.scheme().isEmpty())
-        QDesktopServices::openUrl(url);
+    return url.isValid() && !url.scheme().isEmpty() && openUrl(url);
 }
 
 } // namespace velkora

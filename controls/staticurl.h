@@ -8,7 +8,8 @@ namespace velkora {
 
 // A label that acts as a hyperlink: blue and underlined, magenta under the pointer, red while
 // pressed; a click completed on it opens URL (or, when URL is empty, its caption) with the
-// user's default handler for that kind of address.
+// user's default handler for that kind of address, and raises ShowURLFailed when nothing
+// could open it.
 //
 // Opening: the owner connects Open and calls openControl(); Open comes last, so the handler
 // sets the caption and URL.
@@ -30,6 +31,7 @@ public:
 
 Q_SIGNALS:
     void Open();
+    void ShowURLFailed(const QString &address);
 
 protected:
     void enterEvent(QEnterEvent *event) override;
@@ -39,7 +41,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    static void ShowURL(const QString &address);
+    static bool ShowURL(const QString &address);
     bool m_open = false;
 };
 

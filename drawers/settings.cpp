@@ -15,12 +15,11 @@
 #include <QGroupBox>
 #include <QSlider>
 
+namespace velkora {
+
 namespace L = velkora::settingslayout;
-using velkora::systemFont;
 
 namespace {
-
-using velkora::cSquareMultiButton;
 
 struct ClefPictures {
     const char *unselected;
@@ -106,7 +105,7 @@ Settings::Settings(QWidget *parent)
 
     GroupBox4 = velkora::groupBox("GroupBox4", L::kGroupBox4, this);
 
-    StaticText12 = new QLabel(tr("Normal Identification"), this);
+    StaticText12 = new QLabel(tr(velkora::kGameTypeNames[0]), this);
     StaticText12->setObjectName(QStringLiteral("StaticText12"));
     StaticText12->setGeometry(L::kStaticText12);
     StaticText12->setFont(systemFont(L::kStaticText12Pixels));
@@ -182,7 +181,7 @@ void Settings::Slidergame_ValueChanged()
 
 void Settings::showGameType(int gameNum)
 {
-    StaticText12->setText(QString::fromUtf16(velkora::kGameTypeNames[std::size_t(gameNum)]));
+    StaticText12->setText(tr(velkora::kGameTypeNames[std::size_t(gameNum)]));
 }
 
 void Settings::BoxMouse_Action()
@@ -194,3 +193,5 @@ void Settings::showMouseTips(bool on)
 {
     BoxMouse->setChecked(on);
 }
+
+} // namespace velkora

@@ -39,8 +39,6 @@ private:
     int m_index;
 };
 
-} // namespace velkora
-
 // The settings drawer under the main window: the clefs and modes that questions are drawn
 // from, the game type and the mouse-tips switch. It writes the clef and mode choices into
 // Module1; the game type and mouse tips it asks for with signals, and shows what it is told.
@@ -98,3 +96,5 @@ private:
 
     std::array<velkora::cSquareMultiButton *, 7> m_scales{};
 };
+
+} // namespace velkora

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPainter>
 
+namespace velkora {
+
 namespace L = velkora::settings2layout;
 
 namespace {
@@ -177,3 +179,5 @@ void Settings2::PushStats_Action()
 {
     Q_EMIT statsWindowRequested(QGuiApplication::queryKeyboardModifiers());
 }
+
+} // namespace velkora

@@ -8,8 +8,8 @@ class QGroupBox;
 class QLabel;
 
 namespace velkora {
+
 class AutoButton;
-}
 
 // The statistics drawer on the main window's right edge: the latest figures of play, copied
 // from Module1 at every refresh, and the button that asks for the statistics window. It is
@@ -64,3 +64,5 @@ protected:
 private:
     bool m_closed = false;
 };
+
+} // namespace velkora

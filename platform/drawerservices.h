@@ -175,4 +175,9 @@ const char *callName(Call call);
 using CallHook = std::function<OSStatus(Call)>;
 void setCallHook(CallHook hook);
 
+// Forgets every window's reference, every drawer, every installed handler and the call hook,
+// so that each test starts from nothing; call it once the test's windows are gone. A number
+// once issued is never issued again.
+void resetDrawerServices();
+
 } // namespace velkora::os

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/windowservices.h"
 
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace velkora {
@@ -37,6 +39,22 @@ bool ChangeWindowAttributes(QWidget *window, quint32 setAttributes, quint32 clea
 bool IsWindowActive(const QWidget *window)
 {
     return window && window->isActiveWindow();
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QSize size = window->sizeHint().expandedTo(window->size());
+    window->move(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen->availableGeometry())
+            .topLeft());
+}
+
+void removeMinimiseBox(QWidget *window)
+{
+    ChangeWindowAttributes(window, 0, kWindowCollapseBoxAttribute);
 }
 
 } // namespace velkora

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-// Our stand-ins for the operating system's window attribute and activity services.
+// Our stand-ins for the operating system's window attribute, placement and activity services.
 namespace velkora {
 
 // Window attribute bits. Only the collapse box (the minimise control) is honoured.
@@ -20,5 +20,11 @@ bool ChangeWindowAttributes(QWidget *window, quint32 setAttributes, quint32 clea
 // True when the widget's window is the active window, counting a window that shares its
 // activation with its parent (a tool window over the active window).
 bool IsWindowActive(const QWidget *window);
+
+// Places the window in the middle of its screen's free area.
+void centreOnScreen(QWidget *window);
+
+// The window keeps its close button but offers no minimise button.
+void removeMinimiseBox(QWidget *window);
 
 } // namespace velkora

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "resources/pictures.h"
 
+#include "app/translation.h"
+
 #include <QFile>
 #include <QGuiApplication>
 
@@ -25,6 +27,12 @@ Cache &cache()
 QPixmap load(const QString &name)
 {
     QPixmap pixmap;
+    // Pictures with words come in the user's language where there is a copy for it.
+    if (const QString language = uiLanguage(); !language.isEmpty()) {
+        const QString translated = QStringLiteral(":/pictures/%1/%2.png").arg(language, name);
+        if (QFile::exists(translated) && pixmap.load(translated))
+            return pixmap;
+    }
     const QString doubled = QStringLiteral(":/pictures/%1@2x.png").arg(name);
     if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0 && QFile::exists(doubled) &&
         pixmap.load(doubled)) {

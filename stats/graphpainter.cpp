@@ -4,6 +4,7 @@
 #include "platform/pixel.h"
 #include "stats/pixelpen.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
@@ -175,7 +176,7 @@ int GraphDrawing::draw()
             m_prevRow = 0;
         }
         if (isBelowFloor(v, m_kind))
-            drawPlus(m_s, -1, m_o.color);
+            drawPlusOn(m_s, -1, m_o.color);
     }
 
     for (int i = 0; i < last; ++i) {
@@ -187,7 +188,7 @@ int GraphDrawing::draw()
             if (b == Series::kNoTime)
                 continue;
             if (isBelowFloor(b, m_kind)) {
-                drawPlus(m_s, i, m_o.color);
+                drawPlusOn(m_s, i, m_o.color);
                 continue;
             }
             // Rising edge at slot i + 1.
@@ -203,7 +204,7 @@ int GraphDrawing::draw()
             if (from <= kBaselineRow)
                 edgeRows(x - 1, from, kBaselineRow);
             if (isBelowFloor(b, m_kind))
-                drawPlus(m_s, i, m_o.color);
+                drawPlusOn(m_s, i, m_o.color);
         } else {
             segment(i, sa, sb);
         }
@@ -241,7 +242,7 @@ int GraphDrawing::draw()
     return m_window.first;
 }
 
-// Steps 9 and 10: the entry numbers under the graph and the axis labels.
+// The entry numbers under the graph and the axis labels.
 void drawTexts(QPainter &p, Kind kind, int first)
 {
     Labels &labels = Labels::instance();
@@ -254,12 +255,14 @@ void drawTexts(QPainter &p, Kind kind, int first)
         labels.draw(p, QPoint(10, 13), QStringLiteral("100"));
         labels.draw(p, QPoint(21, 113), QStringLiteral("0"));
     } else {
-        labels.draw(p, QPoint(9, 13), QStringLiteral("0 sec"));
-        labels.draw(p, QPoint(9, 33), QStringLiteral("5 sec"));
-        labels.draw(p, QPoint(5, 53), QStringLiteral("10 sec"));
-        labels.draw(p, QPoint(5, 73), QStringLiteral("15 sec"));
-        labels.draw(p, QPoint(5, 93), QStringLiteral("20 sec"));
-        labels.draw(p, QPoint(5, 113), QStringLiteral("25 sec"));
+        //: Time axis of the graphs, in 9-pixel type left of the graph (about 26 pixels).
+        const QString seconds = QCoreApplication::translate("GraphPainter", "%1 sec");
+        labels.draw(p, QPoint(9, 13), seconds.arg(0));
+        labels.draw(p, QPoint(9, 33), seconds.arg(5));
+        labels.draw(p, QPoint(5, 53), seconds.arg(10));
+        labels.draw(p, QPoint(5, 73), seconds.arg(15));
+        labels.draw(p, QPoint(5, 93), seconds.arg(20));
+        labels.draw(p, QPoint(5, 113), seconds.arg(25));
     }
 }
 
@@ -279,13 +282,13 @@ double gridSpacing(int gridSize)
     }
 }
 
-void drawWhite(PixelSurface &s, QSize canvas)
+void drawWhiteOn(PixelSurface &s, QSize canvas)
 {
     PixelPen pen(s);
     fillBackground(pen, canvas);
 }
 
-void drawGrid(PixelSurface &s, int gridSize, QSize canvas)
+void drawGridOn(PixelSurface &s, int gridSize, QSize canvas)
 {
     PixelPen pen(s);
     fillBackground(pen, canvas);
@@ -315,7 +318,7 @@ void arrowAt(PixelPen &pen, int x, int y)
     pen.line(x + 2, y - 2, x + 4, y - 4);
 }
 
-void drawPlus(PixelSurface &s, int i, bool color)
+void drawPlusOn(PixelSurface &s, int i, bool color)
 {
     // The arrow stands at slot i + 1.
     const int x = slotCentre(i + 1);
@@ -330,19 +333,19 @@ void drawPlus(PixelSurface &s, int i, bool color)
 void DrawWhite(QPainter &p, QSize canvas)
 {
     PainterSurface s(p);
-    drawWhite(s, canvas);
+    drawWhiteOn(s, canvas);
 }
 
 void DrawGrid(QPainter &p, int gridSize, QSize canvas)
 {
     PainterSurface s(p);
-    drawGrid(s, gridSize, canvas);
+    drawGridOn(s, gridSize, canvas);
 }
 
 void DrawPlus(QPainter &p, int i, bool color)
 {
     PainterSurface s(p);
-    drawPlus(s, i, color);
+    drawPlusOn(s, i, color);
 }
 
 void GraphIt(QPainter &p, Kind kind, const Values &values, int n, const GraphOptions &options)
@@ -369,9 +372,9 @@ void renderGraph(QImage &canvas, int graph, const Series &series, const GraphOpt
           QRect(w - kCornerOval, h - kCornerOval, kCornerOval, kCornerOval)})
         s.clear(r);
     if (options.gridSize == kGridOff)
-        drawWhite(s, canvas.size());
+        drawWhiteOn(s, canvas.size());
     else
-        drawGrid(s, options.gridSize, canvas.size());
+        drawGridOn(s, options.gridSize, canvas.size());
     const Kind kind = kindOf(graph);
     const Values &values = seriesOf(series, graph);
     const int n = std::min(series.Counter1, static_cast<int>(values.size()));

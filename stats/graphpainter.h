@@ -34,9 +34,9 @@ void GraphIt(QPainter &p, Kind kind, const Values &values, int n, const GraphOpt
 void DrawPlus(QPainter &p, int i, bool color);
 
 // The same shapes on any pixel surface (the texts need a painter).
-void drawWhite(PixelSurface &s, QSize canvas = kCanvasSize);
-void drawGrid(PixelSurface &s, int gridSize, QSize canvas = kCanvasSize);
-void drawPlus(PixelSurface &s, int i, bool color);
+void drawWhiteOn(PixelSurface &s, QSize canvas = kCanvasSize);
+void drawGridOn(PixelSurface &s, int gridSize, QSize canvas = kCanvasSize);
+void drawPlusOn(PixelSurface &s, int i, bool color);
 
 // The whole paint of graph 0..3 (background, then the graph of its series) into a 32-bit
 // image of the canvas's size, which starts see-through.

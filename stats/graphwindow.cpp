@@ -4,12 +4,13 @@
 #include "app/module1.h"
 #include "controls/factory.h"
 #include "controls/menu.h"
+#include "platform/windowservices.h"
 #include "resources/pictures.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindowlayout.h"
 #include "stats/readout.h"
 #include "trainer/roundrectangle.h"
-#include "windows/windowframe.h"
+#include "trainer/series.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,10 +29,10 @@
 
 #include <algorithm>
 
+namespace velkora {
+
 namespace G = velkora::graph;
 namespace L = velkora::graphwindowlayout;
-using velkora::indexedName;
-using velkora::systemFont;
 
 namespace {
 
@@ -166,8 +167,10 @@ void GraphWindow::createControls()
 
     auto makeCaption = [this, c](int i) {
         const L::CaptionRow &row = L::kCaptions[static_cast<std::size_t>(i)];
-        QLabel *l =
-            label(indexedName("StaticGridSize", i), row.geometry, QString::fromUtf16(row.text), c);
+        const QString text = row.text[0] >= '0' && row.text[0] <= '9'
+                                 ? velkora::withDecimalSeparator(QString::fromLatin1(row.text))
+                                 : tr(row.text);
+        QLabel *l = label(indexedName("StaticGridSize", i), row.geometry, text, c);
         // Captions keep their place; a wide system font may need more room.
         if (const int need = l->sizeHint().width(); need > row.geometry.width())
             l->resize(need, row.geometry.height());
@@ -451,3 +454,5 @@ void GraphWindow::EnableMenuItems()
     velkora::Menu::get()->MouseTipsMenu->setText(m_mouseTips ? tr("Turn Mouse Tips OFF")
                                                              : tr("Turn Mouse Tips ON"));
 }
+
+} // namespace velkora

@@ -14,13 +14,14 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class RoundRectangle;
+
 namespace velkora {
+
+class RoundRectangle;
 class GraphCanvas;
 class ReadOutBox;
 class ReadOutLine;
 class ReadOutOval;
-} // namespace velkora
 
 // The Stats window: four graphs of a statistics series (the main window's) and a bar of drawing
 // options. One instance at most (velkora::Instance<GraphWindow>, made by app/); it opens when it
@@ -122,3 +123,5 @@ private:
 // taken by the common desktops for themselves.
 inline constexpr Qt::KeyboardModifiers kFillGraphChord = Qt::ControlModifier | Qt::ShiftModifier;
 inline constexpr Qt::KeyboardModifiers kEmptyGraphChord = Qt::ControlModifier | Qt::AltModifier;
+
+} // namespace velkora

@@ -43,23 +43,28 @@ inline constexpr int kLineLeft = 112;
 inline constexpr int kLineTop = 568;
 inline constexpr int kLineBottom = 598;
 
-// StaticGridSize 0 to 10.
+// StaticGridSize 0 to 10. The words are translation sources (context "velkora::GraphWindow"); the
+// numbers take the language's decimal separator.
 struct CaptionRow {
-    const char16_t *text;
+    const char *text;
     QRect geometry;
 };
 inline constexpr std::array<CaptionRow, 11> kCaptions{{
-    {u"10", {88, 584, 17, 20}},
-    {u"20", {120, 584, 17, 20}},
-    {u"33.3", {148, 584, 25, 20}},
-    {u"Grid\nSize:", {58, 555, 35, 47}},
-    {u"50", {184, 584, 17, 20}},
-    {u"Ticks", {262, 584, 35, 20}},
-    {u"Color", {318, 584, 35, 20}},
-    {u"Straight", {424, 584, 49, 20}},
-    {u"Shadow", {368, 584, 49, 20}},
-    {u"Mouse #s", {480, 584, 49, 20}},
-    {u"Off", {216, 584, 17, 20}},
+    {"10", {88, 584, 17, 20}},
+    {"20", {120, 584, 17, 20}},
+    {"33.3", {148, 584, 25, 20}},
+    //: Caption of the grid-size choices, on two lines of 35 pixels.
+    {QT_TRANSLATE_NOOP("velkora::GraphWindow", "Grid\nSize:"), {58, 555, 35, 47}},
+    {"50", {184, 584, 17, 20}},
+    //: The option captions sit under their check boxes, 35 to 49 pixels wide.
+    {QT_TRANSLATE_NOOP("velkora::GraphWindow", "Ticks"), {262, 584, 35, 20}},
+    {QT_TRANSLATE_NOOP("velkora::GraphWindow", "Color"), {318, 584, 35, 20}},
+    {QT_TRANSLATE_NOOP("velkora::GraphWindow", "Straight"), {424, 584, 49, 20}},
+    {QT_TRANSLATE_NOOP("velkora::GraphWindow", "Shadow"), {368, 584, 49, 20}},
+    //: Shows the exact numbers of the entry under the mouse.
+    {QT_TRANSLATE_NOOP("velkora::GraphWindow", "Mouse #s"), {480, 584, 49, 20}},
+    //: No grid; under a radio button, 17 pixels.
+    {QT_TRANSLATE_NOOP("velkora::GraphWindow", "Off"), {216, 584, 17, 20}},
 }};
 
 inline constexpr QRect kGroupBox5{49, 563, 194, 41};

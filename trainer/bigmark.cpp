@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+namespace velkora {
+
 QFont trainerDisplayFont(int pixelSize)
 {
     QFont f(QStringLiteral("lucidia grande"));
@@ -54,3 +56,5 @@ void BigMark::paintEvent(QPaintEvent *)
     const QPointF origin(width() / 2.0 - ink.center().x(), height() / 2.0 - ink.center().y());
     p.drawText(origin, text());
 }
+
+} // namespace velkora

@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+namespace velkora {
+
 // The large red "XX" over a staff. The requested face is 100 pixels bold; where the glyphs of
 // that size would not fit the label the size steps down until they do, and the ink is centred.
 class BigMark : public QLabel {
@@ -21,3 +23,5 @@ private:
 
 // "lucidia grande" bold at a pixel size; a bold sans of that size where the face is missing.
 QFont trainerDisplayFont(int pixelSize);
+
+} // namespace velkora

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace velkora {
+
 Canvas::Canvas(int index, QWidget *parent) : QWidget(parent), m_index(index)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -89,3 +91,5 @@ void Canvas::hideEvent(QHideEvent *e)
     m_tracking = false;
     QWidget::hideEvent(e);
 }
+
+} // namespace velkora

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace velkora {
+
 // A staff canvas of the main window: it shows its backdrop picture at natural size and hands its
 // mouse events to the window. A refused press is passed on, and then no drag or release follows.
 class Canvas : public QWidget {
@@ -40,3 +42,5 @@ private:
     int m_backdropId = -1;
     bool m_tracking = false; // a press was accepted and its release has not come yet
 };
+
+} // namespace velkora

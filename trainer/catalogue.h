@@ -29,37 +29,65 @@ struct Question {
     friend constexpr bool operator==(Question, Question) = default;
 };
 
+// The English texts of the tables are the translation sources (context "Catalogue"); the
+// functions below return them translated.
 struct ModeInfo {
-    const char16_t *label;      // shown in the question label, ends in a colon
-    int offset;                 // entries toward the flat end from the major tonic
-    const char16_t *buttonText; // the settings drawer's segment caption
+    const char *label;      // shown in the question label, ends in a colon
+    int offset;             // entries toward the flat end from the major tonic
+    const char *buttonText; // the settings drawer's segment caption
+    const char *keyLabel;   // the writing question's label, %1 standing for the tonic
 };
 
 inline constexpr std::array<ModeInfo, kModeCount> kModes{{
-    {u"Major:", 0, u"Major/Ionian"},
-    {u"Dorian:", -2, u"Dorian"},
-    {u"Phrygian:", -4, u"Phrygian"},
-    {u"Lydian:", 1, u"Lydian"},
-    {u"Mixolydian:", -1, u"Mixolydian"},
-    {u"Minor:", -3, u"Minor/Aeolian"},
-    {u"Locrian:", -5, u"Locrian"},
+    {QT_TRANSLATE_NOOP("Catalogue", "Major:"), 0, QT_TRANSLATE_NOOP("Catalogue", "Major/Ionian"),
+     QT_TRANSLATE_NOOP("Catalogue", "%1 Major:")},
+    {QT_TRANSLATE_NOOP("Catalogue", "Dorian:"), -2, QT_TRANSLATE_NOOP("Catalogue", "Dorian"),
+     QT_TRANSLATE_NOOP("Catalogue", "%1 Dorian:")},
+    {QT_TRANSLATE_NOOP("Catalogue", "Phrygian:"), -4, QT_TRANSLATE_NOOP("Catalogue", "Phrygian"),
+     QT_TRANSLATE_NOOP("Catalogue", "%1 Phrygian:")},
+    {QT_TRANSLATE_NOOP("Catalogue", "Lydian:"), 1, QT_TRANSLATE_NOOP("Catalogue", "Lydian"),
+     QT_TRANSLATE_NOOP("Catalogue", "%1 Lydian:")},
+    {QT_TRANSLATE_NOOP("Catalogue", "Mixolydian:"), -1,
+     QT_TRANSLATE_NOOP("Catalogue", "Mixolydian"),
+     QT_TRANSLATE_NOOP("Catalogue", "%1 Mixolydian:")},
+    {QT_TRANSLATE_NOOP("Catalogue", "Minor:"), -3, QT_TRANSLATE_NOOP("Catalogue", "Minor/Aeolian"),
+     QT_TRANSLATE_NOOP("Catalogue", "%1 Minor:")},
+    {QT_TRANSLATE_NOOP("Catalogue", "Locrian:"), -5, QT_TRANSLATE_NOOP("Catalogue", "Locrian"),
+     QT_TRANSLATE_NOOP("Catalogue", "%1 Locrian:")},
 }};
 
-inline constexpr std::array<const char16_t *, kTonicCount> kTonicNames{
-    u"Fb", u"Cb", u"Gb", u"Db", u"Ab", u"Eb", u"Bb", u"F",  u"C",  u"G", u"D",
-    u"A",  u"E",  u"B",  u"F#", u"C#", u"G#", u"D#", u"A#", u"E#", u"B#"};
+// The tonic names as notes (the "note" form of the translations).
+inline constexpr std::array<const char *, kTonicCount> kTonicNames{
+    QT_TRANSLATE_NOOP("Catalogue", "Fb"), QT_TRANSLATE_NOOP("Catalogue", "Cb"),
+    QT_TRANSLATE_NOOP("Catalogue", "Gb"), QT_TRANSLATE_NOOP("Catalogue", "Db"),
+    QT_TRANSLATE_NOOP("Catalogue", "Ab"), QT_TRANSLATE_NOOP("Catalogue", "Eb"),
+    QT_TRANSLATE_NOOP("Catalogue", "Bb"), QT_TRANSLATE_NOOP("Catalogue", "F"),
+    QT_TRANSLATE_NOOP("Catalogue", "C"),  QT_TRANSLATE_NOOP("Catalogue", "G"),
+    QT_TRANSLATE_NOOP("Catalogue", "D"),  QT_TRANSLATE_NOOP("Catalogue", "A"),
+    QT_TRANSLATE_NOOP("Catalogue", "E"),  QT_TRANSLATE_NOOP("Catalogue", "B"),
+    QT_TRANSLATE_NOOP("Catalogue", "F#"), QT_TRANSLATE_NOOP("Catalogue", "C#"),
+    QT_TRANSLATE_NOOP("Catalogue", "G#"), QT_TRANSLATE_NOOP("Catalogue", "D#"),
+    QT_TRANSLATE_NOOP("Catalogue", "A#"), QT_TRANSLATE_NOOP("Catalogue", "E#"),
+    QT_TRANSLATE_NOOP("Catalogue", "B#")};
 
-inline constexpr std::array<const char16_t *, kClefCount> kClefNames{u"Treble", u"Bass", u"Soprano",
-                                                                     u"Alto", u"Tenor"};
+inline constexpr std::array<const char *, kClefCount> kClefNames{
+    QT_TRANSLATE_NOOP("Catalogue", "Treble"), QT_TRANSLATE_NOOP("Catalogue", "Bass"),
+    QT_TRANSLATE_NOOP("Catalogue", "Soprano"), QT_TRANSLATE_NOOP("Catalogue", "Alto"),
+    QT_TRANSLATE_NOOP("Catalogue", "Tenor")};
 
-// The tonic name at table index t, or the empty text outside 0..20.
+// The tonic name at table index t as a note (on a wrongly chosen staff, on a key), or the empty
+// text outside 0..20.
 QString PickLetter(int t);
 
-constexpr int modeOffset(int mode)
-{
-    return kModes[static_cast<std::size_t>(mode)].offset;
-}
+// How the tonic is written inside a key name: the form most labels use, and the form a language
+// may want for some modes (German writes minor keys with a small letter: "fis-Moll").
+enum class TonicForm { Key, KeyLowerCase };
+QString tonicInKey(int t, TonicForm form);
+
+constexpr int modeOffset(int mode) { return kModes[static_cast<std::size_t>(mode)].offset; }
 QString modeLabel(int mode);
+// A key: the tonic at table index t in the mode, "D Dorian:" (the writing question's label).
+QString keyLabel(int t, int mode);
 QString modeButtonText(int mode);
 QString clefName(int clef);
 

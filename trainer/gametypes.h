@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 
 // The six game types, by the game-type slider's position (Module1::gGameNum).
@@ -8,9 +10,14 @@ namespace velkora {
 
 inline constexpr int kGameTypeCount = 6;
 
-inline constexpr std::array<const char16_t *, kGameTypeCount> kGameTypeNames{
-    u"Normal Identification", u"Flashed Identification", u"30-Second Identification",
-    u"Normal Writing",        u"Flashed Writing",        u"30-Second Writing"};
+// Translation sources of the settings drawer (context "velkora::Settings").
+inline constexpr std::array<const char *, kGameTypeCount> kGameTypeNames{
+    QT_TRANSLATE_NOOP("velkora::Settings", "Normal Identification"),
+    QT_TRANSLATE_NOOP("velkora::Settings", "Flashed Identification"),
+    QT_TRANSLATE_NOOP("velkora::Settings", "30-Second Identification"),
+    QT_TRANSLATE_NOOP("velkora::Settings", "Normal Writing"),
+    QT_TRANSLATE_NOOP("velkora::Settings", "Flashed Writing"),
+    QT_TRANSLATE_NOOP("velkora::Settings", "30-Second Writing")};
 
 // Types 3 to 5 ask the writing task on four staves; 0 to 2 one staff over the keyboard.
 constexpr bool isWritingGame(int gameNum)

@@ -8,6 +8,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+namespace velkora {
+
 namespace {
 
 constexpr QColor kOnBlack{240, 240, 240};
@@ -152,3 +154,5 @@ void KeyboardLabels::paintEvent(QPaintEvent *)
         draw(p, ink, QRectF(room.left(), top, room.width(), size.height()));
     }
 }
+
+} // namespace velkora

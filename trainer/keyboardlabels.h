@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+namespace velkora {
+
 // The names of the keyboard's spelled keys, drawn over the keyboard picture where each key's
 // visible part is: sharps on the upper and flats on the lower halves of the black keys, the
 // enharmonic spellings on the upper parts of E, F, B and C, the naturals below. It lies under
@@ -16,3 +18,5 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
 };
+
+} // namespace velkora

@@ -3,6 +3,8 @@
 
 #include "trainer/canvas.h"
 
+namespace velkora {
+
 // A transparent keyboard hit area: a canvas without a picture, so the keyboard picture below
 // stays visible, handing press and release to the main window like any canvas.
 class KeyHitArea : public Canvas {
@@ -10,3 +12,5 @@ class KeyHitArea : public Canvas {
 public:
     KeyHitArea(int index, QWidget *parent);
 };
+
+} // namespace velkora

@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+namespace velkora {
+
 namespace {
 constexpr double kPadding = 6;
 constexpr double kRadius = 4;
@@ -33,3 +35,5 @@ void NameTag::paintEvent(QPaintEvent *)
     p.setPen(m_colour);
     p.drawText(tag, Qt::AlignCenter, text());
 }
+
+} // namespace velkora

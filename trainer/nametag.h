@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+namespace velkora {
+
 // A short text on a small white tag with a coloured border, centred in the label's place, so
 // that it stays readable over a staff and over the red "XX". It takes no clicks.
 class NameTag : public QLabel {
@@ -16,3 +18,5 @@ protected:
 private:
     QColor m_colour;
 };
+
+} // namespace velkora

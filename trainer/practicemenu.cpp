@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QActionGroup>
 
+namespace velkora {
+
 PracticeMenu::PracticeMenu(QWidget *parent) : QMenu(tr("&Practice"), parent)
 {
     setObjectName(QStringLiteral("PracticeMenu"));
@@ -78,3 +80,5 @@ void PracticeMenu::showTips(bool on)
     setToolTipsVisible(on);
     Signatures->setToolTipsVisible(on);
 }
+
+} // namespace velkora

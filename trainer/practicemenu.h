@@ -10,6 +10,8 @@
 class QAction;
 class QActionGroup;
 
+namespace velkora {
+
 // The main window's Practice menu: the practice aids as check items, all unchecked at start,
 // the signature sets as a submenu of one choice at a time, and the Missed Signatures command.
 // It holds the actions only; the main window acts on them.
@@ -35,3 +37,5 @@ public:
 private:
     QActionGroup *m_signatureGroup = nullptr;
 };
+
+} // namespace velkora

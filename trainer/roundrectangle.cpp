@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+namespace velkora {
+
 RoundRectangle::RoundRectangle(QColor fill, int cornerWidth, int cornerHeight, QWidget *parent)
     : QWidget(parent), m_fill(fill), m_cornerWidth(cornerWidth), m_cornerHeight(cornerHeight)
 {
@@ -17,3 +19,5 @@ void RoundRectangle::paintEvent(QPaintEvent *)
     p.setBrush(m_fill);
     p.drawRoundedRect(QRectF(rect()), m_cornerWidth / 2.0, m_cornerHeight / 2.0);
 }
+
+} // namespace velkora

@@ -4,8 +4,10 @@
 #include <QColor>
 #include <QWidget>
 
+namespace velkora {
+
 // A filled rounded rectangle shape. Corner sizes are the width and height of the corner
-// ellipse, as the shape is specified; it takes no clicks.
+// ellipse (not radii); it takes no clicks.
 class RoundRectangle : public QWidget {
     Q_OBJECT
 public:
@@ -20,3 +22,5 @@ private:
     int m_cornerWidth;
     int m_cornerHeight;
 };
+
+} // namespace velkora

@@ -81,7 +81,7 @@ QString questionLabel(bool writing, int mode, Question target)
 {
     if (!writing)
         return modeLabel(mode);
-    return tonicName(target, mode) + QLatin1Char(' ') + modeLabel(mode);
+    return keyLabel(tonicIndex(target, mode), mode);
 }
 
 } // namespace velkora

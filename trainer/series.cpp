@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "trainer/series.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace velkora {
@@ -61,11 +63,20 @@ QString decimalText(double v)
     return QString::number(v, 'g', 7);
 }
 
+QString withDecimalSeparator(QString number)
+{
+    //: The decimal separator of numbers such as "1.5 min." and "33.3".
+    return number.replace(u'.', QCoreApplication::translate("Series", ".", "decimal separator"));
+}
+
 QString FormatSec(qint64 seconds)
 {
     if (seconds < 60)
-        return QString::number(seconds) + QStringLiteral(" sec.");
-    return decimalText(static_cast<double>(seconds) / 60.0).left(3) + QStringLiteral(" min.");
+        //: An answer's time in seconds, in the Scores drawer (88 pixels) and the graph read-out.
+        return QCoreApplication::translate("Series", "%1 sec.").arg(seconds);
+    const QString minutes = decimalText(static_cast<double>(seconds) / 60.0).left(3);
+    //: An answer's time in minutes with one decimal; as short as "%1 sec.".
+    return QCoreApplication::translate("Series", "%1 min.").arg(withDecimalSeparator(minutes));
 }
 
 QString percentText(double v)

@@ -45,6 +45,9 @@ qint64 roundToWhole(double v);
 // 1.5, 2, 1.666667, 10.08333.
 QString decimalText(double v);
 
+// The number with the decimal separator of the user's language in place of the point.
+QString withDecimalSeparator(QString number);
+
 // "59 sec." below a minute, else the minutes cut (not rounded) to three characters:
 // 90 -> "1.5 min.", 100 -> "1.6 min.", 605 -> "10. min.".
 QString FormatSec(qint64 seconds);

@@ -37,14 +37,10 @@
 
 #include <algorithm>
 
+namespace velkora {
+
 namespace L = velkora::window1layout;
 namespace P = velkora::pictures;
-using velkora::cSquareMultiButton2;
-using velkora::MenuCommand;
-
-using velkora::groupBox;
-using velkora::indexedName;
-using velkora::systemFont;
 
 Window1::Window1(QWidget *parent) : QMainWindow(parent)
 {
@@ -416,7 +412,7 @@ void Window1::setMouseTips(bool on)
     if (on == Module1::gBoxMouseVal)
         return;
     Module1::gBoxMouseVal = on;
-    ButtonPlay->setToolTip(on ? QString::fromLatin1(kButtonPlayHelpTag) : QString());
+    ButtonPlay->setToolTip(on ? tr(kButtonPlayHelpTag) : QString());
     m_practiceMenu->showTips(on);
     Q_EMIT mouseTipsChanged(on);
 }
@@ -864,3 +860,5 @@ void Window1::closeEvent(QCloseEvent *e)
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                               Qt::QueuedConnection);
 }
+
+} // namespace velkora

@@ -21,16 +21,16 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 
+namespace velkora {
+
 class KeyboardLabels;
 class PracticeMenu;
 class Window1Overlay;
 class Settings;
 class Settings2;
-namespace velkora {
 class cSquareMultiButton2;
-}
 
-namespace velkora::window1layout {
+namespace window1layout {
 struct TaskLayout;
 }
 
@@ -46,8 +46,9 @@ public:
     ~Window1() override;
 
     // The help tag of ButtonPlay while mouse tips are on.
-    static constexpr char kButtonPlayHelpTag[] =
-        "Starts a new game. The space bar also starts a game, and resets a running one.";
+    static constexpr char kButtonPlayHelpTag[] = QT_TRANSLATE_NOOP(
+        "velkora::Window1",
+        "Starts a new game. The space bar also starts a game, and resets a running one.");
 
     // The opening steps' defaults; app/ then adds the drawers, which choose game type 0.
     void Open();
@@ -245,3 +246,5 @@ private:
 
     friend class Window1Overlay;
 };
+
+} // namespace velkora

@@ -14,6 +14,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+namespace velkora {
+
 namespace {
 
 constexpr QColor kAnswerText{91, 140, 216, velkora::toComponent(255 * 0.5)};
@@ -119,3 +121,5 @@ void Window1Overlay::paintEvent(QPaintEvent *)
             drawHighlight(p, staff->geometry());
     }
 }
+
+} // namespace velkora

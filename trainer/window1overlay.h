@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+namespace velkora {
+
 class Window1;
 
 // Paints over the whole content area what the window draws "on its surface": the answer
@@ -19,3 +21,5 @@ protected:
 private:
     Window1 *m_window;
 };
+
+} // namespace velkora

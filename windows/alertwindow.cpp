@@ -1,20 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "windows/alertwindow.h"
 
+#include "controls/backdroparea.h"
 #include "controls/factory.h"
 #include "resources/pictures.h"
-#include "windows/windowframe.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 
 #include <algorithm>
 
-using namespace velkora;
+namespace velkora {
 
-AlertWindow::AlertWindow(QWidget *parent) : QDialog(parent)
+AlertWindow::AlertWindow(QWidget *parent)
+    : AlertWindow(tr("Select at least one clef and one scale!"), QString(), parent)
+{
+}
+
+AlertWindow::AlertWindow(const QString &message, const QString &copyable, QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("AlertWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -29,7 +36,6 @@ AlertWindow::AlertWindow(QWidget *parent) : QDialog(parent)
                            ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
                            .pixmap(QSize(36, 36), devicePixelRatio()));
 
-    const QString message = tr("Select at least one clef and one scale!");
     const auto text = [&](const char *objectName, QRect r, QColor colour) {
         auto *l = new QLabel(message, content);
         l->setObjectName(QString::fromLatin1(objectName));
@@ -44,6 +50,23 @@ AlertWindow::AlertWindow(QWidget *parent) : QDialog(parent)
     StaticText1 = text("StaticText1", {79, 41, 220, 16}, Qt::white);
     StaticText2 = text("StaticText2", {78, 40, 220, 16}, Qt::black);
 
+    if (!copyable.isEmpty()) {
+        // Read-only and frameless, it reads as a line of the alert, yet it selects, copies and
+        // scrolls a long line; it starts selected, so that a copy takes it whole.
+        CopyText = new QLineEdit(copyable, content);
+        CopyText->setObjectName(QStringLiteral("CopyText"));
+        CopyText->setReadOnly(true);
+        CopyText->setFrame(false);
+        CopyText->setFont(systemFont(12));
+        CopyText->setGeometry(76, 64, 212, 20);
+        QPalette p = CopyText->palette();
+        p.setColor(QPalette::Base, Qt::transparent);
+        p.setColor(QPalette::Text, Qt::black);
+        CopyText->setPalette(p);
+        CopyText->setCursorPosition(0);
+        CopyText->selectAll();
+    }
+
     PushButton1 = new QPushButton(tr("OK"), content);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(298, 72, 69, 20);
@@ -57,5 +80,10 @@ void AlertWindow::showModalWithin(QWidget *parent)
         setParent(parent->window(), windowFlags());
     setWindowModality(Qt::WindowModal);
     open();
-    PushButton1->setFocus();
+    if (CopyText)
+        CopyText->setFocus();
+    else
+        PushButton1->setFocus();
 }
+
+} // namespace velkora

@@ -2,18 +2,20 @@
 #include "windows/aquaaboutbox.h"
 
 #include "app/config.h"
+#include "controls/backdroparea.h"
 #include "controls/factory.h"
 #include "controls/picture.h"
 #include "controls/staticurl.h"
+#include "platform/windowservices.h"
 #include "resources/pictures.h"
-#include "windows/windowframe.h"
+#include "windows/alertwindow.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
 
-using namespace velkora;
+namespace velkora {
 
 AquaAboutBox::AquaAboutBox(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
@@ -47,6 +49,7 @@ AquaAboutBox::AquaAboutBox(QWidget *parent) : QWidget(parent, Qt::Window | Qt::F
     homePage = new StaticURL(m_content);
     homePage->setFont(systemFont(10));
     connect(homePage, &StaticURL::Open, this, &AquaAboutBox::homePage_Open);
+    connect(homePage, &StaticURL::ShowURLFailed, this, &AquaAboutBox::homePage_ShowURLFailed);
     homePage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     place(homePage, "homePage", {24, 189, 236, 13});
 
@@ -75,6 +78,14 @@ void AquaAboutBox::homePage_Open()
         hideControl(homePage);
 }
 
+void AquaAboutBox::homePage_ShowURLFailed(const QString &url)
+{
+    // Without a mail program the user can still write: the address is there to copy.
+    const QString address = QUrl(url).path(QUrl::FullyDecoded);
+    auto *alert = new AlertWindow(tr("No program could open the mail link."), address, this);
+    alert->showModalWithin(this);
+}
+
 void AquaAboutBox::hideControl(QWidget *control)
 {
     const auto it = std::find(m_controls.begin(), m_controls.end(), control);
@@ -92,3 +103,5 @@ void AquaAboutBox::hideControl(QWidget *control)
         (*i)->move((*i)->x(), (*i)->y() - gap);
     m_content->setFixedHeight(m_content->height() - gap);
 }
+
+} // namespace velkora

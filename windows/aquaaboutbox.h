@@ -10,12 +10,13 @@
 class QLabel;
 
 namespace velkora {
+
 class BackdropArea;
 class StaticURL;
-} // namespace velkora
 
 // The about box: icon, name, version, description and the mail link, in a column. A click on
-// its background closes it. It answers no menu command.
+// its background closes it. When no program can open the link, an alert says so and shows the
+// address. It answers no menu command.
 class AquaAboutBox : public QWidget, public velkora::MenuClient {
     Q_OBJECT
 public:
@@ -42,7 +43,10 @@ public:
 
 private:
     void homePage_Open();
+    void homePage_ShowURLFailed(const QString &url);
 
     velkora::BackdropArea *m_content = nullptr;
     std::vector<QWidget *> m_controls;
 };
+
+} // namespace velkora

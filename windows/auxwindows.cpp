@@ -3,12 +3,12 @@
 
 #include "app/instance.h"
 #include "app/module1.h"
+#include "platform/windowservices.h"
 #include "windows/alertwindow.h"
 #include "windows/aquaaboutbox.h"
 #include "windows/infowindow.h"
 #include "windows/license.h"
 #include "windows/summarysheet.h"
-#include "windows/windowframe.h"
 
 namespace velkora {
 

@@ -2,10 +2,11 @@
 #include "windows/infowindow.h"
 
 #include "app/module1.h"
+#include "controls/backdroparea.h"
 #include "controls/factory.h"
+#include "platform/windowservices.h"
 #include "windows/auxwindows.h"
 #include "windows/helptexts.h"
-#include "windows/windowframe.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -19,7 +20,7 @@
 
 #include <map>
 
-using namespace velkora;
+namespace velkora {
 
 namespace {
 
@@ -215,3 +216,5 @@ void InfoWindow::keyPressEvent(QKeyEvent *e)
     }
     QWidget::keyPressEvent(e);
 }
+
+} // namespace velkora

@@ -10,6 +10,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
+namespace velkora {
+
 // The instructions window: how the game types work, what every control does, and the Stats
 // window's graphs and options, on three tabs. Module1::ginfowindowOpen is true exactly while
 // it is open. Its menu answers About and the licence; Instructions is answered and does
@@ -49,3 +51,5 @@ protected:
 private:
     void placeTabControls();
 };
+
+} // namespace velkora

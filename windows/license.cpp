@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "windows/license.h"
 
+#include "controls/backdroparea.h"
+#include "platform/windowservices.h"
 #include "windows/auxwindows.h"
-#include "windows/windowframe.h"
 
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-using namespace velkora;
+namespace velkora {
 
 License::License(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -65,3 +66,5 @@ void License::keyPressEvent(QKeyEvent *e)
     }
     QWidget::keyPressEvent(e);
 }
+
+} // namespace velkora

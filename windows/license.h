@@ -8,6 +8,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace velkora {
+
 // The licence window: the project's licence text and a Close button. Its menu answers About.
 class License : public QWidget, public velkora::MenuClient {
     Q_OBJECT
@@ -30,3 +32,5 @@ protected:
     // Return and Enter press the default button, Close.
     void keyPressEvent(QKeyEvent *e) override;
 };
+
+} // namespace velkora

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "windows/missedsignatures.h"
 
+#include "controls/backdroparea.h"
 #include "controls/factory.h"
+#include "platform/windowservices.h"
 #include "resources/pictures.h"
 #include "trainer/catalogue.h"
 #include "trainer/keynames.h"
-#include "windows/windowframe.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,7 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-using namespace velkora;
+namespace velkora {
 
 namespace {
 
@@ -133,3 +134,5 @@ void MissedSignaturesWindow::keyPressEvent(QKeyEvent *e)
     }
     QWidget::keyPressEvent(e);
 }
+
+} // namespace velkora

@@ -10,6 +10,8 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
+namespace velkora {
+
 // Every signature answered wrongly in the current series, with its staff, clef, key, mode,
 // misses and attempts, most missed first. It reads the main window's answer log at each
 // refresh (app/ refreshes it after every answer and at Start while it is open). One instance
@@ -45,3 +47,5 @@ protected:
 private:
     const velkora::AnswerLog &m_log;
 };
+
+} // namespace velkora

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTimer>
 
+namespace velkora {
+
 StartupScreen::StartupScreen(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -59,3 +61,5 @@ void StartupScreen::mousePressEvent(QMouseEvent *e)
     e->accept();
     SSClose();
 }
+
+} // namespace velkora

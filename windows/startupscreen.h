@@ -5,6 +5,8 @@
 
 class QTimer;
 
+namespace velkora {
+
 // The splash picture shown at launch. It gives way to the main window after four seconds or
 // at the first click on it, whichever comes first, and only once.
 class StartupScreen : public QWidget {
@@ -34,3 +36,5 @@ protected:
 private:
     bool m_closed = false;
 };
+
+} // namespace velkora

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "windows/summarysheet.h"
 
+#include "controls/backdroparea.h"
 #include "controls/factory.h"
 #include "resources/pictures.h"
 #include "trainer/catalogue.h"
 #include "trainer/gametypes.h"
 #include "trainer/keynames.h"
-#include "windows/windowframe.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 
 #include <algorithm>
 
-using namespace velkora;
+namespace velkora {
 
 namespace {
 
@@ -27,7 +28,8 @@ constexpr int kRowHeight = 18;
 
 QString gameTypeText(int gameNum)
 {
-    return QString::fromUtf16(kGameTypeNames[static_cast<std::size_t>(gameNum)]);
+    return QCoreApplication::translate("velkora::Settings",
+                                       kGameTypeNames[static_cast<std::size_t>(gameNum)]);
 }
 
 // Whole numbers without a decimal, others with one.
@@ -114,3 +116,5 @@ void SummarySheet::mousePressEvent(QMouseEvent *e)
     e->accept();
     accept();
 }
+
+} // namespace velkora

@@ -11,6 +11,8 @@
 class QLabel;
 class QPushButton;
 
+namespace velkora {
+
 // The figures of a 30-second game that has just run out, in the alert's style: modal over the
 // main window (a sheet on macOS), gone at Return, Escape or a click anywhere on it. It answers
 // no menu command.
@@ -36,3 +38,5 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *e) override;
 };
+
+} // namespace velkora

@@ -5,6 +5,7 @@
 #include "resources/generator/staffgeometry.h"
 #include "resources/picturelist.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -105,8 +106,20 @@ void paintPinstripes(QPainter &p, const QSize &size, const QColor &light, const 
 
 struct Card {
     int question;
-    const char16_t *key;
+    const char *key;
 };
+
+// The pictures' words are translated as the generator draws each language's copy.
+QString artText(const char *source)
+{
+    return QCoreApplication::translate("Artwork", source);
+}
+
+// The clefs as the splash's cards name them, in full.
+constexpr std::array<const char *, kClefCount> kCardClefs{
+    QT_TRANSLATE_NOOP("Artwork", "Treble"), QT_TRANSLATE_NOOP("Artwork", "Bass"),
+    QT_TRANSLATE_NOOP("Artwork", "Soprano"), QT_TRANSLATE_NOOP("Artwork", "Alto"),
+    QT_TRANSLATE_NOOP("Artwork", "Tenor")};
 
 } // namespace
 
@@ -160,6 +173,11 @@ std::vector<Picture> Artist::pictures() const
             {name, QSize(listed.width, listed.height), listed.doubled, painterFor(name)});
     }
     return list;
+}
+
+bool Artist::hasWords(const QString &name)
+{
+    return name == u"Graphs2e" || name == u"mykey12";
 }
 
 QImage Artist::render(const Picture &picture, int ratio)
@@ -337,7 +355,10 @@ void Artist::paintGraphsBackdrop(QPainter &p) const
         }
     }
     p.setRenderHint(QPainter::Antialiasing, false);
-    const char16_t *titles[] = {u"Scores", u"100% Time", u"Av. Scores", u"Av. 100% Time"};
+    //: Titles of the four graphs, written upwards beside them in 13-pixel bold (120 pixels).
+    const char *titles[] = {
+        QT_TRANSLATE_NOOP("Artwork", "Scores"), QT_TRANSLATE_NOOP("Artwork", "100% Time"),
+        QT_TRANSLATE_NOOP("Artwork", "Av. Scores"), QT_TRANSLATE_NOOP("Artwork", "Av. 100% Time")};
     for (int i = 0; i < 4; ++i) {
         const QRect graph(43, 14 + 136 * i, 630, 120);
         p.fillRect(graph.adjusted(1, 1, 3, 3), QColor(0, 0, 0, 40));
@@ -351,7 +372,7 @@ void Artist::paintGraphsBackdrop(QPainter &p) const
         p.translate(22, graph.center().y());
         p.rotate(-90);
         p.setFont(font(sansFamily(), 13, true));
-        const QString title = QString::fromUtf16(titles[i]);
+        const QString title = artText(titles[i]);
         const QRectF box(-60, -9, 120, 18);
         p.setPen(QColor(255, 255, 255, 170));
         p.drawText(box.translated(0, 1), Qt::AlignCenter, title);
@@ -363,45 +384,116 @@ void Artist::paintGraphsBackdrop(QPainter &p) const
 
 void Artist::paintIcon(QPainter &p) const
 {
+    paintIcon(p, kIconSize.width());
+}
+
+// The 64-pixel design, laid out afresh for each size: strokes and staff lines fall on whole
+// pixels, and below 32 pixels the clef and the shadow give way so that the staff, its two sharps
+// and the keys stay legible.
+void Artist::paintIcon(QPainter &p, int size) const
+{
+    const double s = size / 64.0;
+    const bool small = size < 32;
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF tile(3.5, 3.5, 57, 57);
+    const double inset = std::floor(3 * s) + 0.5;
+    const QRectF tile(inset, inset, size - 2 * inset, size - 2 * inset);
+    const double radius = 12 * s;
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 50));
-    p.drawRoundedRect(tile.translated(1, 1.5), 12, 12);
+    if (!small) {
+        p.setBrush(QColor(0, 0, 0, 50));
+        p.drawRoundedRect(tile.translated(1 * s, 1.5 * s), radius, radius);
+    }
     QLinearGradient paper(0, tile.top(), 0, tile.bottom());
     paper.setColorAt(0, QColor(254, 251, 240));
     paper.setColorAt(1, QColor(236, 226, 200));
     p.setBrush(paper);
-    p.setPen(QPen(QColor(30, 60, 120), 1.5));
-    p.drawRoundedRect(tile, 12, 12);
+    const QColor frame(30, 60, 120);
+    p.setPen(QPen(frame, std::max(1.0, 1.5 * s)));
+    p.drawRoundedRect(tile, radius, radius);
 
     // Keys along the bottom of the tile, clipped by its rounded corners.
+    const double edge = std::max(1.0, std::round(s));
     QPainterPath clip;
-    clip.addRoundedRect(tile.adjusted(1, 1, -1, -1), 11, 11);
+    clip.addRoundedRect(tile.adjusted(edge, edge, -edge, -edge), radius - edge, radius - edge);
     p.save();
     p.setClipPath(clip);
-    const double keysTop = 47.5;
-    p.fillRect(QRectF(tile.left(), keysTop - 1, tile.width(), 1.2), QColor(30, 60, 120));
+    // Below 32 pixels every stroke is a whole pixel row or column.
+    const double keysTop = small ? std::round(47 * s) + 1 : std::round(47 * s) + 0.5;
+    if (small)
+        p.fillRect(QRectF(tile.left(), keysTop - 1, tile.width(), 1), frame);
+    else
+        p.fillRect(QRectF(tile.left(), keysTop - 1 * s, tile.width(), std::max(1.0, 1.2 * s)),
+                   frame);
     const double keyWidth = tile.width() / 8;
+    const double keyGap = small ? 0.5 : 0.4 * s;
     for (int i = 0; i < 8; ++i) {
         const QRectF key(tile.left() + i * keyWidth, keysTop, keyWidth, tile.bottom() - keysTop);
-        p.fillRect(key.adjusted(0.4, 0, -0.4, 0), QColor(252, 252, 250));
+        p.fillRect(key.adjusted(keyGap, 0, -keyGap, 0), QColor(252, 252, 250));
     }
+    const double blackWidth = small ? 1.0 : 4.4 * s;
+    const double blackHeight = small ? std::max(2.0, std::round(8 * s)) : 8 * s;
     const int blacks[] = {1, 2, 4, 5, 6};
-    for (int b : blacks)
-        p.fillRect(QRectF(tile.left() + b * keyWidth - 2.2, keysTop, 4.4, 8), QColor(20, 20, 24));
+    for (int b : blacks) {
+        double left = tile.left() + b * keyWidth - blackWidth / 2;
+        if (small)
+            left = std::round(left);
+        p.fillRect(QRectF(left, keysTop, blackWidth, blackHeight), QColor(20, 20, 24));
+    }
     p.restore();
 
-    const double space = 5.0;
-    const double bottomY = 36.5;
+    const QColor ink(40, 40, 48);
+    const QColor sharp(170, 24, 30);
+    if (small) {
+        // Five one-pixel lines two pixels apart, centred between the frame and the keys, and
+        // two sharps drawn as pixel crosses: F sharp on the top line, C sharp in the third space.
+        const int top = static_cast<int>(std::floor(tile.top() + edge));
+        const int last = static_cast<int>(keysTop) - 3;
+        const int space = 2;
+        const int free = last - top + 1 - (4 * space + 1);
+        const int bottomRow = last - free / 2;
+        const int left = static_cast<int>(std::ceil(tile.left() + edge));
+        const int right = static_cast<int>(std::floor(tile.right() - edge));
+        for (int line = 0; line < 5; ++line)
+            p.fillRect(QRect(left, bottomRow - line * space, right - left, 1), ink);
+        p.save();
+        p.setClipPath(clip);
+        const auto pixelSharp = [&](int x, int row) {
+            p.fillRect(QRect(x + 1, row - 2, 1, 5), sharp);
+            p.fillRect(QRect(x + 3, row - 2, 1, 5), sharp);
+            p.fillRect(QRect(x, row - 1, 5, 1), sharp);
+            p.fillRect(QRect(x, row + 1, 5, 1), sharp);
+        };
+        const int first = size / 2 - 5;
+        pixelSharp(first, bottomRow - 4 * space);
+        pixelSharp(first + 5, bottomRow - 5 * space / 2);
+        p.restore();
+        return;
+    }
+
+    // The staff: whole-pixel line spacing, its lines centred on pixel rows.
+    const double space = std::round(5 * s);
+    const double thickness = std::round(s);
+    const double bottomY = std::round(36 * s) + 0.5;
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(40, 40, 48));
-    paintLines(p, 8, 56, bottomY, space, 1.0);
+    p.setPen(ink);
+    paintLines(p, std::round(8 * s), std::round(56 * s), bottomY, space, thickness);
     p.setRenderHint(QPainter::Antialiasing, true);
-    paintGlyph(p, Glyph::GClef, 10, bottomY - space, space, QColor(10, 14, 30));
+    paintGlyph(p, Glyph::GClef, std::round(10 * s), bottomY - space, space, QColor(10, 14, 30));
     // D major: F sharp on the top line, C sharp in the third space.
-    paintGlyph(p, Glyph::Sharp, 30, bottomY - 4 * space, space, QColor(170, 24, 30));
-    paintGlyph(p, Glyph::Sharp, 37, bottomY - 2.5 * space, space, QColor(170, 24, 30));
+    const double firstSharp = std::round(30 * s);
+    paintGlyph(p, Glyph::Sharp, firstSharp, bottomY - 4 * space, space, sharp);
+    paintGlyph(p, Glyph::Sharp, firstSharp + std::round(7 * s), bottomY - 2.5 * space, space,
+               sharp);
+}
+
+QImage Artist::renderIcon(int size) const
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    paintIcon(p, size);
+    p.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 void Artist::paintSplash(QPainter &p) const
@@ -433,15 +525,18 @@ void Artist::paintSplash(QPainter &p) const
     p.drawText(titleBox, Qt::AlignCenter, QStringLiteral("Velkora"));
     p.setFont(font(sansFamily(), 22));
     p.setPen(QColor(84, 92, 104));
-    p.drawText(QRectF(0, 160, kSplashSize.width(), 32), Qt::AlignCenter,
-               QStringLiteral("Reading and writing key signatures in five clefs"));
+    p.drawText(
+        QRectF(0, 160, kSplashSize.width(), 32), Qt::AlignCenter,
+        //: The splash screen's subtitle, 22 pixels, at most 735 pixels wide.
+        artText(QT_TRANSLATE_NOOP("Artwork", "Reading and writing key signatures in five clefs")));
 
     // Five staves, one per clef, each carrying a signature.
-    const Card cards[] = {{9, u"D major"},
-                          {19, u"E\u266D major"},
-                          {38, u"G major"},
-                          {48, u"A\u266D major"},
-                          {72, u"B major"}};
+    //: The keys of the splash screen's five cards, 132 pixels wide.
+    const Card cards[] = {{9, QT_TRANSLATE_NOOP("Artwork", "D major")},
+                          {19, QT_TRANSLATE_NOOP("Artwork", "E♭ major")},
+                          {38, QT_TRANSLATE_NOOP("Artwork", "G major")},
+                          {48, QT_TRANSLATE_NOOP("Artwork", "A♭ major")},
+                          {72, QT_TRANSLATE_NOOP("Artwork", "B major")}};
     const double cardWidth = 132, cardHeight = 122, gap = 9;
     const double left = (kSplashSize.width() - 5 * cardWidth - 4 * gap) / 2;
     const double top = 214;
@@ -462,11 +557,11 @@ void Artist::paintSplash(QPainter &p) const
         p.setFont(font(sansFamily(), 12, true));
         p.setPen(QColor(28, 48, 92));
         p.drawText(QRectF(card.left(), card.top() + 84, cardWidth, 16), Qt::AlignCenter,
-                   QString::fromUtf16(kClefNames[static_cast<std::size_t>(q.clefIndex())]));
+                   artText(kCardClefs[static_cast<std::size_t>(q.clefIndex())]));
         p.setFont(font(sansFamily(), 12));
         p.setPen(QColor(84, 92, 104));
         p.drawText(QRectF(card.left(), card.top() + 100, cardWidth, 16), Qt::AlignCenter,
-                   QString::fromUtf16(cards[i].key));
+                   artText(cards[i].key));
     }
 
     // Two octaves of keys along the foot, the tonics of the cards picked out.
@@ -527,7 +622,7 @@ QImage Artist::contactSheet(int scale) const
         p.setFont(font(sansFamily(), 13, true));
         p.setPen(Qt::black);
         p.drawText(QRect(0, header + c * cellH, margin, 81), Qt::AlignCenter,
-                   QString::fromUtf16(kClefNames[static_cast<std::size_t>(c)]));
+                   QString::fromLatin1(kClefNames[static_cast<std::size_t>(c)]));
         for (int s = 0; s < kSignatureCount; ++s) {
             const int n = c * kSignatureCount + s;
             p.save();
@@ -540,7 +635,7 @@ QImage Artist::contactSheet(int scale) const
                        Qt::AlignCenter,
                        QStringLiteral("k%1 %2 major")
                            .arg(n)
-                           .arg(QString::fromUtf16(kTonicNames[static_cast<std::size_t>(s + 1)])));
+                           .arg(QString::fromLatin1(kTonicNames[static_cast<std::size_t>(s + 1)])));
         }
     }
     p.end();

@@ -30,6 +30,10 @@ public:
     // Every picture resources/pictures.txt lists; a name it has no drawing for gets no paint.
     std::vector<Picture> pictures() const;
 
+    // The pictures with words in them; each language gets its own copy, <language>/<name>.png
+    // (the build lists the same names).
+    static bool hasWords(const QString &name);
+
     // The picture painted at devicePixelRatio 1 or 2: the image has size * ratio pixels.
     static QImage render(const Picture &picture, int ratio);
 
@@ -43,7 +47,10 @@ public:
     void paintDrawerBackdrop(QPainter &p) const;
     void paintPanelBackdrop(QPainter &p) const;
     void paintGraphsBackdrop(QPainter &p) const;
-    void paintIcon(QPainter &p) const;
+    void paintIcon(QPainter &p) const;           // the 64-pixel window icon
+    void paintIcon(QPainter &p, int size) const; // the same artwork drawn for size x size pixels
+    // The application icon for the desktop: size x size pixels on a transparent ground.
+    QImage renderIcon(int size) const;
     void paintSplash(QPainter &p) const;
 
 private:

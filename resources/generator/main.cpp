@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Writes every picture of the application as <name>.png (and <name>@2x.png where the picture
-// comes in double resolution), or a contact sheet of all the staves.
-//   velkora_artgen --font emmentaler.otf --out DIR [--text-font FILE]... [--sheet FILE
-//   [--sheet-scale N]]
+// comes in double resolution), a contact sheet of all the staves, or the desktop icons; with
+// --translation velkora_<language>.qm also DIR/<language>/<name>.png of the pictures with words.
+//   velkora_artgen --font emmentaler.otf --out DIR [--translation FILE]... [--text-font FILE]...
+//   [--sheet FILE
+//   [--sheet-scale N]] [--icons DIR --icon-size N...]
 #include "resources/generator/artwork.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -30,7 +34,20 @@ int main(int argc, char **argv)
     const QCommandLineOption sheetScaleOption(QStringLiteral("sheet-scale"),
                                               QStringLiteral("scale of the contact sheet"),
                                               QStringLiteral("n"), QStringLiteral("1"));
-    parser.addOptions({fontOption, outOption, textFontOption, sheetOption, sheetScaleOption});
+    const QCommandLineOption iconsOption(
+        QStringLiteral("icons"),
+        QStringLiteral("write the desktop icons as NxN.png into this folder"),
+        QStringLiteral("dir"));
+    const QCommandLineOption iconSizeOption(QStringLiteral("icon-size"),
+                                            QStringLiteral("a desktop icon size in pixels"),
+                                            QStringLiteral("n"));
+    const QCommandLineOption translationOption(
+        QStringLiteral("translation"),
+        QStringLiteral(
+            "also draw the pictures with words in the language of velkora_<language>.qm"),
+        QStringLiteral("file"));
+    parser.addOptions({translationOption, fontOption, outOption, textFontOption, sheetOption,
+                       sheetScaleOption, iconsOption, iconSizeOption});
     parser.process(app);
 
     for (const QString &file : parser.values(textFontOption))
@@ -70,12 +87,51 @@ int main(int argc, char **argv)
             }
         }
     }
+    if (parser.isSet(outOption)) {
+        // Each language's copy of the pictures with words, in a folder of its own.
+        for (const QString &file : parser.values(translationOption)) {
+            const QString language = QFileInfo(file).completeBaseName().section(u'_', 1);
+            const QDir out(QDir(parser.value(outOption)).filePath(language));
+            QTranslator translator;
+            if (language.isEmpty() || !translator.load(file) || !out.mkpath(QStringLiteral("."))) {
+                std::fprintf(stderr, "velkora_artgen: cannot use the translation %s\n",
+                             qPrintable(file));
+                return 1;
+            }
+            QCoreApplication::installTranslator(&translator);
+            for (const auto &picture : artist.pictures()) {
+                if (!velkora::artwork::Artist::hasWords(picture.name))
+                    continue;
+                const QString target = out.filePath(picture.name + QStringLiteral(".png"));
+                if (!velkora::artwork::Artist::render(picture, 1).save(target)) {
+                    std::fprintf(stderr, "velkora_artgen: cannot write %s\n", qPrintable(target));
+                    return 1;
+                }
+            }
+            QCoreApplication::removeTranslator(&translator);
+        }
+    }
     if (parser.isSet(sheetOption)) {
         const int scale = std::max(1, parser.value(sheetScaleOption).toInt());
         if (!artist.contactSheet(scale).save(parser.value(sheetOption))) {
             std::fprintf(stderr, "velkora_artgen: cannot write %s\n",
                          qPrintable(parser.value(sheetOption)));
             return 1;
+        }
+    }
+    if (parser.isSet(iconsOption)) {
+        const QDir out(parser.value(iconsOption));
+        if (!out.mkpath(QStringLiteral("."))) {
+            std::fprintf(stderr, "velkora_artgen: cannot create %s\n", qPrintable(out.path()));
+            return 1;
+        }
+        for (const QString &value : parser.values(iconSizeOption)) {
+            const int size = value.toInt();
+            const QString file = out.filePath(QStringLiteral("%1x%1.png").arg(size));
+            if (size < 16 || !artist.renderIcon(size).save(file)) {
+                std::fprintf(stderr, "velkora_artgen: cannot write %s\n", qPrintable(file));
+                return 1;
+            }
         }
     }
     return 0;

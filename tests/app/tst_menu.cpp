@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace velkora;
 using velkora::Instance;
 using velkora::Menu;
 using velkora::MenuCommand;

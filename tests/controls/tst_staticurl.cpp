@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "controls/staticurl.h"
 
+#include "platform/desktop.h"
+
 #include <QDesktopServices>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
@@ -37,6 +40,8 @@ private Q_SLOTS:
     void releaseOpensOnlyStrictlyInside();
     void emptyAddressOpensTheCaption();
     void colourFollowsPointerAndPress();
+    void addressNobodyOpensIsReported_data();
+    void addressNobodyOpensIsReported();
 
 private:
     void send(QEvent::Type type, QPoint p);
@@ -135,6 +140,37 @@ void TestStaticURL::colourFollowsPointerAndPress()
     QCOMPARE(m_label->TextColor(), StaticURL::kNormal);
     QCoreApplication::sendEvent(m_label, &enter);
     QCOMPARE(m_label->TextColor(), StaticURL::kHover);
+}
+
+void TestStaticURL::addressNobodyOpensIsReported_data()
+{
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<int>("reports");
+    QTest::newRow("opened") << true << QPoint(100, 6) << 0;
+    QTest::newRow("nothing could open it") << false << QPoint(100, 6) << 1;
+    QTest::newRow("released outside") << false << QPoint(100, 13) << 0;
+}
+
+void TestStaticURL::addressNobodyOpensIsReported()
+{
+    QFETCH(bool, opens);
+    QFETCH(QPoint, release);
+    QFETCH(int, reports);
+    int tries = 0;
+    setUrlOpener([&](const QUrl &) {
+        ++tries;
+        return opens;
+    });
+    QSignalSpy failed(m_label, &StaticURL::ShowURLFailed);
+    send(QEvent::MouseButtonPress, QPoint(100, 6));
+    send(QEvent::MouseButtonRelease, release);
+    setUrlOpener({});
+    QCOMPARE(failed.size(), reports);
+    if (reports)
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("mailto:someone@example.org"));
+    QCOMPARE(tries, release == QPoint(100, 6) ? 1 : 0);
+    QCOMPARE(m_label->TextColor(), StaticURL::kNormal);
 }
 
 QTEST_MAIN(TestStaticURL)

@@ -37,7 +37,7 @@ private Q_SLOTS:
 
 void TestDrawerCarbonEvents::cleanup()
 {
-    os::setCallHook({});
+    os::resetDrawerServices();
     setSystemLogSink({});
 }
 

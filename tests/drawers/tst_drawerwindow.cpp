@@ -34,7 +34,7 @@ private Q_SLOTS:
 
 void TestDrawerWindow::cleanup()
 {
-    os::setCallHook({});
+    os::resetDrawerServices();
     setSystemLogSink({});
 }
 

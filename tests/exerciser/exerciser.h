@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "exerciser/events.h"
+
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
@@ -26,35 +28,6 @@ class ScopedClock;
 
 namespace velkora::exerciser {
 
-// One pseudo-random user or timer event. Its numbers are fixed when the list is made; what
-// they point at (which window, which control, which timer) is decided against the state of
-// the application when the event runs, so any sub-list of a run is itself a valid run.
-struct Event {
-    enum Kind {
-        Click,       // left click at a point of a window
-        RightClick,  // right click at a point of a window
-        DoubleClick, // double click at a point of a window
-        AimedClick,  // click inside a visible control of a window
-        RightAnswer, // click on the right key or staff, when a question waits
-        Drag,        // press, a few moves anywhere, release
-        Key,         // a key stroke to the window in front
-        Space,       // the space bar to the window in front
-        MenuCommand, // one of the shared menu's actions
-        Slider,      // a slider moved to a position
-        Timer,       // one of the running timers fires
-        Clock,       // the wall clock moves on
-        CloseWindow, // a window other than the main window is closed
-        KindCount
-    };
-    Kind kind = Click;
-    double a = 0, b = 0, c = 0, d = 0; // positions and choices, each in [0, 1)
-    quint32 n = 0;                     // a second source of choices
-};
-
-// The events of a seed, always the same for the same seed and count.
-std::vector<Event> makeEvents(quint64 seed, int count);
-QString describe(const Event &e);
-
 struct Failure {
     int position = 0; // in the list that was run
     QString message;
@@ -67,14 +40,8 @@ struct Figures {
     int seriesWraps = 0;
     int quitRequests = 0;
     int maxYieldsPerEvent = 0;
-    double maxEventMs = 0;
-    double p99EventMs = 0;
-    double medianEventMs = 0;
-    int slowEvents = 0; // over the handler budget once
-    int slowestPosition = -1;
-    double mainWindowOpenMs = 0; // the event that brought up the main window
-    int nestedLoops = 0;         // handlers that ran an event loop of their own
-    QString nestedLoopWindow;    // the window of the last one
+    int nestedLoops = 0;      // handlers that ran an event loop of their own
+    QString nestedLoopWindow; // the window of the last one
 };
 
 // Drives the real application: it starts the program as the entry does (splash first) and
@@ -83,34 +50,48 @@ class Exerciser : public QObject {
     Q_OBJECT
 public:
     static constexpr int kMaxYieldsPerEvent = 2000;
-    static constexpr double kHandlerBudgetMs = 50.0;
 
     explicit Exerciser(quint64 seed, QObject *parent = nullptr);
     ~Exerciser() override;
 
     // Runs the events in order, checking every invariant after each. Stops at the first
-    // failure. When timeLast is set, the time of the last event is kept in lastEventMs.
+    // failure.
     std::optional<Failure> run(const std::vector<Event> &events);
 
     const Figures &figures() const { return m_figures; }
-    double lastEventMs() const { return m_lastEventMs; }
-    // Positions of events that took longer than the handler budget.
-    const std::vector<int> &slowPositions() const { return m_slow; }
+    // How long each event that ran took, from its start to the end of its settling, in ms
+    // (the benchmarks read them; no test does).
+    const std::vector<double> &eventMs() const { return m_times; }
+    // The position of the event that brought up the main window, -1 while it is not up.
+    int mainWindowOpenedAt() const { return m_openedAt; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Snapshot;
+    // What the checks compare before and after a step.
+    struct Snapshot {
+        bool exists = false;
+        int counter = 0;
+        bool playing = false;
+        bool shown = false;
+        int gameNum = 0;
+        int keypic0 = 0;
+        int scaleOffset = 0;
+        int savedFour = 0;
+        qint64 testStart = 0;
+        QString label;
+    };
 
     void start();
     void perform(const Event &e);
     std::optional<QString> check(const Event &e, const Snapshot &before);
     Snapshot snapshot() const;
     void settle();
-    void summarise();
+    void finish();
     QString windowList() const;
 
+    // Input delivery (input.cpp).
     std::vector<QWidget *> windows() const;
     QWidget *pickWindow(double choice) const;
     QWidget *frontWindow(double choice) const;
@@ -127,6 +108,7 @@ private:
     void slider(const Event &e);
     void fireTimer(const Event &e);
     void closeWindow(const Event &e);
+    // The answer oracle (oracle.cpp).
     // What one step may have judged: nothing (or a Start), or the answer its release brought.
     std::optional<QString> checkJudgement(const Snapshot &before, int what, int score);
     void note(std::optional<QString> bad);
@@ -147,8 +129,7 @@ private:
     QPointer<QTimer> m_firing;
     Figures m_figures;
     std::vector<double> m_times;
-    std::vector<int> m_slow;
-    double m_lastEventMs = 0;
+    int m_openedAt = -1;
     int m_yields = 0;
     int m_probe = 0;
 

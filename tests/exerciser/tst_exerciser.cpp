@@ -4,17 +4,16 @@
 // and the shortest list of events found that still fails in a fresh process.
 #include "app/app.h"
 #include "exerciser/exerciser.h"
+#include "exerciser/replay.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QTest>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
 
+using namespace velkora;
 using namespace velkora::exerciser;
 
 namespace {
@@ -24,47 +23,6 @@ int envInt(const char *name, int fallback)
     bool ok = false;
     const int v = qEnvironmentVariableIntValue(name, &ok);
     return ok ? v : fallback;
-}
-
-struct Replay {
-    bool failed = false;
-    QString message;
-    double lastMs = 0;
-};
-
-// Runs the chosen events of the seed in a fresh process: the main window lives for a run, so
-// a fresh start is a fresh program.
-Replay replayInChild(quint64 seed, int count, const std::vector<int> &indices, bool timeLast)
-{
-    QTemporaryFile list;
-    Replay r;
-    if (!list.open())
-        return r;
-    {
-        QTextStream out(&list);
-        for (int i : indices)
-            out << i << '\n';
-    }
-    list.flush();
-    QStringList args{QStringLiteral("--replay"), QString::number(seed), QString::number(count),
-                     list.fileName()};
-    if (timeLast)
-        args << QStringLiteral("--time-last");
-    QProcess p;
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(QCoreApplication::applicationFilePath(), args);
-    p.waitForFinished(-1);
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    for (const QString &line : out.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("FAIL ")))
-            r.message = line.mid(5);
-        if (line.startsWith(QLatin1String("LASTMS ")))
-            r.lastMs = line.mid(7).toDouble();
-    }
-    r.failed = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
-    if (r.failed && r.message.isEmpty())
-        r.message = QStringLiteral("the process ended abnormally (%1)").arg(p.exitCode());
-    return r;
 }
 
 // The message without its figures, to tell one fault from another while minimising.
@@ -119,30 +77,6 @@ QString listing(quint64 seed, int count, const std::vector<int> &list)
     return s;
 }
 
-int replayMain(const QStringList &args)
-{
-    // --replay SEED COUNT LISTFILE [--time-last]
-    const quint64 seed = args.value(2).toULongLong();
-    const int count = args.value(3).toInt();
-    QFile file(args.value(4));
-    if (!file.open(QIODevice::ReadOnly))
-        return 2;
-    const std::vector<Event> all = makeEvents(seed, count);
-    std::vector<Event> chosen;
-    for (const QByteArray &line : file.readAll().split('\n'))
-        if (!line.trimmed().isEmpty())
-            chosen.push_back(all[static_cast<std::size_t>(line.toInt())]);
-    Exerciser exerciser(seed);
-    const auto failure = exerciser.run(chosen);
-    if (args.contains(QLatin1String("--time-last")))
-        std::printf("LASTMS %f\n", exerciser.lastEventMs());
-    if (failure) {
-        std::printf("FAIL %s\n", qPrintable(failure->message));
-        return 1;
-    }
-    return 0;
-}
-
 } // namespace
 
 class TestExerciser : public QObject {
@@ -163,18 +97,14 @@ void TestExerciser::randomEventsKeepEveryInvariant()
     const auto failure = exerciser.run(events);
     const Figures &f = exerciser.figures();
     // Printed directly: the test log caps its messages, and these figures must always show.
-    std::printf(
-        "exerciser: seed %llu: %d events in %.1f s, %d answers judged, %d games started, %d series "
-        "wraps, "
-        "%d quit requests; per event median %.3f ms, p99 %.3f ms, max %.2f ms (event %d); "
-        "at most %d yields in one event; %d over %g ms once; opening the main window took %.1f ms; "
-        "%d nested event loops closed (last in %s)\n",
-        static_cast<unsigned long long>(seed), f.events,
-        static_cast<double>(wall.elapsed()) / 1000.0, f.answersJudged, f.gamesStarted,
-        f.seriesWraps, f.quitRequests, f.medianEventMs, f.p99EventMs, f.maxEventMs,
-        f.slowestPosition, f.maxYieldsPerEvent, f.slowEvents, Exerciser::kHandlerBudgetMs,
-        f.mainWindowOpenMs, f.nestedLoops,
-        f.nestedLoopWindow.isEmpty() ? "none" : qPrintable(f.nestedLoopWindow));
+    std::printf("exerciser: seed %llu: %d events in %.1f s, %d answers judged, %d games started, "
+                "%d series wraps, "
+                "%d quit requests; at most %d yields in one event; %d nested event loops closed "
+                "(last in %s)\n",
+                static_cast<unsigned long long>(seed), f.events,
+                static_cast<double>(wall.elapsed()) / 1000.0, f.answersJudged, f.gamesStarted,
+                f.seriesWraps, f.quitRequests, f.maxYieldsPerEvent, f.nestedLoops,
+                f.nestedLoopWindow.isEmpty() ? "none" : qPrintable(f.nestedLoopWindow));
     std::fflush(stdout);
 
     if (failure) {
@@ -203,36 +133,13 @@ void TestExerciser::randomEventsKeepEveryInvariant()
         }
         QFAIL(qPrintable(report));
     }
-
-    // A slow event counts only when it is slow again, three times over, from a fresh start: a
-    // busy machine must not fail the run. Only the first few are retried. Under the sanitizers
-    // (VELKORA_EXERCISER_BUDGET_MS=0) the times are figures only.
-    if (envInt("VELKORA_EXERCISER_BUDGET_MS", 50) == 0)
-        return;
-    int retried = 0;
-    for (int position : exerciser.slowPositions()) {
-        if (retried++ == 3)
-            break;
-        std::vector<int> prefix;
-        for (int i = 0; i <= position; ++i)
-            prefix.push_back(i);
-        double fastest = 1e9;
-        for (int round = 0; round < 3 && fastest > Exerciser::kHandlerBudgetMs; ++round)
-            fastest = std::min(fastest, replayInChild(seed, count, prefix, true).lastMs);
-        if (fastest > Exerciser::kHandlerBudgetMs)
-            QFAIL(qPrintable(QStringLiteral("seed %1, event %2 (%3) takes %4 ms every time")
-                                 .arg(seed)
-                                 .arg(position)
-                                 .arg(describe(events[static_cast<std::size_t>(position)]))
-                                 .arg(fastest)));
-    }
 }
 
 int main(int argc, char **argv)
 {
     App app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.value(1) == QLatin1String("--replay"))
+    if (isReplay(args))
         return replayMain(args);
     TestExerciser test;
     return QTest::qExec(&test, argc, argv);

@@ -18,6 +18,7 @@ QPoint contentPosition(const FixedWindow &w, const QWidget &content)
 class TestDrawerServices : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup();
     void openDrawerHangsOnItsEdgeShortenedByTheOffsets_data();
     void openDrawerHangsOnItsEdgeShortenedByTheOffsets();
     void closedDrawersLeaveTheWindowItsContentSize();
@@ -29,6 +30,11 @@ private Q_SLOTS:
     void lastInstalledHandlerIsAskedFirst();
     void drawerPanelsAreAmongTheOpenWindows();
 };
+
+void TestDrawerServices::cleanup()
+{
+    os::resetDrawerServices();
+}
 
 void TestDrawerServices::openDrawerHangsOnItsEdgeShortenedByTheOffsets_data()
 {

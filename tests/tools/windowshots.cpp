@@ -3,9 +3,11 @@
 // changes that must not move a pixel: windowshots <directory>.
 #include "app/instance.h"
 #include "app/module1.h"
+#include "app/translation.h"
 #include "app/wiring.h"
 #include "controls/menu.h"
 #include "drawers/settings.h"
+#include "drawers/settings2.h"
 #include "platform/random.h"
 #include "stats/graphdata.h"
 #include "stats/graphwindow.h"
@@ -32,6 +34,8 @@
 
 #include <utility>
 
+using namespace velkora;
+
 namespace {
 
 QString g_dir;
@@ -50,6 +54,20 @@ void shot(QWidget *w, const QString &name)
     w->grab().save(QDir(g_dir).filePath(name + QStringLiteral(".png")));
 }
 
+void clickAt(Window1 *w, QWidget *target, bool writing)
+{
+    const QPoint at = writing ? target->mapTo(w, target->rect().center())
+                              : velkora::test::uncoveredPoint(target, w);
+    static int stamp = 1;
+    QWindow *win = w->windowHandle();
+    for (auto [state, type] : {std::pair{Qt::MouseButtons(Qt::LeftButton), QEvent::MouseButtonPress},
+                               std::pair{Qt::MouseButtons(Qt::NoButton), QEvent::MouseButtonRelease}}) {
+        qt_handleMouseEvent(win, at, win->mapToGlobal(at), state, Qt::LeftButton, type, {}, stamp);
+        stamp += 1000; // never a double click
+        settle();
+    }
+}
+
 void clickRight(Window1 *w)
 {
     QWidget *target = nullptr;
@@ -65,20 +83,8 @@ void clickRight(Window1 *w)
                 target = k;
         }
     }
-    if (!target)
-        return;
-    const QPoint at = velkora::isWritingGame(Module1::gGameNum)
-                          ? target->mapTo(w, target->rect().center())
-                          : velkora::test::uncoveredPoint(target, w);
-    static int stamp = 1;
-    QWindow *win = w->windowHandle();
-    for (auto [state, type] :
-         {std::pair{Qt::MouseButtons(Qt::LeftButton), QEvent::MouseButtonPress},
-          std::pair{Qt::MouseButtons(Qt::NoButton), QEvent::MouseButtonRelease}}) {
-        qt_handleMouseEvent(win, at, win->mapToGlobal(at), state, Qt::LeftButton, type, {}, stamp);
-        stamp += 1000; // never a double click
-        settle();
-    }
+    if (target)
+        clickAt(w, target, velkora::isWritingGame(Module1::gGameNum));
 }
 
 void startGame(Window1 *w, int type)
@@ -98,6 +104,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Module1::reset();
     QApplication app(argc, argv);
+    // The user's language, as the program chooses it: LANGUAGE=de windowshots dir.
+    velkora::installTranslations();
     g_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
     QDir().mkpath(g_dir);
     velkora::seedRnd(1);
@@ -149,5 +157,16 @@ int main(int argc, char **argv)
     AlertWindow *alert = velkora::Instance<AlertWindow>::get();
     alert->show();
     shot(alert, QStringLiteral("alert"));
+    alert->close();
+    settle();
+
+    // After the pictures above, so that they stay as they were: the drawers, and the tonics
+    // written over wrongly chosen staves.
+    shot(w->Drawer, QStringLiteral("drawer-settings"));
+    shot(w->Drawer2, QStringLiteral("drawer-scores"));
+    startGame(w, 3);
+    for (int i = 1; i < 4; ++i)
+        clickAt(w, w->StaffCanvas[std::size_t((w->SavedFour + i) % 4)], true);
+    shot(w, QStringLiteral("main-writing-wrong"));
     return 0;
 }

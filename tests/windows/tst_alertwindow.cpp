@@ -5,16 +5,19 @@
 #include "app/module1.h"
 #include "app/wiring.h"
 #include "trainer/window1.h"
-#include "windows/windowframe.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+using namespace velkora;
 
 using velkora::Instance;
 
@@ -46,6 +49,46 @@ private Q_SLOTS:
         QVERIFY(order.indexOf(a.StaticText2) > order.indexOf(a.StaticText1));
         QVERIFY(!a.Canvas3->pixmap().isNull());
         QVERIFY(a.PushButton1->isDefault());
+        QVERIFY(!a.CopyText);
+    }
+
+    void otherMessageWithALineToCopy()
+    {
+        QWidget owner;
+        owner.resize(400, 200);
+        owner.show();
+        QPointer<AlertWindow> a = new AlertWindow(QStringLiteral("Something went wrong."),
+                                                  QStringLiteral("me+keys@example.org"), &owner);
+        a->showModalWithin(&owner);
+        QVERIFY(QTest::qWaitForWindowExposed(a));
+        QCOMPARE(a->windowTitle(), QStringLiteral("Alert!"));
+        QCOMPARE(a->StaticText1->text(), QStringLiteral("Something went wrong."));
+        QCOMPARE(a->StaticText2->text(), QStringLiteral("Something went wrong."));
+        QCOMPARE(a->StaticText2->pos(), a->StaticText1->pos() - QPoint(1, 1));
+        QCOMPARE(a->windowModality(), Qt::WindowModal);
+
+        // The line reads as text of the alert, below the message and clear of the button.
+        QVERIFY(a->CopyText);
+        QCOMPARE(a->CopyText->text(), QStringLiteral("me+keys@example.org"));
+        QVERIFY(a->CopyText->isReadOnly());
+        QVERIFY(!a->CopyText->hasFrame());
+        QVERIFY(a->CopyText->geometry().top() > a->StaticText1->geometry().bottom());
+        QVERIFY(!a->CopyText->geometry().intersects(a->PushButton1->geometry()));
+        QVERIFY(a->CopyText->parentWidget()->rect().contains(a->CopyText->geometry()));
+
+        // It starts selected and focused: a copy takes it whole; typing changes nothing.
+        QCOMPARE(QApplication::focusWidget(), a->CopyText);
+        QCOMPARE(a->CopyText->selectedText(), QStringLiteral("me+keys@example.org"));
+        QApplication::clipboard()->clear();
+        QTest::keySequence(a->CopyText, QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("me+keys@example.org"));
+        QTest::keyClicks(a->CopyText, QStringLiteral("x"));
+        QCOMPARE(a->CopyText->text(), QStringLiteral("me+keys@example.org"));
+
+        // Return still means OK.
+        QTest::keyClick(a->CopyText, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(a.isNull());
     }
 
     void blocksTheMainWindowUntilDismissed_data()

@@ -5,15 +5,20 @@
 #include "app/config.h"
 #include "controls/picture.h"
 #include "controls/staticurl.h"
-#include "windows/windowframe.h"
+#include "platform/desktop.h"
+#include "windows/alertwindow.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+
+using namespace velkora;
 
 // Stands in for the user's mail program.
 class MailCatcher : public QObject {
@@ -50,6 +55,7 @@ private Q_SLOTS:
     void init()
     {
         QFile::remove(velkora::config::userConfigFile());
+        velkora::config::forgetSettings();
         m_mail.opened.clear();
     }
 
@@ -144,6 +150,57 @@ private Q_SLOTS:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(box.isNull());
+    }
+
+    void mailLinkNobodyOpensShowsTheAddress_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("build default") << QByteArray() << VELKORA_AUTHOR_EMAIL;
+        QTest::newRow("plus, encoded in the link")
+            << QByteArray("author_email=me+keys@example.org\n") << "me+keys@example.org";
+    }
+    void mailLinkNobodyOpensShowsTheAddress()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, address);
+        if (!file.isNull())
+            writeConfig(file);
+        velkora::setUrlOpener([](const QUrl &) { return false; });
+        QPointer<AquaAboutBox> box = new AquaAboutBox;
+        box->show();
+        QVERIFY(!box->findChild<AlertWindow *>());
+        QTest::mouseClick(box->homePage, Qt::LeftButton, {}, centreOf(box->homePage));
+        velkora::setUrlOpener({});
+
+        QPointer<AlertWindow> alert = box->findChild<AlertWindow *>();
+        QVERIFY(alert);
+        QVERIFY(alert->isVisible());
+        QCOMPARE(alert->windowModality(), Qt::WindowModal);
+        QCOMPARE(alert->StaticText2->text(),
+                 QStringLiteral("No program could open the mail link."));
+        QVERIFY(alert->CopyText);
+        QCOMPARE(alert->CopyText->text(), address);
+        QCOMPARE(alert->CopyText->selectedText(), address);
+        QVERIFY(box->isVisible());
+
+        QTest::mouseClick(alert->PushButton1, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(alert.isNull());
+        QVERIFY(box->isVisible());
+        box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(box.isNull());
+    }
+
+    void mailLinkOpenedShowsNoAlert()
+    {
+        velkora::setUrlOpener([](const QUrl &) { return true; });
+        AquaAboutBox box;
+        box.show();
+        QTest::mouseClick(box.homePage, Qt::LeftButton, {}, centreOf(box.homePage));
+        velkora::setUrlOpener({});
+        QVERIFY(!box.findChild<AlertWindow *>());
     }
 
     void clickOnTheBackgroundCloses_data()

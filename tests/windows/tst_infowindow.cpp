@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QWindow>
 
+using namespace velkora;
+
 using velkora::Instance;
 using velkora::Menu;
 using velkora::MenuCommand;

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace velkora;
+
 class TestLicense : public QObject {
     Q_OBJECT
 

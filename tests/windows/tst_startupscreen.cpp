@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace velkora;
+
 class TestStartupScreen : public QObject {
     Q_OBJECT
 

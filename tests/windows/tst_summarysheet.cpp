@@ -5,7 +5,7 @@
 #include "app/wiring.h"
 #include "trainer/window1.h"
 #include "windows/auxwindows.h"
-#include "windows/windowframe.h"
+#include "controls/backdroparea.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -5,7 +5,9 @@
 
 #include <optional>
 
+namespace velkora {
 class Window1;
+}
 
 namespace velkora::exerciser {
 

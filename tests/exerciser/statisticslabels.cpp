@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "exerciser/observers.h"
+#include "exerciser/statisticslabels.h"
 
 #include "app/module1.h"
 #include "drawers/settings2.h"

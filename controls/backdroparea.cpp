@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "windows/windowframe.h"
+#include "controls/backdroparea.h"
 
 #include "controls/menu.h"
-#include "platform/windowservices.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace velkora {
@@ -53,22 +50,6 @@ BackdropArea *setUpWithMenu(QWidget *window, QSize contentSize, QColor colour)
     layout->addWidget(content);
     Menu::get()->installOn(window);
     return content;
-}
-
-void centreOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen();
-    if (!screen)
-        return;
-    const QSize size = window->sizeHint().expandedTo(window->size());
-    window->move(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen->availableGeometry())
-            .topLeft());
-}
-
-void removeMinimiseBox(QWidget *window)
-{
-    ChangeWindowAttributes(window, 0, kWindowCollapseBoxAttribute);
 }
 
 } // namespace velkora

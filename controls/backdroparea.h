@@ -32,10 +32,4 @@ private:
 // the size they need together.
 BackdropArea *setUpWithMenu(QWidget *window, QSize contentSize, QColor colour);
 
-// Places the window in the middle of its screen's free area.
-void centreOnScreen(QWidget *window);
-
-// The window keeps its close button but offers no minimise button.
-void removeMinimiseBox(QWidget *window);
-
 } // namespace velkora

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QUrl>
+
+#include <functional>
+
+namespace velkora {
+
+// Hands the address to the user's handler for its kind (mail program, browser); false when no
+// program could take it.
+bool openUrl(const QUrl &url);
+
+// Receives every address instead of the user's handlers (tests); an empty function restores them.
+void setUrlOpener(std::function<bool(const QUrl &)> opener);
+
+// Without a session bus, Qt's desktop integration (the accessibility bridge, the probe for a
+// global menu bar) makes libdbus autolaunch a dbus-daemon that stays after the program ends.
+// When the environment names no session bus and the user has none at $XDG_RUNTIME_DIR/bus,
+// this points libdbus at an address that fails at once instead. Programs started through
+// openUrl still get the environment as it was. Call it before the application object exists.
+void keepSessionBusFromAutolaunching();
+
+} // namespace velkora

@@ -1,0 +1,493 @@
+// SPDX-License-Identifier: MIT
+// Input delivery: each event turned into the presses, moves, keys, commands and timer firings a
+// user and the window system would bring, against the windows that are up when it runs.
+#include "exerciser/exerciser.h"
+
+#include "app/instance.h"
+#include "app/module1.h"
+#include "controls/menu.h"
+#include "exerciser/oracle.h"
+#include "support/pointing.h"
+#include "support/testsupport.h"
+#include "trainer/canvas.h"
+#include "trainer/catalogue.h"
+#include "trainer/keyboard.h"
+#include "trainer/keyhitarea.h"
+#include "trainer/practicemenu.h"
+#include "trainer/selection.h"
+#include "trainer/window1.h"
+#include "windows/startupscreen.h"
+
+#include <QAbstractAnimation>
+#include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+namespace velkora::exerciser {
+
+namespace {
+
+// The window a window belongs to for modality: its parent window, else its transient parent.
+QWindow *upOf(QWindow *w)
+{
+    if (!w)
+        return nullptr;
+    if (QWindow *p = w->parent())
+        return p;
+    return w->transientParent();
+}
+
+bool chainHolds(QWindow *from, QWindow *target)
+{
+    for (QWindow *w = from; w; w = upOf(w))
+        if (w == target)
+            return true;
+    return false;
+}
+
+// True when a modal window keeps the window from its input, by the toolkit's own rule. An open
+// popup menu takes the next press anywhere else, to close itself.
+bool blocked(QWidget *window)
+{
+    if (QWidget *popup = QApplication::activePopupWidget(); popup && popup != window)
+        return true;
+    QWindow *handle = window->windowHandle();
+    for (QWidget *m : QApplication::topLevelWidgets()) {
+        if (m == window || !m->isVisible() || m->windowModality() == Qt::NonModal ||
+            !m->windowHandle())
+            continue;
+        QWindow *mh = m->windowHandle();
+        if (chainHolds(handle, mh))
+            continue; // a window above the modal one
+        if (m->windowModality() == Qt::ApplicationModal)
+            return true;
+        for (QWindow *w = handle; w; w = upOf(w))
+            if (chainHolds(upOf(mh), w))
+                return true;
+    }
+    return false;
+}
+
+bool tracksPress(QWidget *target, Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton || !target->isEnabled())
+        return false;
+    if (qobject_cast<KeyHitArea *>(target))
+        return true;
+    return qobject_cast<Canvas *>(target) && velkora::isWritingGame(Module1::gGameNum);
+}
+
+} // namespace
+
+bool Exerciser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_trace &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+         event->type() == QEvent::MouseButtonDblClick) &&
+        watched->isWidgetType())
+        std::fprintf(stderr, "    %s to %s %s\n",
+                     event->type() == QEvent::MouseButtonPress     ? "press"
+                     : event->type() == QEvent::MouseButtonRelease ? "release"
+                                                                   : "double",
+                     watched->metaObject()->className(), qPrintable(watched->objectName()));
+    // The application's timers fire only when an event says so, which keeps a run repeatable.
+    // So do the animations (the drawers' slide) and the help tags, which run on real time.
+    if (event->type() == QEvent::Timer && watched != m_firing.data()) {
+        if (auto *t = qobject_cast<QTimer *>(watched); t && t->parent())
+            return true;
+        if (watched == qApp || watched->inherits("QAnimationDriver"))
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+std::vector<QWidget *> Exerciser::windows() const
+{
+    std::vector<QWidget *> list;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || !w->windowHandle())
+            continue;
+        if (w->windowType() == Qt::ToolTip)
+            continue; // help tags come and go with the real clock
+        list.push_back(w);
+    }
+    std::sort(list.begin(), list.end(), [](QWidget *x, QWidget *y) {
+        const int c = qstrcmp(x->metaObject()->className(), y->metaObject()->className());
+        if (c != 0)
+            return c < 0;
+        return x->objectName() < y->objectName();
+    });
+    return list;
+}
+
+QWidget *Exerciser::pickWindow(double choice) const
+{
+    const auto list = windows();
+    if (list.empty())
+        return nullptr;
+    return list[static_cast<std::size_t>(pick(choice, static_cast<int>(list.size())))];
+}
+
+QWidget *Exerciser::frontWindow(double choice) const
+{
+    if (QWidget *w = QApplication::activeModalWidget(); w && w->isVisible())
+        return w;
+    if (QWindow *f = QGuiApplication::focusWindow())
+        for (QWidget *w : windows())
+            if (w->windowHandle() == f)
+                return w;
+    return pickWindow(choice);
+}
+
+QString Exerciser::windowList() const
+{
+    QString s;
+    for (QWidget *w : windows())
+        s += QLatin1Char(' ') + QLatin1String(w->metaObject()->className()) +
+             (blocked(w) ? QStringLiteral("(blocked)") : QString());
+    return s;
+}
+
+void Exerciser::perform(const Event &e)
+{
+    switch (e.kind) {
+    case Event::Click:
+    case Event::RightClick:
+    case Event::DoubleClick:
+        if (QWidget *w = pickWindow(e.a)) {
+            const QPoint p = pointIn(w->rect(), e.b, e.c);
+            click(w, p, e.kind == Event::RightClick ? Qt::RightButton : Qt::LeftButton,
+                  e.kind == Event::DoubleClick);
+        }
+        break;
+    case Event::AimedClick:
+        aimedClick(e);
+        break;
+    case Event::RightAnswer:
+        if (!rightAnswer())
+            aimedClick(e);
+        break;
+    case Event::Drag:
+        drag(e);
+        break;
+    case Event::Key:
+        key(e, false);
+        break;
+    case Event::Space:
+        key(e, true);
+        break;
+    case Event::MenuCommand:
+        menuCommand(e);
+        break;
+    case Event::Slider:
+        slider(e);
+        break;
+    case Event::Timer:
+        fireTimer(e);
+        break;
+    case Event::Clock:
+        m_clock->advance(static_cast<qint64>(e.a * 5));
+        break;
+    case Event::CloseWindow:
+        closeWindow(e);
+        break;
+    case Event::KindCount:
+        break;
+    }
+}
+
+// A handler that runs an event loop of its own (a menu's exec) would hold the run: the next
+// pass of any loop closes what it opened, and the run counts it.
+void Exerciser::armRescue()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { rescueNestedLoop(); }, Qt::QueuedConnection);
+}
+
+void Exerciser::rescueNestedLoop()
+{
+    if (QThread::currentThread()->loopLevel() == 0)
+        return;
+    QWidget *open = QApplication::activePopupWidget();
+    if (!open)
+        open = QApplication::activeModalWidget();
+    ++m_figures.nestedLoops;
+    if (open) {
+        m_figures.nestedLoopWindow = QString::fromLatin1(open->metaObject()->className());
+        if (m_trace)
+            std::fprintf(stderr, "  nested event loop in %s: closed\n",
+                         open->metaObject()->className());
+        open->close();
+    }
+    armRescue();
+}
+
+void Exerciser::mouse(QWindow *window, QPoint pos, Qt::MouseButton button, QEvent::Type type)
+{
+    armRescue();
+    if (type == QEvent::MouseButtonPress)
+        m_buttons |= button;
+    else if (type == QEvent::MouseButtonRelease)
+        m_buttons &= ~button;
+    qt_handleMouseEvent(window, pos, window->mapToGlobal(pos), m_buttons,
+                        type == QEvent::MouseMove ? Qt::NoButton : button, type, {}, m_timestamp);
+    QCoreApplication::processEvents();
+}
+
+// Where a release goes: the pressed window while it is up; when the press closed it, the window
+// now under the pointer gets it, as a window system would send it.
+void Exerciser::release(QPointer<QWindow> pressed, QPoint pos, Qt::MouseButton button)
+{
+    if (pressed && pressed->isVisible()) {
+        mouse(pressed, pos, button, QEvent::MouseButtonRelease);
+        return;
+    }
+    const QPoint global = pressed ? pressed->mapToGlobal(pos) : pos;
+    const auto list = windows();
+    QWidget *under = nullptr;
+    for (QWidget *w : list)
+        if (w->frameGeometry().contains(global))
+            under = w;
+    if (!under && !list.empty())
+        under = list.front();
+    if (under)
+        mouse(under->windowHandle(), under->mapFromGlobal(global), button,
+              QEvent::MouseButtonRelease);
+    else
+        m_buttons &= ~button;
+}
+
+void Exerciser::click(QWidget *start, QPoint pos, Qt::MouseButton button, bool twice)
+{
+    QPointer<QWidget> window = start;
+    for (int round = 0; round < (twice ? 2 : 1); ++round) {
+        if (!window || !window->isVisible() || !window->windowHandle())
+            return;
+        QPointer<QWindow> handle = window->windowHandle();
+        QPointer<QWidget> target = window->childAt(pos);
+        if (!target)
+            target = window.data();
+        const bool tracks = !blocked(window) && tracksPress(target, button);
+        if (m_trace)
+            std::fprintf(stderr, "  press at %d,%d on %s %s, tracked %d\n", pos.x(), pos.y(),
+                         target->metaObject()->className(), qPrintable(target->objectName()),
+                         tracks);
+        Snapshot step = snapshot();
+        mouse(handle, pos, button, QEvent::MouseButtonPress);
+        note(checkJudgement(step, Expectation::None, -1));
+        step = snapshot();
+        Expectation x;
+        if (tracks && target && window)
+            x = expectRelease(target, true, true, target->mapFrom(window, pos));
+        release(handle, pos, button);
+        note(checkJudgement(step, x.what, x.score));
+        // The second press of a double click comes within the interval; a single one never.
+        m_timestamp += twice && round == 0 ? 10 : 1000;
+    }
+}
+
+void Exerciser::aimedClick(const Event &e)
+{
+    QWidget *w = pickWindow(e.a);
+    if (!w)
+        return;
+    std::vector<QWidget *> controls;
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        if (c->isWindow() || !c->isVisibleTo(w) ||
+            c->testAttribute(Qt::WA_TransparentForMouseEvents) || c->width() < 2 || c->height() < 2)
+            continue;
+        controls.push_back(c);
+    }
+    if (controls.empty()) {
+        click(w, pointIn(w->rect(), e.b, e.c), Qt::LeftButton, false);
+        return;
+    }
+    QWidget *c = controls[static_cast<std::size_t>(pick(e.b, static_cast<int>(controls.size())))];
+    click(w, c->mapTo(w, pointIn(c->rect(), e.c, e.d)), Qt::LeftButton, false);
+}
+
+bool Exerciser::rightAnswer()
+{
+    Window1 *w = velkora::Instance<Window1>::existing();
+    if (!w || !w->isVisible() || !w->playing || !w->questionShown())
+        return false;
+    if (velkora::isWritingGame(Module1::gGameNum)) {
+        Canvas *c = w->StaffCanvas[static_cast<std::size_t>(std::clamp(w->SavedFour, 0, 3))];
+        if (!c->isVisible() || !c->isEnabled())
+            return false;
+        click(w, c->mapTo(w, c->rect().center()), Qt::LeftButton, false);
+        return true;
+    }
+    for (KeyHitArea *k : w->key) {
+        if (!k || !k->isVisible())
+            continue;
+        const auto info = velkora::keyboardKey(k->index());
+        if (info && velkora::isRightIdentification(info->tonic, velkora::Question{w->keypic[0]},
+                                                   w->ScaleOffset)) {
+            click(w, velkora::test::uncoveredPoint(k, w), Qt::LeftButton, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Exerciser::drag(const Event &e)
+{
+    QPointer<QWidget> window = pickWindow(e.a);
+    if (!window)
+        return;
+    QPointer<QWindow> handle = window->windowHandle();
+    std::mt19937_64 g(e.n);
+    const QRect around = window->rect().adjusted(-window->width() / 5, -window->height() / 5,
+                                                 window->width() / 5, window->height() / 5);
+    const QPoint from = pointIn(window->rect(), e.b, e.c);
+    QPointer<QWidget> target = window->childAt(from);
+    if (!target)
+        target = window.data();
+    const bool tracks = !blocked(window) && tracksPress(target, Qt::LeftButton);
+    Snapshot step = snapshot();
+    mouse(handle, from, Qt::LeftButton, QEvent::MouseButtonPress);
+    bool clean = true;
+    QPoint at = from;
+    const int moves = 1 + static_cast<int>(e.n % 5);
+    for (int i = 0; i < moves && handle; ++i) {
+        at = pointIn(around, unit(g), unit(g));
+        ++m_timestamp;
+        mouse(handle, at, Qt::LeftButton, QEvent::MouseMove);
+        if (!target || !window || !target->rect().contains(target->mapFrom(window, at)))
+            clean = false;
+    }
+    note(checkJudgement(step, Expectation::None, -1));
+    step = snapshot();
+    Expectation x;
+    if (tracks && target && window)
+        x = expectRelease(target, clean, true, target->mapFrom(window, at));
+    release(handle, at, Qt::LeftButton);
+    note(checkJudgement(step, x.what, x.score));
+    m_timestamp += 1000;
+}
+
+void Exerciser::key(const Event &e, bool space)
+{
+    QWidget *w = frontWindow(e.a);
+    if (!w || !w->windowHandle())
+        return;
+    static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,    Qt::Key_Tab,
+                                   Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,        Qt::Key_Down,
+                                   Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageUp,    Qt::Key_A,
+                                   Qt::Key_S,      Qt::Key_W,     Qt::Key_Backspace, Qt::Key_F1};
+    const Qt::Key k = space ? Qt::Key_Space : keys[pick(e.b, static_cast<int>(std::size(keys)))];
+    Qt::KeyboardModifiers mods;
+    if (!space) {
+        // Ctrl+Q is Quit, which is counted through the menu command instead.
+        const int m = pick(e.c, 6);
+        if (m == 1)
+            mods = Qt::ShiftModifier;
+        else if (m == 2)
+            mods = Qt::AltModifier;
+        else if (m == 3)
+            mods = Qt::ControlModifier;
+    }
+    armRescue();
+    QTest::keyClick(w->windowHandle(), k, mods);
+}
+
+void Exerciser::menuCommand(const Event &e)
+{
+    velkora::Menu *menu = velkora::Menu::get();
+    menu->updateMenus();
+    QList<QAction *> actions{menu->aboutPLV, menu->MouseTipsMenu, menu->PLVLic,
+                             menu->instructionsmenu, menu->FileQuit};
+    // The main window's Practice menu, which only its own bar holds.
+    Window1 *main = velkora::Instance<Window1>::existing();
+    const qsizetype help = actions.size();
+    if (main)
+        actions << main->practiceMenu()->commands();
+    const int at = pick(e.a, static_cast<int>(actions.size()));
+    if (at >= help && (!main->isVisible() || blocked(main)))
+        return;
+    QAction *a = actions[at];
+    if (a && a->isEnabled()) {
+        armRescue();
+        a->trigger();
+    }
+}
+
+void Exerciser::slider(const Event &e)
+{
+    std::vector<QAbstractSlider *> sliders;
+    for (QWidget *w : windows()) {
+        if (blocked(w))
+            continue;
+        for (QAbstractSlider *s : w->findChildren<QAbstractSlider *>())
+            if (s->isVisibleTo(w) && s->isEnabled())
+                sliders.push_back(s);
+    }
+    if (sliders.empty())
+        return;
+    QAbstractSlider *s =
+        sliders[static_cast<std::size_t>(pick(e.a, static_cast<int>(sliders.size())))];
+    const int v = s->minimum() + pick(e.b, s->maximum() - s->minimum() + 1);
+    // The way a user's drag reaches it: pressed, moved, released.
+    s->setSliderDown(true);
+    s->setSliderPosition(v);
+    s->setSliderDown(false);
+}
+
+void Exerciser::fireTimer(const Event &e)
+{
+    std::vector<QTimer *> timers;
+    auto tops = QApplication::topLevelWidgets();
+    std::sort(tops.begin(), tops.end(), [](QWidget *x, QWidget *y) {
+        const int c = qstrcmp(x->metaObject()->className(), y->metaObject()->className());
+        return c != 0 ? c < 0 : x->objectName() < y->objectName();
+    });
+    std::vector<QAbstractAnimation *> motions;
+    for (QWidget *w : tops) {
+        for (QTimer *t : w->findChildren<QTimer *>())
+            if (t->isActive())
+                timers.push_back(t);
+        for (QAbstractAnimation *m : w->findChildren<QAbstractAnimation *>())
+            if (m->state() == QAbstractAnimation::Running)
+                motions.push_back(m);
+    }
+    const int all = static_cast<int>(timers.size() + motions.size());
+    if (all == 0)
+        return;
+    if (const int i = pick(e.a, all); i >= static_cast<int>(timers.size())) {
+        // An animation frame, or a jump to its end.
+        QAbstractAnimation *m = motions[static_cast<std::size_t>(i) - timers.size()];
+        const int step = e.b < 0.3 ? m->totalDuration() : 16 * (1 + static_cast<int>(e.n % 8));
+        m->setCurrentTime(std::min(m->totalDuration(), m->currentTime() + step));
+        return;
+    }
+    QTimer *t = timers[static_cast<std::size_t>(pick(e.a, all))];
+    // The minute timer comes a minute on; the others within the second.
+    if (t->interval() >= 1000)
+        m_clock->advance(t->interval() / 1000);
+    m_firing = t;
+    QTimerEvent fire(t->timerId());
+    QCoreApplication::sendEvent(t, &fire);
+    m_firing = nullptr;
+}
+
+void Exerciser::closeWindow(const Event &e)
+{
+    std::vector<QWidget *> list;
+    for (QWidget *w : windows())
+        if (!qobject_cast<Window1 *>(w) && !qobject_cast<StartupScreen *>(w))
+            list.push_back(w); // the main window's close ends the run; the splash has no close box
+    if (list.empty())
+        return;
+    list[static_cast<std::size_t>(pick(e.a, static_cast<int>(list.size())))]->close();
+}
+
+} // namespace velkora::exerciser

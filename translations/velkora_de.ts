@@ -1,0 +1,1067 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Artwork</name>
+    <message>
+        <source>Treble</source>
+        <translation>Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>Soprano</source>
+        <translation>Sopranschlüssel</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Altschlüssel</translation>
+    </message>
+    <message>
+        <source>Tenor</source>
+        <translation>Tenorschlüssel</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <extracomment>Titles of the four graphs, written upwards beside them in 13-pixel bold (120 pixels).</extracomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>100% Time</source>
+        <translation>Zeit 100%</translation>
+    </message>
+    <message>
+        <source>Av. Scores</source>
+        <translation>Ø Punkte</translation>
+    </message>
+    <message>
+        <source>Av. 100% Time</source>
+        <translation>Ø Zeit 100%</translation>
+    </message>
+    <message>
+        <source>Reading and writing key signatures in five clefs</source>
+        <extracomment>The splash screen&apos;s subtitle, 22 pixels, at most 735 pixels wide.</extracomment>
+        <translation>Tonartvorzeichen lesen und schreiben in fünf Schlüsseln</translation>
+    </message>
+    <message>
+        <source>D major</source>
+        <extracomment>The keys of the splash screen&apos;s five cards, 132 pixels wide.</extracomment>
+        <translation>D-Dur</translation>
+    </message>
+    <message>
+        <source>E♭ major</source>
+        <translation>Es-Dur</translation>
+    </message>
+    <message>
+        <source>G major</source>
+        <translation>G-Dur</translation>
+    </message>
+    <message>
+        <source>A♭ major</source>
+        <translation>As-Dur</translation>
+    </message>
+    <message>
+        <source>B major</source>
+        <translation>H-Dur</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source></source>
+        <comment>Music names. The tonics Fb .. B# (b = flat, # = sharp, B = B natural) come in three forms: the one without disambiguation is the note alone, written large on a wrongly chosen staff (at most about three letters wide: use the usual short written form, such as &quot;fa♯&quot;); &quot;key&quot;, the tonic as it begins a key name in a label; &quot;key, lower case&quot;, the same for the modes your language writes with a small letter. The labels &quot;%1 Major:&quot; and so on name a key: %1 is the tonic in its &quot;key&quot; form; write %2 instead of %1 where the mode takes the &quot;key, lower case&quot; form (as German minor keys do: &quot;%2-Moll:&quot;). Labels end in a colon, written as your language writes one after a heading. The labels and mode buttons must fit the English width.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Fb</source>
+        <comment>key</comment>
+        <translation>Fes</translation>
+    </message>
+    <message>
+        <source>Cb</source>
+        <comment>key</comment>
+        <translation>Ces</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <comment>key</comment>
+        <translation>Ges</translation>
+    </message>
+    <message>
+        <source>Db</source>
+        <comment>key</comment>
+        <translation>Des</translation>
+    </message>
+    <message>
+        <source>Ab</source>
+        <comment>key</comment>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Eb</source>
+        <comment>key</comment>
+        <translation>Es</translation>
+    </message>
+    <message>
+        <source>Bb</source>
+        <comment>key</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>key</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>key</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>key</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>key</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>key</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>key</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>key</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <comment>key</comment>
+        <translation>Fis</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <comment>key</comment>
+        <translation>Cis</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <comment>key</comment>
+        <translation>Gis</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <comment>key</comment>
+        <translation>Dis</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <comment>key</comment>
+        <translation>Ais</translation>
+    </message>
+    <message>
+        <source>E#</source>
+        <comment>key</comment>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <source>B#</source>
+        <comment>key</comment>
+        <translation>His</translation>
+    </message>
+    <message>
+        <source>Fb</source>
+        <comment>key, lower case</comment>
+        <translation>fes</translation>
+    </message>
+    <message>
+        <source>Cb</source>
+        <comment>key, lower case</comment>
+        <translation>ces</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <comment>key, lower case</comment>
+        <translation>ges</translation>
+    </message>
+    <message>
+        <source>Db</source>
+        <comment>key, lower case</comment>
+        <translation>des</translation>
+    </message>
+    <message>
+        <source>Ab</source>
+        <comment>key, lower case</comment>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>Eb</source>
+        <comment>key, lower case</comment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>Bb</source>
+        <comment>key, lower case</comment>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>key, lower case</comment>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>key, lower case</comment>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>key, lower case</comment>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>key, lower case</comment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>key, lower case</comment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>key, lower case</comment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>key, lower case</comment>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <comment>key, lower case</comment>
+        <translation>fis</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <comment>key, lower case</comment>
+        <translation>cis</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <comment>key, lower case</comment>
+        <translation>gis</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <comment>key, lower case</comment>
+        <translation>dis</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <comment>key, lower case</comment>
+        <translation>ais</translation>
+    </message>
+    <message>
+        <source>E#</source>
+        <comment>key, lower case</comment>
+        <translation>eis</translation>
+    </message>
+    <message>
+        <source>B#</source>
+        <comment>key, lower case</comment>
+        <translation>his</translation>
+    </message>
+    <message>
+        <source>Major:</source>
+        <translation>Dur:</translation>
+    </message>
+    <message>
+        <source>Major/Ionian</source>
+        <translation>Dur/Ionisch</translation>
+    </message>
+    <message>
+        <source>%1 Major:</source>
+        <translation>%1-Dur:</translation>
+    </message>
+    <message>
+        <source>Dorian:</source>
+        <translation>Dorisch:</translation>
+    </message>
+    <message>
+        <source>Dorian</source>
+        <translation>Dorisch</translation>
+    </message>
+    <message>
+        <source>%1 Dorian:</source>
+        <translation>%1-Dorisch:</translation>
+    </message>
+    <message>
+        <source>Phrygian:</source>
+        <translation>Phrygisch:</translation>
+    </message>
+    <message>
+        <source>Phrygian</source>
+        <translation>Phrygisch</translation>
+    </message>
+    <message>
+        <source>%1 Phrygian:</source>
+        <translation>%1-Phrygisch:</translation>
+    </message>
+    <message>
+        <source>Lydian:</source>
+        <translation>Lydisch:</translation>
+    </message>
+    <message>
+        <source>Lydian</source>
+        <translation>Lydisch</translation>
+    </message>
+    <message>
+        <source>%1 Lydian:</source>
+        <translation>%1-Lydisch:</translation>
+    </message>
+    <message>
+        <source>Mixolydian:</source>
+        <translation>Mixolydisch:</translation>
+    </message>
+    <message>
+        <source>Mixolydian</source>
+        <translation>Mixolydisch</translation>
+    </message>
+    <message>
+        <source>%1 Mixolydian:</source>
+        <translation>%1-Mixolydisch:</translation>
+    </message>
+    <message>
+        <source>Minor:</source>
+        <translation>Moll:</translation>
+    </message>
+    <message>
+        <source>Minor/Aeolian</source>
+        <translation>Moll/Äolisch</translation>
+    </message>
+    <message>
+        <source>%1 Minor:</source>
+        <translation>%2-Moll:</translation>
+    </message>
+    <message>
+        <source>Locrian:</source>
+        <translation>Lokrisch:</translation>
+    </message>
+    <message>
+        <source>Locrian</source>
+        <translation>Lokrisch</translation>
+    </message>
+    <message>
+        <source>%1 Locrian:</source>
+        <translation>%1-Lokrisch:</translation>
+    </message>
+    <message>
+        <source>Fb</source>
+        <translation>Fes</translation>
+    </message>
+    <message>
+        <source>Cb</source>
+        <translation>Ces</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Ges</translation>
+    </message>
+    <message>
+        <source>Db</source>
+        <translation>Des</translation>
+    </message>
+    <message>
+        <source>Ab</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Eb</source>
+        <translation>Es</translation>
+    </message>
+    <message>
+        <source>Bb</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>Fis</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>Cis</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>Gis</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>Dis</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>Ais</translation>
+    </message>
+    <message>
+        <source>E#</source>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <source>B#</source>
+        <translation>His</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Violin</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Bass</translation>
+    </message>
+    <message>
+        <source>Soprano</source>
+        <translation>Sopran</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Tenor</source>
+        <translation>Tenor</translation>
+    </message>
+</context>
+<context>
+    <name>GraphPainter</name>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>Time axis of the graphs, in 9-pixel type left of the graph (about 26 pixels).</extracomment>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Series</name>
+    <message>
+        <source>.</source>
+        <comment>decimal separator</comment>
+        <extracomment>The decimal separator of numbers such as &quot;1.5 min.&quot; and &quot;33.3&quot;.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1 sec.</source>
+        <extracomment>An answer&apos;s time in seconds, in the Scores drawer (88 pixels) and the graph read-out.</extracomment>
+        <translation>%1 Sek.</translation>
+    </message>
+    <message>
+        <source>%1 min.</source>
+        <extracomment>An answer&apos;s time in minutes with one decimal; as short as &quot;%1 sec.&quot;.</extracomment>
+        <translation>%1 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::AlertWindow</name>
+    <message>
+        <source>Select at least one clef and one scale!</source>
+        <translation>Bitte Schlüssel und Modus wählen!</translation>
+    </message>
+    <message>
+        <source>Alert!</source>
+        <translation>Achtung!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::AquaAboutBox</name>
+    <message>
+        <source>Velkora</source>
+        <translation>Velkora</translation>
+    </message>
+    <message>
+        <source>Improves the Reading and Writing of Key Signatures.</source>
+        <translation>Verbessert das Lesen und Schreiben von Tonartvorzeichen.</translation>
+    </message>
+    <message>
+        <source>Email the author</source>
+        <translation>E-Mail an den Autor</translation>
+    </message>
+    <message>
+        <source>No program could open the mail link.</source>
+        <translation>Kein Programm öffnet den Mail-Link.</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::GraphWindow</name>
+    <message>
+        <source>Stats</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Sets the spacing (units) of grid lines. </source>
+        <translation>Legt den Abstand (in Einheiten) der Netzlinien fest. </translation>
+    </message>
+    <message>
+        <source>Draws dots at the intersection of each entry.</source>
+        <translation>Zeichnet an jedem Eintrag einen Punkt.</translation>
+    </message>
+    <message>
+        <source>Use black or colors (green/excellent, red/poor).</source>
+        <translation>Schwarz oder farbig (grün/sehr gut, rot/schwach).</translation>
+    </message>
+    <message>
+        <source>Draws a &quot;drop shadow&quot; behind the graph line.</source>
+        <translation>Zeichnet einen „Schlagschatten“ hinter die Kurve.</translation>
+    </message>
+    <message>
+        <source>Draws straight or curved lines.</source>
+        <translation>Zeichnet gerade oder gebogene Linien.</translation>
+    </message>
+    <message>
+        <source>When selected, moving the mouse over a graph entry will display its exact value</source>
+        <translation>Wenn gewählt, zeigt die Maus über einem Eintrag dessen genauen Wert</translation>
+    </message>
+    <message>
+        <source>Closes this Stats Window</source>
+        <translation>Schließt dieses Statistikfenster</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips OFF</source>
+        <translation>Maustipps ausschalten</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips ON</source>
+        <translation>Maustipps einschalten</translation>
+    </message>
+    <message>
+        <source>Grid
+Size:</source>
+        <extracomment>Caption of the grid-size choices, on two lines of 35 pixels.</extracomment>
+        <translation>Netz:</translation>
+    </message>
+    <message>
+        <source>Ticks</source>
+        <extracomment>The option captions sit under their check boxes, 35 to 49 pixels wide.</extracomment>
+        <translation>Marken</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Mouse #s</source>
+        <extracomment>Shows the exact numbers of the entry under the mouse.</extracomment>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>No grid; under a radio button, 17 pixels.</extracomment>
+        <translation>Aus</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::InfoWindow</name>
+    <message>
+        <source>P.L.V. Instructions</source>
+        <translation>P.L.V.-Anleitung</translation>
+    </message>
+    <message>
+        <source>General/Test Mode</source>
+        <translation>Allgemein/Testmodus</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Stats Window</source>
+        <translation>Statistikfenster</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Velkora trains you to read and write key signatures at a glance. It asks about the fifteen signatures from seven flats to seven sharps in the treble, bass, soprano, alto and tenor clefs, in seven modes: Major/Ionian, Dorian, Phrygian, Lydian, Mixolydian, Minor/Aeolian and Locrian.
+
+Choose what to practise in the Settings drawer below the main window: the clefs (click a clef to take it in or leave it out), the modes (the buttons beside the clefs) and the game type (the slider). Then press Start, or the space bar. Reset, or the space bar again, ends the game. At least one clef and one mode must be chosen for a game to start.
+
+THE GAME TYPES
+
+Normal Identification: one key signature is shown above a piano keyboard, with a mode such as &quot;Dorian:&quot;. Click the key that names the tonic of that signature in that mode. The keys are spelled: the upper half of a black key is its sharp and the lower half its flat, and the upper parts of E, F, B and the high C stand for Fb, E#, Cb and B#. Only the written name counts: when the tonic is F#, Gb is wrong.
+
+Flashed Identification: as Normal Identification, but the staff goes blank one second after each signature appears. Answer from memory; the answer is judged against the signature that was shown.
+
+30-Second Identification: as Normal Identification, against the clock. The thin bar above the staff empties in 30 seconds, and then the game ends by itself.
+
+Normal Writing: four different key signatures are shown, with a key such as &quot;D&quot; and &quot;Dorian:&quot;. Click the staff that carries that key. A staff chosen wrongly shows its own tonic and takes no more clicks until the question is answered.
+
+Flashed Writing: as Normal Writing, but all four staves go blank three seconds after they appear.
+
+30-Second Writing: as Normal Writing, against the 30-second clock.
+
+A right answer brings the next question at once. A wrong answer flashes a large red XX over the staff and keeps the question, so you can try again.
+
+TEST MODE
+
+Every answer of a game is recorded: its score (100% right, 0% wrong), the time a right answer took from the moment its question appeared, and the averages of both. Start begins a new series; Reset ends the game but keeps the figures, so you can read them afterwards. To test yourself, choose the clefs and modes you want to master, play a 30-second game, and follow your latest score and times in the Scores drawer at the right of the main window. Its Stats button opens the Stats window, which graphs the whole series.</source>
+        <translation>Velkora übt das Lesen und Schreiben von Tonartvorzeichen auf einen Blick. Gefragt werden die fünfzehn Vorzeichnungen von sieben b bis sieben Kreuzen im Violin-, Bass-, Sopran-, Alt- und Tenorschlüssel, in sieben Modi: Dur/Ionisch, Dorisch, Phrygisch, Lydisch, Mixolydisch, Moll/Äolisch und Lokrisch.
+
+Was geübt wird, legen Sie in der Schublade „Optionen“ unter dem Hauptfenster fest: die Schlüssel (ein Klick auf einen Schlüssel nimmt ihn hinzu oder heraus), die Modi (die Knöpfe neben den Schlüsseln) und die Spielart (der Schieberegler). Dann „Start“ drücken oder die Leertaste. „Stopp“ oder nochmals die Leertaste beendet das Spiel. Damit ein Spiel beginnt, müssen mindestens ein Schlüssel und ein Modus gewählt sein.
+
+DIE SPIELARTEN
+
+Bestimmen – normal: Über einer Klaviertastatur steht eine Vorzeichnung, dazu ein Modus wie „Dorisch:“. Klicken Sie die Taste, die den Grundton dieser Vorzeichnung in diesem Modus nennt. Die Tasten sind nach Schreibweise getrennt: Die obere Hälfte einer schwarzen Taste ist ihr Kreuzton, die untere ihr b-Ton, und die oberen Teile von E, F, H und dem hohen C stehen für Fes, Eis, Ces und His. Es zählt nur der geschriebene Name: Ist der Grundton Fis, so ist Ges falsch.
+
+Bestimmen – Blitz: wie „Bestimmen – normal“, doch das System wird eine Sekunde nach dem Erscheinen jeder Vorzeichnung leer. Antworten Sie aus dem Gedächtnis; gewertet wird gegen die gezeigte Vorzeichnung.
+
+Bestimmen – 30 Sek.: wie „Bestimmen – normal“, gegen die Uhr. Der schmale Balken über dem System leert sich in 30 Sekunden, dann endet das Spiel von selbst.
+
+Schreiben – normal: Vier verschiedene Vorzeichnungen werden gezeigt, dazu eine Tonart wie „D-Dorisch:“. Klicken Sie das System, das diese Tonart trägt. Ein falsch gewähltes System zeigt seinen eigenen Grundton und nimmt keine Klicks mehr an, bis die Frage beantwortet ist.
+
+Schreiben – Blitz: wie „Schreiben – normal“, doch alle vier Systeme werden drei Sekunden nach dem Erscheinen leer.
+
+Schreiben – 30 Sek.: wie „Schreiben – normal“, gegen die 30-Sekunden-Uhr.
+
+Eine richtige Antwort bringt sofort die nächste Frage. Eine falsche lässt ein großes rotes XX über dem System aufblinken und behält die Frage, sodass Sie es noch einmal versuchen können.
+
+TESTMODUS
+
+Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsch), die Zeit, die eine richtige Antwort ab dem Erscheinen ihrer Frage brauchte, und die Durchschnitte von beidem. „Start“ beginnt eine neue Reihe; „Stopp“ beendet das Spiel, behält aber die Zahlen, sodass Sie sie danach lesen können. Um sich zu testen, wählen Sie die Schlüssel und Modi, die Sie beherrschen wollen, spielen ein 30-Sekunden-Spiel und verfolgen Ihre letzten Punkte und Zeiten in der Schublade „Punkte“ rechts am Hauptfenster. Deren Statistik-Knopf öffnet das Statistikfenster, das die ganze Reihe als Kurven zeigt.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Starts a game with the chosen clefs, modes and game type; so does the space bar.</source>
+        <translation>Startet ein Spiel mit den gewählten Schlüsseln, Modi und der Spielart; ebenso die Leertaste.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Ends the running game; the space bar does the same while a game runs.</source>
+        <translation>Beendet das laufende Spiel; während eines Spiels tut die Leertaste dasselbe.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Names what to find: the mode, or in writing games the tonic and the mode.</source>
+        <translation>Nennt, was zu finden ist: den Modus, beim Schreiben den Grundton und den Modus.</translation>
+    </message>
+    <message>
+        <source>Time bar</source>
+        <translation>Zeitbalken</translation>
+    </message>
+    <message>
+        <source>In 30-second games, the time left. The game ends when it is empty.</source>
+        <translation>In 30-Sekunden-Spielen die verbleibende Zeit. Ist er leer, endet das Spiel.</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>The key signature to identify; in writing games, four staves to choose from.</source>
+        <translation>Die zu bestimmende Vorzeichnung; beim Schreiben vier Systeme zur Wahl.</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Click the tonic. Upper halves of black keys are sharps, lower halves flats; the tops of E, F, B and the high C are Fb, E#, Cb and B#.</source>
+        <translation>Den Grundton klicken. Obere Hälften der schwarzen Tasten sind Kreuztöne, untere b-Töne; die oberen Teile von E, F, H und dem hohen C sind Fes, Eis, Ces und His.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Opens or closes the Settings drawer below the main window.</source>
+        <translation>Öffnet oder schließt die Schublade „Optionen“ unter dem Hauptfenster.</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Opens or closes the Scores drawer at the right of the main window.</source>
+        <translation>Öffnet oder schließt die Schublade „Punkte“ rechts am Hauptfenster.</translation>
+    </message>
+    <message>
+        <source>Clefs</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>In the Settings drawer: click a clef to take it in or leave it out.</source>
+        <translation>In der Schublade „Optionen“: Ein Klick nimmt einen Schlüssel hinzu oder heraus.</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Modi</translation>
+    </message>
+    <message>
+        <source>Click a mode to take it in or leave it out; any number may be chosen.</source>
+        <translation>Ein Klick nimmt einen Modus hinzu oder heraus; beliebig viele sind möglich.</translation>
+    </message>
+    <message>
+        <source>Game type</source>
+        <translation>Spielart</translation>
+    </message>
+    <message>
+        <source>Slide to one of the six game types, named below; a change ends the game.</source>
+        <translation>Auf eine der sechs Spielarten schieben, darunter benannt; ein Wechsel beendet das Spiel.</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pkt.</translation>
+    </message>
+    <message>
+        <source>In the Scores drawer: the score of the last answer, 100% or 0%.</source>
+        <translation>In der Schublade „Punkte“: die Punkte der letzten Antwort, 100% oder 0%.</translation>
+    </message>
+    <message>
+        <source>Time to 100%</source>
+        <translation>Zeit für 100%</translation>
+    </message>
+    <message>
+        <source>How long the last right answer took.</source>
+        <translation>Wie lange die letzte richtige Antwort brauchte.</translation>
+    </message>
+    <message>
+        <source>Average Score</source>
+        <translation>Ø Punkte</translation>
+    </message>
+    <message>
+        <source>The share of right answers in this game.</source>
+        <translation>Der Anteil richtiger Antworten in diesem Spiel.</translation>
+    </message>
+    <message>
+        <source>Av. 100% Time</source>
+        <translation>Ø Zeit 100%</translation>
+    </message>
+    <message>
+        <source>The average time of the right answers in this game.</source>
+        <translation>Die durchschnittliche Zeit der richtigen Antworten in diesem Spiel.</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Opens the Stats window with graphs of this game, from its first answer on.</source>
+        <translation>Öffnet das Statistikfenster mit Kurven dieses Spiels ab seiner ersten Antwort.</translation>
+    </message>
+    <message>
+        <source>Running for</source>
+        <translation>Läuft seit</translation>
+    </message>
+    <message>
+        <source>How long Velkora has been running.</source>
+        <translation>Wie lange Velkora schon läuft.</translation>
+    </message>
+    <message>
+        <source>Mouse Tips</source>
+        <translation>Maustipps</translation>
+    </message>
+    <message>
+        <source>In the Help menu: turns on or off the tips that show when the mouse rests on a control.</source>
+        <translation>Im Menü „Hilfe“: schaltet die Tipps ein oder aus, die erscheinen, wenn die Maus auf einem Bedienelement ruht.</translation>
+    </message>
+    <message>
+        <source>Scores Graph</source>
+        <translation>Punktekurve</translation>
+    </message>
+    <message>
+        <source>The score of each answer, 100% or 0%, for the last 30 answers of the game; the newest is at the right.</source>
+        <translation>Die Punkte jeder Antwort, 100% oder 0%, für die letzten 30 Antworten des Spiels; die neueste steht rechts.</translation>
+    </message>
+    <message>
+        <source>100% Time Graph</source>
+        <translation>Zeitkurve 100%</translation>
+    </message>
+    <message>
+        <source>The time each right answer took: the higher, the faster. The top is 0 seconds, the bottom 25 seconds.</source>
+        <translation>Die Zeit jeder richtigen Antwort: je höher, desto schneller. Oben sind 0 Sekunden, unten 25 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Av. Scores</source>
+        <translation>Ø Punkte</translation>
+    </message>
+    <message>
+        <source>The average score after each answer.</source>
+        <translation>Der Punktedurchschnitt nach jeder Antwort.</translation>
+    </message>
+    <message>
+        <source>The average time of the right answers after each answer.</source>
+        <translation>Die durchschnittliche Zeit der richtigen Antworten nach jeder Antwort.</translation>
+    </message>
+    <message>
+        <source>Grid Size</source>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <source>The spacing of the grid lines: 10, 20, 33.3 or 50 units (100 units span a graph), or Off for no grid.</source>
+        <translation>Der Abstand der Netzlinien: 10, 20, 33,3 oder 50 Einheiten (eine Kurve umfasst 100 Einheiten), oder „Aus“ für kein Netz.</translation>
+    </message>
+    <message>
+        <source>Ticks</source>
+        <translation>Marken</translation>
+    </message>
+    <message>
+        <source>Draws a dot at every entry.</source>
+        <translation>Zeichnet an jedem Eintrag einen Punkt.</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Colours the graphs by value, green for excellent and red for poor, instead of black.</source>
+        <translation>Färbt die Kurven nach Wert, grün für sehr gut und rot für schwach, statt schwarz.</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Draws a drop shadow behind the graph line.</source>
+        <translation>Zeichnet einen Schlagschatten hinter die Kurve.</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>Joins the entries with straight lines instead of curves.</source>
+        <translation>Verbindet die Einträge mit geraden Linien statt mit Bögen.</translation>
+    </message>
+    <message>
+        <source>Mouse #s</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Moving the mouse over an entry shows its exact value, and on the Scores Graph its question.</source>
+        <translation>Die Maus über einem Eintrag zeigt dessen genauen Wert, auf der Punktekurve auch seine Frage.</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Hold %1 while clicking the Stats button to fill the graphs with demonstration data; hold %2 to empty them.</source>
+        <translation>Mit %1 beim Klick auf den Statistik-Knopf füllen sich die Kurven mit Beispieldaten; mit %2 werden sie geleert.</translation>
+    </message>
+    <message>
+        <source>Closes the Stats window; Return does the same. It opens again where it was, with the options back at their first values.</source>
+        <translation>Schließt das Statistikfenster; die Eingabetaste ebenso. Es öffnet sich wieder an derselben Stelle, mit den Optionen auf ihren Anfangswerten.</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::License</name>
+    <message>
+        <source>Velkora(R) End User License Agreement</source>
+        <translation>Velkora(R) Endbenutzer-Lizenzvertrag</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::Menu</name>
+    <message>
+        <source>About Velkora</source>
+        <translation>Über Velkora</translation>
+    </message>
+    <message>
+        <source>License Agreement </source>
+        <translation>Lizenzvertrag </translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::Settings</name>
+    <message>
+        <source>Mouse Tips</source>
+        <translation>Maustipps</translation>
+    </message>
+    <message>
+        <source>When selected, holding the mouse over a control will show its help box.</source>
+        <translation>Wenn gewählt, zeigt die Maus über einem Bedienelement dessen Hilfetext.</translation>
+    </message>
+    <message>
+        <source>Normal Identification</source>
+        <translation>Bestimmen – normal</translation>
+    </message>
+    <message>
+        <source>Flashed Identification</source>
+        <translation>Bestimmen – Blitz</translation>
+    </message>
+    <message>
+        <source>30-Second Identification</source>
+        <translation>Bestimmen – 30 Sek.</translation>
+    </message>
+    <message>
+        <source>Normal Writing</source>
+        <translation>Schreiben – normal</translation>
+    </message>
+    <message>
+        <source>Flashed Writing</source>
+        <translation>Schreiben – Blitz</translation>
+    </message>
+    <message>
+        <source>30-Second Writing</source>
+        <translation>Schreiben – 30 Sek.</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::Settings2</name>
+    <message>
+        <source>Score:</source>
+        <translation>Pkt.:</translation>
+    </message>
+    <message>
+        <source>Av. 100% Time:</source>
+        <translation>Ø Zeit 100%:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Ø Punkte:</translation>
+    </message>
+    <message>
+        <source>Time to 100%:</source>
+        <translation>Zeit für 100%:</translation>
+    </message>
+    <message>
+        <source>Stats (out of 0)</source>
+        <translation>Statistik (von 0)</translation>
+    </message>
+    <message>
+        <source>Running for 0 minutes</source>
+        <translation>Läuft seit 0 Minuten</translation>
+    </message>
+    <message>
+        <source>Stats (out of %1)</source>
+        <translation>Statistik (von %1)</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::Window1</name>
+    <message>
+        <source>Velkora</source>
+        <translation>Velkora</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Running for 0 minutes</source>
+        <translation>Läuft seit 0 Minuten</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips OFF</source>
+        <translation>Maustipps ausschalten</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips ON</source>
+        <translation>Maustipps einschalten</translation>
+    </message>
+    <message>
+        <source>Running for 1 minute</source>
+        <translation>Läuft seit 1 Minute</translation>
+    </message>
+    <message>
+        <source>Running for %1 minutes</source>
+        <translation>Läuft seit %1 Minuten</translation>
+    </message>
+    <message>
+        <source>Starts a new game. The space bar also starts a game, and resets a running one.</source>
+        <translation>Startet ein neues Spiel. Die Leertaste startet ebenfalls ein Spiel und beendet ein laufendes.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1067 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Artwork</name>
+    <message>
+        <source>Treble</source>
+        <translation>Clé de sol</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Clé de fa</translation>
+    </message>
+    <message>
+        <source>Soprano</source>
+        <translation>Clé d’ut 1re ligne</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Clé d’ut 3e ligne</translation>
+    </message>
+    <message>
+        <source>Tenor</source>
+        <translation>Clé d’ut 4e ligne</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <extracomment>Titles of the four graphs, written upwards beside them in 13-pixel bold (120 pixels).</extracomment>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>100% Time</source>
+        <translation>Temps 100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Av. Scores</source>
+        <translation>Notes moy.</translation>
+    </message>
+    <message>
+        <source>Av. 100% Time</source>
+        <translation>Temps moy.</translation>
+    </message>
+    <message>
+        <source>Reading and writing key signatures in five clefs</source>
+        <extracomment>The splash screen&apos;s subtitle, 22 pixels, at most 735 pixels wide.</extracomment>
+        <translation>Lire et écrire les armures dans cinq clés</translation>
+    </message>
+    <message>
+        <source>D major</source>
+        <extracomment>The keys of the splash screen&apos;s five cards, 132 pixels wide.</extracomment>
+        <translation>Ré majeur</translation>
+    </message>
+    <message>
+        <source>E♭ major</source>
+        <translation>Mi♭ majeur</translation>
+    </message>
+    <message>
+        <source>G major</source>
+        <translation>Sol majeur</translation>
+    </message>
+    <message>
+        <source>A♭ major</source>
+        <translation>La♭ majeur</translation>
+    </message>
+    <message>
+        <source>B major</source>
+        <translation>Si majeur</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source></source>
+        <comment>Music names. The tonics Fb .. B# (b = flat, # = sharp, B = B natural) come in three forms: the one without disambiguation is the note alone, written large on a wrongly chosen staff (at most about three letters wide: use the usual short written form, such as &quot;fa♯&quot;); &quot;key&quot;, the tonic as it begins a key name in a label; &quot;key, lower case&quot;, the same for the modes your language writes with a small letter. The labels &quot;%1 Major:&quot; and so on name a key: %1 is the tonic in its &quot;key&quot; form; write %2 instead of %1 where the mode takes the &quot;key, lower case&quot; form (as German minor keys do: &quot;%2-Moll:&quot;). Labels end in a colon, written as your language writes one after a heading. The labels and mode buttons must fit the English width.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Fb</source>
+        <comment>key</comment>
+        <translation>Fa bémol</translation>
+    </message>
+    <message>
+        <source>Cb</source>
+        <comment>key</comment>
+        <translation>Do bémol</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <comment>key</comment>
+        <translation>Sol bémol</translation>
+    </message>
+    <message>
+        <source>Db</source>
+        <comment>key</comment>
+        <translation>Ré bémol</translation>
+    </message>
+    <message>
+        <source>Ab</source>
+        <comment>key</comment>
+        <translation>La bémol</translation>
+    </message>
+    <message>
+        <source>Eb</source>
+        <comment>key</comment>
+        <translation>Mi bémol</translation>
+    </message>
+    <message>
+        <source>Bb</source>
+        <comment>key</comment>
+        <translation>Si bémol</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>key</comment>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>key</comment>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>key</comment>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>key</comment>
+        <translation>Ré</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>key</comment>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>key</comment>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>key</comment>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <comment>key</comment>
+        <translation>Fa dièse</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <comment>key</comment>
+        <translation>Do dièse</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <comment>key</comment>
+        <translation>Sol dièse</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <comment>key</comment>
+        <translation>Ré dièse</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <comment>key</comment>
+        <translation>La dièse</translation>
+    </message>
+    <message>
+        <source>E#</source>
+        <comment>key</comment>
+        <translation>Mi dièse</translation>
+    </message>
+    <message>
+        <source>B#</source>
+        <comment>key</comment>
+        <translation>Si dièse</translation>
+    </message>
+    <message>
+        <source>Fb</source>
+        <comment>key, lower case</comment>
+        <translation>fa bémol</translation>
+    </message>
+    <message>
+        <source>Cb</source>
+        <comment>key, lower case</comment>
+        <translation>do bémol</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <comment>key, lower case</comment>
+        <translation>sol bémol</translation>
+    </message>
+    <message>
+        <source>Db</source>
+        <comment>key, lower case</comment>
+        <translation>ré bémol</translation>
+    </message>
+    <message>
+        <source>Ab</source>
+        <comment>key, lower case</comment>
+        <translation>la bémol</translation>
+    </message>
+    <message>
+        <source>Eb</source>
+        <comment>key, lower case</comment>
+        <translation>mi bémol</translation>
+    </message>
+    <message>
+        <source>Bb</source>
+        <comment>key, lower case</comment>
+        <translation>si bémol</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>key, lower case</comment>
+        <translation>fa</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>key, lower case</comment>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>key, lower case</comment>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>key, lower case</comment>
+        <translation>ré</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>key, lower case</comment>
+        <translation>la</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>key, lower case</comment>
+        <translation>mi</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>key, lower case</comment>
+        <translation>si</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <comment>key, lower case</comment>
+        <translation>fa dièse</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <comment>key, lower case</comment>
+        <translation>do dièse</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <comment>key, lower case</comment>
+        <translation>sol dièse</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <comment>key, lower case</comment>
+        <translation>ré dièse</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <comment>key, lower case</comment>
+        <translation>la dièse</translation>
+    </message>
+    <message>
+        <source>E#</source>
+        <comment>key, lower case</comment>
+        <translation>mi dièse</translation>
+    </message>
+    <message>
+        <source>B#</source>
+        <comment>key, lower case</comment>
+        <translation>si dièse</translation>
+    </message>
+    <message>
+        <source>Major:</source>
+        <translation>Majeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Major/Ionian</source>
+        <translation>Majeur/Ionien</translation>
+    </message>
+    <message>
+        <source>%1 Major:</source>
+        <translation>%1 majeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Dorian:</source>
+        <translation>Dorien&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Dorian</source>
+        <translation>Dorien</translation>
+    </message>
+    <message>
+        <source>%1 Dorian:</source>
+        <translation>%1 dorien&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Phrygian:</source>
+        <translation>Phrygien&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Phrygian</source>
+        <translation>Phrygien</translation>
+    </message>
+    <message>
+        <source>%1 Phrygian:</source>
+        <translation>%1 phrygien&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lydian:</source>
+        <translation>Lydien&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lydian</source>
+        <translation>Lydien</translation>
+    </message>
+    <message>
+        <source>%1 Lydian:</source>
+        <translation>%1 lydien&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mixolydian:</source>
+        <translation>Mixolydien&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mixolydian</source>
+        <translation>Mixolydien</translation>
+    </message>
+    <message>
+        <source>%1 Mixolydian:</source>
+        <translation>%1 mixolydien&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Minor:</source>
+        <translation>Mineur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Minor/Aeolian</source>
+        <translation>Mineur/Éolien</translation>
+    </message>
+    <message>
+        <source>%1 Minor:</source>
+        <translation>%1 mineur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Locrian:</source>
+        <translation>Locrien&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Locrian</source>
+        <translation>Locrien</translation>
+    </message>
+    <message>
+        <source>%1 Locrian:</source>
+        <translation>%1 locrien&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fb</source>
+        <translation>fa♭</translation>
+    </message>
+    <message>
+        <source>Cb</source>
+        <translation>do♭</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>sol♭</translation>
+    </message>
+    <message>
+        <source>Db</source>
+        <translation>ré♭</translation>
+    </message>
+    <message>
+        <source>Ab</source>
+        <translation>la♭</translation>
+    </message>
+    <message>
+        <source>Eb</source>
+        <translation>mi♭</translation>
+    </message>
+    <message>
+        <source>Bb</source>
+        <translation>si♭</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>fa</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>ré</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>la</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>mi</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>si</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>fa♯</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>do♯</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>sol♯</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>ré♯</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>la♯</translation>
+    </message>
+    <message>
+        <source>E#</source>
+        <translation>mi♯</translation>
+    </message>
+    <message>
+        <source>B#</source>
+        <translation>si♯</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>Soprano</source>
+        <translation>Ut 1re</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Ut 3e</translation>
+    </message>
+    <message>
+        <source>Tenor</source>
+        <translation>Ut 4e</translation>
+    </message>
+</context>
+<context>
+    <name>GraphPainter</name>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>Time axis of the graphs, in 9-pixel type left of the graph (about 26 pixels).</extracomment>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Series</name>
+    <message>
+        <source>.</source>
+        <comment>decimal separator</comment>
+        <extracomment>The decimal separator of numbers such as &quot;1.5 min.&quot; and &quot;33.3&quot;.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1 sec.</source>
+        <extracomment>An answer&apos;s time in seconds, in the Scores drawer (88 pixels) and the graph read-out.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min.</source>
+        <extracomment>An answer&apos;s time in minutes with one decimal; as short as &quot;%1 sec.&quot;.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::AlertWindow</name>
+    <message>
+        <source>Select at least one clef and one scale!</source>
+        <translation>Choisir au moins une clé et un mode&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Alert!</source>
+        <translation>Attention&#xa0;!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::AquaAboutBox</name>
+    <message>
+        <source>Velkora</source>
+        <translation>Velkora</translation>
+    </message>
+    <message>
+        <source>Improves the Reading and Writing of Key Signatures.</source>
+        <translation>Pour mieux lire et écrire les armures.</translation>
+    </message>
+    <message>
+        <source>Email the author</source>
+        <translation>Contacter l’auteur</translation>
+    </message>
+    <message>
+        <source>No program could open the mail link.</source>
+        <translation>Aucun programme n’ouvre le lien.</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::GraphWindow</name>
+    <message>
+        <source>Stats</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Sets the spacing (units) of grid lines. </source>
+        <translation>Règle l’écart (en unités) des lignes de la grille. </translation>
+    </message>
+    <message>
+        <source>Draws dots at the intersection of each entry.</source>
+        <translation>Marque chaque valeur d’un point.</translation>
+    </message>
+    <message>
+        <source>Use black or colors (green/excellent, red/poor).</source>
+        <translation>Noir ou couleurs (vert/excellent, rouge/faible).</translation>
+    </message>
+    <message>
+        <source>Draws a &quot;drop shadow&quot; behind the graph line.</source>
+        <translation>Dessine une «&#xa0;ombre portée&#xa0;» sous la courbe.</translation>
+    </message>
+    <message>
+        <source>Draws straight or curved lines.</source>
+        <translation>Trace des lignes droites ou courbes.</translation>
+    </message>
+    <message>
+        <source>When selected, moving the mouse over a graph entry will display its exact value</source>
+        <translation>Si coché, la souris sur une valeur du graphique en affiche le chiffre exact</translation>
+    </message>
+    <message>
+        <source>Closes this Stats Window</source>
+        <translation>Ferme la fenêtre des statistiques</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips OFF</source>
+        <translation>Désactiver les bulles d’aide</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips ON</source>
+        <translation>Activer les bulles d’aide</translation>
+    </message>
+    <message>
+        <source>Grid
+Size:</source>
+        <extracomment>Caption of the grid-size choices, on two lines of 35 pixels.</extracomment>
+        <translation>Pas&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ticks</source>
+        <extracomment>The option captions sit under their check boxes, 35 to 49 pixels wide.</extracomment>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Droites</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Mouse #s</source>
+        <extracomment>Shows the exact numbers of the entry under the mouse.</extracomment>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>No grid; under a radio button, 17 pixels.</extracomment>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::InfoWindow</name>
+    <message>
+        <source>P.L.V. Instructions</source>
+        <translation>P.L.V. – Mode d’emploi</translation>
+    </message>
+    <message>
+        <source>General/Test Mode</source>
+        <translation>Généralités/Mode test</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Stats Window</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Velkora trains you to read and write key signatures at a glance. It asks about the fifteen signatures from seven flats to seven sharps in the treble, bass, soprano, alto and tenor clefs, in seven modes: Major/Ionian, Dorian, Phrygian, Lydian, Mixolydian, Minor/Aeolian and Locrian.
+
+Choose what to practise in the Settings drawer below the main window: the clefs (click a clef to take it in or leave it out), the modes (the buttons beside the clefs) and the game type (the slider). Then press Start, or the space bar. Reset, or the space bar again, ends the game. At least one clef and one mode must be chosen for a game to start.
+
+THE GAME TYPES
+
+Normal Identification: one key signature is shown above a piano keyboard, with a mode such as &quot;Dorian:&quot;. Click the key that names the tonic of that signature in that mode. The keys are spelled: the upper half of a black key is its sharp and the lower half its flat, and the upper parts of E, F, B and the high C stand for Fb, E#, Cb and B#. Only the written name counts: when the tonic is F#, Gb is wrong.
+
+Flashed Identification: as Normal Identification, but the staff goes blank one second after each signature appears. Answer from memory; the answer is judged against the signature that was shown.
+
+30-Second Identification: as Normal Identification, against the clock. The thin bar above the staff empties in 30 seconds, and then the game ends by itself.
+
+Normal Writing: four different key signatures are shown, with a key such as &quot;D&quot; and &quot;Dorian:&quot;. Click the staff that carries that key. A staff chosen wrongly shows its own tonic and takes no more clicks until the question is answered.
+
+Flashed Writing: as Normal Writing, but all four staves go blank three seconds after they appear.
+
+30-Second Writing: as Normal Writing, against the 30-second clock.
+
+A right answer brings the next question at once. A wrong answer flashes a large red XX over the staff and keeps the question, so you can try again.
+
+TEST MODE
+
+Every answer of a game is recorded: its score (100% right, 0% wrong), the time a right answer took from the moment its question appeared, and the averages of both. Start begins a new series; Reset ends the game but keeps the figures, so you can read them afterwards. To test yourself, choose the clefs and modes you want to master, play a 30-second game, and follow your latest score and times in the Scores drawer at the right of the main window. Its Stats button opens the Stats window, which graphs the whole series.</source>
+        <translation>Velkora apprend à lire et à écrire les armures d’un coup d’œil. Il interroge sur les quinze armures de sept bémols à sept dièses, en clé de sol, en clé de fa et en clés d’ut 1re, 3e et 4e ligne, dans sept modes&#xa0;: majeur/ionien, dorien, phrygien, lydien, mixolydien, mineur/éolien et locrien.
+
+Choisissez ce que vous travaillez dans le tiroir «&#xa0;Réglages&#xa0;» sous la fenêtre principale&#xa0;: les clés (un clic sur une clé la prend ou la retire), les modes (les boutons à côté des clés) et le type de jeu (le curseur). Puis appuyez sur «&#xa0;Jouer&#xa0;» ou sur la barre d’espace. «&#xa0;Arrêt&#xa0;», ou de nouveau la barre d’espace, termine la partie. Pour qu’une partie commence, il faut au moins une clé et un mode.
+
+LES TYPES DE JEU
+
+Identification normale&#xa0;: une armure s’affiche au-dessus d’un clavier, avec un mode tel que «&#xa0;Dorien&#xa0;:&#xa0;». Cliquez la touche qui nomme la tonique de cette armure dans ce mode. Les touches distinguent l’orthographe&#xa0;: la moitié haute d’une touche noire est son dièse, la moitié basse son bémol, et le haut des touches mi, fa, si et du do aigu vaut fa bémol, mi dièse, do bémol et si dièse. Seul le nom écrit compte&#xa0;: si la tonique est fa dièse, sol bémol est faux.
+
+Identification flash&#xa0;: comme l’identification normale, mais la portée s’efface une seconde après l’apparition de chaque armure. Répondez de mémoire&#xa0;; la réponse est jugée sur l’armure montrée.
+
+Identification 30 s&#xa0;: comme l’identification normale, contre la montre. La fine barre au-dessus de la portée se vide en 30 secondes, puis la partie s’arrête d’elle-même.
+
+Écriture normale&#xa0;: quatre armures différentes s’affichent, avec une tonalité telle que «&#xa0;Ré dorien&#xa0;:&#xa0;». Cliquez la portée qui porte cette tonalité. Une portée choisie à tort montre sa propre tonique et n’accepte plus de clic jusqu’à la bonne réponse.
+
+Écriture flash&#xa0;: comme l’écriture normale, mais les quatre portées s’effacent trois secondes après leur apparition.
+
+Écriture 30 s&#xa0;: comme l’écriture normale, contre la montre de 30 secondes.
+
+Une bonne réponse amène aussitôt la question suivante. Une mauvaise fait clignoter un grand XX rouge sur la portée et garde la question&#xa0;: vous pouvez réessayer.
+
+MODE TEST
+
+Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste, 0&#xa0;% faux), le temps mis par une bonne réponse depuis l’apparition de la question, et les moyennes des deux. «&#xa0;Jouer&#xa0;» commence une nouvelle série&#xa0;; «&#xa0;Arrêt&#xa0;» termine la partie mais garde les chiffres, pour que vous puissiez les lire ensuite. Pour vous tester, choisissez les clés et les modes à maîtriser, jouez une partie de 30 secondes et suivez vos dernières notes et vos temps dans le tiroir «&#xa0;Notes&#xa0;» à droite de la fenêtre principale. Son bouton Stats ouvre la fenêtre des statistiques, qui trace toute la série.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Starts a game with the chosen clefs, modes and game type; so does the space bar.</source>
+        <translation>Lance une partie avec les clés, modes et type de jeu choisis&#xa0;; la barre d’espace aussi.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Ends the running game; the space bar does the same while a game runs.</source>
+        <translation>Termine la partie en cours&#xa0;; la barre d’espace fait de même pendant une partie.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Names what to find: the mode, or in writing games the tonic and the mode.</source>
+        <translation>Dit quoi trouver&#xa0;: le mode, ou en écriture la tonique et le mode.</translation>
+    </message>
+    <message>
+        <source>Time bar</source>
+        <translation>Barre de temps</translation>
+    </message>
+    <message>
+        <source>In 30-second games, the time left. The game ends when it is empty.</source>
+        <translation>Dans les parties de 30 secondes, le temps restant. Vide, elle termine la partie.</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Portée</translation>
+    </message>
+    <message>
+        <source>The key signature to identify; in writing games, four staves to choose from.</source>
+        <translation>L’armure à identifier&#xa0;; en écriture, quatre portées au choix.</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Click the tonic. Upper halves of black keys are sharps, lower halves flats; the tops of E, F, B and the high C are Fb, E#, Cb and B#.</source>
+        <translation>Cliquez la tonique. Le haut des touches noires donne les dièses, le bas les bémols&#xa0;; le haut de mi, fa, si et du do aigu donne fa♭, mi♯, do♭ et si♯.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Opens or closes the Settings drawer below the main window.</source>
+        <translation>Ouvre ou ferme le tiroir «&#xa0;Réglages&#xa0;» sous la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Opens or closes the Scores drawer at the right of the main window.</source>
+        <translation>Ouvre ou ferme le tiroir «&#xa0;Notes&#xa0;» à droite de la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Clefs</source>
+        <translation>Clés</translation>
+    </message>
+    <message>
+        <source>In the Settings drawer: click a clef to take it in or leave it out.</source>
+        <translation>Dans le tiroir «&#xa0;Réglages&#xa0;»&#xa0;: un clic prend ou retire une clé.</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Modes</translation>
+    </message>
+    <message>
+        <source>Click a mode to take it in or leave it out; any number may be chosen.</source>
+        <translation>Un clic prend ou retire un mode&#xa0;; on peut en choisir autant qu’on veut.</translation>
+    </message>
+    <message>
+        <source>Game type</source>
+        <translation>Type de jeu</translation>
+    </message>
+    <message>
+        <source>Slide to one of the six game types, named below; a change ends the game.</source>
+        <translation>L’un des six types de jeu, nommé en dessous&#xa0;; en changer termine la partie.</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>In the Scores drawer: the score of the last answer, 100% or 0%.</source>
+        <translation>Dans le tiroir «&#xa0;Notes&#xa0;»&#xa0;: la note de la dernière réponse, 100&#xa0;% ou 0&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Time to 100%</source>
+        <translation>Temps 100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>How long the last right answer took.</source>
+        <translation>Le temps mis par la dernière bonne réponse.</translation>
+    </message>
+    <message>
+        <source>Average Score</source>
+        <translation>Note moy.</translation>
+    </message>
+    <message>
+        <source>The share of right answers in this game.</source>
+        <translation>La part de bonnes réponses dans cette partie.</translation>
+    </message>
+    <message>
+        <source>Av. 100% Time</source>
+        <translation>Temps moy.</translation>
+    </message>
+    <message>
+        <source>The average time of the right answers in this game.</source>
+        <translation>Le temps moyen des bonnes réponses dans cette partie.</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Stats</translation>
+    </message>
+    <message>
+        <source>Opens the Stats window with graphs of this game, from its first answer on.</source>
+        <translation>Ouvre les graphiques de cette partie, depuis sa première réponse.</translation>
+    </message>
+    <message>
+        <source>Running for</source>
+        <translation>Ouvert depuis</translation>
+    </message>
+    <message>
+        <source>How long Velkora has been running.</source>
+        <translation>Depuis quand Velkora est ouvert.</translation>
+    </message>
+    <message>
+        <source>Mouse Tips</source>
+        <translation>Bulles d’aide</translation>
+    </message>
+    <message>
+        <source>In the Help menu: turns on or off the tips that show when the mouse rests on a control.</source>
+        <translation>Menu «&#xa0;Aide&#xa0;»&#xa0;: active ou désactive les bulles d’aide des commandes.</translation>
+    </message>
+    <message>
+        <source>Scores Graph</source>
+        <translation>Graphique des notes</translation>
+    </message>
+    <message>
+        <source>The score of each answer, 100% or 0%, for the last 30 answers of the game; the newest is at the right.</source>
+        <translation>La note de chaque réponse, 100&#xa0;% ou 0&#xa0;%, pour les 30 dernières réponses de la partie&#xa0;; la plus récente est à droite.</translation>
+    </message>
+    <message>
+        <source>100% Time Graph</source>
+        <translation>Graphique des temps</translation>
+    </message>
+    <message>
+        <source>The time each right answer took: the higher, the faster. The top is 0 seconds, the bottom 25 seconds.</source>
+        <translation>Le temps de chaque bonne réponse&#xa0;: plus c’est haut, plus c’est rapide. En haut 0 seconde, en bas 25 secondes.</translation>
+    </message>
+    <message>
+        <source>Av. Scores</source>
+        <translation>Notes moy.</translation>
+    </message>
+    <message>
+        <source>The average score after each answer.</source>
+        <translation>La note moyenne après chaque réponse.</translation>
+    </message>
+    <message>
+        <source>The average time of the right answers after each answer.</source>
+        <translation>Le temps moyen des bonnes réponses après chaque réponse.</translation>
+    </message>
+    <message>
+        <source>Grid Size</source>
+        <translation>Pas de grille</translation>
+    </message>
+    <message>
+        <source>The spacing of the grid lines: 10, 20, 33.3 or 50 units (100 units span a graph), or Off for no grid.</source>
+        <translation>L’écart des lignes de la grille&#xa0;: 10, 20, 33,3 ou 50 unités (un graphique couvre 100 unités), ou «&#xa0;Non&#xa0;» pour aucune grille.</translation>
+    </message>
+    <message>
+        <source>Ticks</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Draws a dot at every entry.</source>
+        <translation>Marque chaque valeur d’un point.</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Colours the graphs by value, green for excellent and red for poor, instead of black.</source>
+        <translation>Colore les graphiques selon la valeur, vert pour excellent et rouge pour faible, au lieu du noir.</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Draws a drop shadow behind the graph line.</source>
+        <translation>Dessine une ombre portée sous la courbe.</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Droites</translation>
+    </message>
+    <message>
+        <source>Joins the entries with straight lines instead of curves.</source>
+        <translation>Relie les valeurs par des droites au lieu de courbes.</translation>
+    </message>
+    <message>
+        <source>Mouse #s</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>Moving the mouse over an entry shows its exact value, and on the Scores Graph its question.</source>
+        <translation>La souris sur une valeur en montre le chiffre exact et, sur le graphique des notes, la question.</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Hold %1 while clicking the Stats button to fill the graphs with demonstration data; hold %2 to empty them.</source>
+        <translation>Maintenez %1 en cliquant le bouton Stats pour remplir les graphiques de données d’exemple&#xa0;; maintenez %2 pour les vider.</translation>
+    </message>
+    <message>
+        <source>Closes the Stats window; Return does the same. It opens again where it was, with the options back at their first values.</source>
+        <translation>Ferme la fenêtre des statistiques&#xa0;; la touche Entrée aussi. Elle se rouvre au même endroit, avec les options revenues à leurs valeurs de départ.</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::License</name>
+    <message>
+        <source>Velkora(R) End User License Agreement</source>
+        <translation>Velkora(R) Contrat de licence utilisateur final</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::Menu</name>
+    <message>
+        <source>About Velkora</source>
+        <translation>À propos de Velkora</translation>
+    </message>
+    <message>
+        <source>License Agreement </source>
+        <translation>Contrat de licence </translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Mode d’emploi</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::Settings</name>
+    <message>
+        <source>Mouse Tips</source>
+        <translation>Bulles d’aide</translation>
+    </message>
+    <message>
+        <source>When selected, holding the mouse over a control will show its help box.</source>
+        <translation>Si coché, la souris posée sur une commande en affiche l’aide.</translation>
+    </message>
+    <message>
+        <source>Normal Identification</source>
+        <translation>Identification normale</translation>
+    </message>
+    <message>
+        <source>Flashed Identification</source>
+        <translation>Identification flash</translation>
+    </message>
+    <message>
+        <source>30-Second Identification</source>
+        <translation>Identification 30 s</translation>
+    </message>
+    <message>
+        <source>Normal Writing</source>
+        <translation>Écriture normale</translation>
+    </message>
+    <message>
+        <source>Flashed Writing</source>
+        <translation>Écriture flash</translation>
+    </message>
+    <message>
+        <source>30-Second Writing</source>
+        <translation>Écriture 30 s</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::Settings2</name>
+    <message>
+        <source>Score:</source>
+        <translation>Note&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Av. 100% Time:</source>
+        <translation>Temps moy.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Average Score:</source>
+        <translation>Note moy.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Time to 100%:</source>
+        <translation>Temps 100&#xa0;%&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Stats (out of 0)</source>
+        <translation>Stats (sur 0)</translation>
+    </message>
+    <message>
+        <source>Running for 0 minutes</source>
+        <translation>Ouvert depuis 0 min</translation>
+    </message>
+    <message>
+        <source>Stats (out of %1)</source>
+        <translation>Stats (sur %1)</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::Window1</name>
+    <message>
+        <source>Velkora</source>
+        <translation>Velkora</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Running for 0 minutes</source>
+        <translation>Ouvert depuis 0 min</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips OFF</source>
+        <translation>Désactiver les bulles d’aide</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips ON</source>
+        <translation>Activer les bulles d’aide</translation>
+    </message>
+    <message>
+        <source>Running for 1 minute</source>
+        <translation>Ouvert depuis 1 min</translation>
+    </message>
+    <message>
+        <source>Running for %1 minutes</source>
+        <translation>Ouvert depuis %1 min</translation>
+    </message>
+    <message>
+        <source>Starts a new game. The space bar also starts a game, and resets a running one.</source>
+        <translation>Lance une nouvelle partie. La barre d’espace lance aussi une partie et arrête celle en cours.</translation>
+    </message>
+</context>
+</TS>
