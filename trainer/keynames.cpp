@@ -70,18 +70,24 @@ QString tonicLabel(int tonic)
     return QCoreApplication::translate("KeyLabels", kLabels[static_cast<std::size_t>(tonic)]);
 }
 
-QString modeName(int mode)
+namespace {
+// Without the colon (and the space before it, as French writes it) that ends a label.
+QString withoutColon(QString label)
 {
-    QString label = modeLabel(mode);
     while (!label.isEmpty() && (label.back() == u':' || label.back().isSpace()))
         label.chop(1);
     return label;
 }
+} // namespace
+
+QString modeName(int mode)
+{
+    return withoutColon(modeLabel(mode));
+}
 
 QString keyName(Question q, int mode)
 {
-    return QCoreApplication::translate("KeyNames", "%1 %2", "a key: its tonic, then its mode")
-        .arg(tonicLabel(tonicIndex(q, mode)), modeName(mode));
+    return withoutColon(keyLabel(tonicIndex(q, mode), mode));
 }
 
 QString accidentalsText(Question q)

@@ -15,7 +15,7 @@ QString tonicLabel(int tonic);
 
 // The mode as a word ("Dorian", "Minor"): its question label without the colon.
 QString modeName(int mode);
-// A key as the practice windows name it: its tonic with real signs and its mode ("E♭ Dorian").
+// A key as the writing questions name it, without their colon ("Eb Dorian").
 QString keyName(Question q, int mode);
 // "3 flats", "1 sharp", "no accidentals".
 QString accidentalsText(Question q);

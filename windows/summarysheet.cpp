@@ -9,6 +9,7 @@
 #include "trainer/keynames.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -21,8 +22,8 @@ namespace {
 
 constexpr int kTextPixels = 12;
 constexpr int kNameLeft = 24;
-constexpr int kNameWidth = 190;
-constexpr int kValueLeft = kNameLeft + kNameWidth + 6;
+constexpr int kColumnGap = 8;
+constexpr int kRightMargin = 12;
 constexpr int kFirstRow = 44;
 constexpr int kRowHeight = 18;
 
@@ -62,19 +63,27 @@ SummarySheet::SummarySheet(QWidget *parent) : QDialog(parent)
                             tr("Right answers per minute:"),
                             tr("Average time of a right answer:"),
                             tr("Took longest:")};
+    // The figures stand right of the longest name, in whatever language.
+    const QFont nameFont = systemFont(kTextPixels);
+    int nameWidth = 0;
+    for (const QString &n : names)
+        nameWidth = std::max(nameWidth, QFontMetrics(nameFont).horizontalAdvance(n) + 2);
+    const int valueLeft = kNameLeft + nameWidth + kColumnGap;
+    const int valueWidth = kWidth - valueLeft - kRightMargin;
     for (int i = 0; i < kRows; ++i) {
         const int top = kFirstRow + i * kRowHeight;
-        Names[static_cast<std::size_t>(i)] =
-            label(indexedName("Name", i), {kNameLeft, top, kNameWidth, kRowHeight},
-                  systemFont(kTextPixels), names[i], content);
+        Names[static_cast<std::size_t>(i)] = label(
+            indexedName("Name", i), {kNameLeft, top, nameWidth, kRowHeight}, nameFont, names[i],
+            content);
         Values[static_cast<std::size_t>(i)] =
-            label(indexedName("Value", i), {kValueLeft, top, kWidth - kValueLeft - 12, kRowHeight},
+            label(indexedName("Value", i), {valueLeft, top, valueWidth, kRowHeight},
                   systemFont(kTextPixels, true), QString(), content);
     }
-    // The slowest signature needs the room of both columns.
+    // The slowest signature may take two lines.
     Values[kRows - 1]->setWordWrap(true);
-    Values[kRows - 1]->setGeometry(kValueLeft, kFirstRow + (kRows - 1) * kRowHeight,
-                                   kWidth - kValueLeft - 12, 2 * kRowHeight);
+    Values[kRows - 1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Values[kRows - 1]->setGeometry(valueLeft, kFirstRow + (kRows - 1) * kRowHeight + 1,
+                                   valueWidth, 2 * kRowHeight);
 
     PushButton1 = new QPushButton(tr("OK"), content);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));

@@ -60,8 +60,8 @@ void TestKeyNames::keysAndAccidentals_data()
     QTest::newRow("treble C major") << 7 << 0 << "C Major" << "no accidentals";
     QTest::newRow("bass three flats minor") << 19 << 5 << "C Minor" << "3 flats";
     QTest::newRow("alto one sharp Dorian") << 53 << 1 << "A Dorian" << "1 sharp";
-    QTest::newRow("tenor one flat Lydian") << 66 << 3 << u"B\u266D Lydian"_qs << "1 flat";
-    QTest::newRow("seven sharps Locrian") << 74 << 6 << u"B\u266F Locrian"_qs << "7 sharps";
+    QTest::newRow("tenor one flat Lydian") << 66 << 3 << "Bb Lydian" << "1 flat";
+    QTest::newRow("seven sharps Locrian") << 74 << 6 << "B# Locrian" << "7 sharps";
 }
 
 void TestKeyNames::keysAndAccidentals()
