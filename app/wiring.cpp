@@ -50,8 +50,7 @@ MissedSignaturesWindow *createMissedSignaturesWindow(Window1 *main)
     QObject::connect(main, &Window1::answerRecorded, m, &MissedSignaturesWindow::refresh);
     QObject::connect(main, &Window1::gameStarted, m, &MissedSignaturesWindow::refresh);
     QObject::connect(m, &MissedSignaturesWindow::aboutRequested, m, &velkora::showAboutBox);
-    QObject::connect(m, &MissedSignaturesWindow::licenseRequested, m,
-                     &velkora::showLicenseWindow);
+    QObject::connect(m, &MissedSignaturesWindow::licenseRequested, m, &velkora::showLicenseWindow);
     QObject::connect(m, &MissedSignaturesWindow::instructionsRequested, m,
                      &velkora::showInstructions);
     return m;

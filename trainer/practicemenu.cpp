@@ -11,8 +11,8 @@ namespace velkora {
 PracticeMenu::PracticeMenu(QWidget *parent) : QMenu(tr("&Practice"), parent)
 {
     setObjectName(QStringLiteral("PracticeMenu"));
-    const auto item = [this](QMenu *menu, const char *name, const QString &text,
-                             const QString &tip, bool checkable) {
+    const auto item = [this](QMenu *menu, const char *name, const QString &text, const QString &tip,
+                             bool checkable) {
         auto *a = menu->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         a->setCheckable(checkable);

@@ -43,9 +43,9 @@ MissedSignaturesWindow::MissedSignaturesWindow(const AnswerLog &log, QWidget *pa
     setWindowTitle(tr("Missed Signatures"));
     BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight), QColor(195, 199, 199));
 
-    Caption = label("Caption", kCaption, systemFont(kTextPixels),
-                    tr("The signatures answered wrongly in this series, most missed first."),
-                    content);
+    Caption =
+        label("Caption", kCaption, systemFont(kTextPixels),
+              tr("The signatures answered wrongly in this series, most missed first."), content);
 
     MissedList = new QTableWidget(0, ColumnCount, content);
     MissedList->setObjectName(QStringLiteral("MissedList"));

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -53,7 +54,12 @@ SummarySheet::SummarySheet(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("Time's Up"));
     BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight), QColor(203, 204, 210));
     content->setBackdrop(pictures::Instructions());
-    connect(content, &BackdropArea::backgroundPressed, this, &QDialog::accept);
+    connect(content, &BackdropArea::backgroundPressed, this, &SummarySheet::dismissByClick);
+    ClickGuard = new QTimer(this);
+    ClickGuard->setObjectName(QStringLiteral("ClickGuard"));
+    ClickGuard->setSingleShot(true);
+    ClickGuard->setInterval(kClickGuardMs);
+    connect(ClickGuard, &QTimer::timeout, this, [this] { m_clicksCount = true; });
 
     Title = label("Title", {kNameLeft, 14, kWidth - 2 * kNameLeft, 20}, systemFont(14, true),
                   QString(), content);
@@ -72,9 +78,9 @@ SummarySheet::SummarySheet(QWidget *parent) : QDialog(parent)
     const int valueWidth = kWidth - valueLeft - kRightMargin;
     for (int i = 0; i < kRows; ++i) {
         const int top = kFirstRow + i * kRowHeight;
-        Names[static_cast<std::size_t>(i)] = label(
-            indexedName("Name", i), {kNameLeft, top, nameWidth, kRowHeight}, nameFont, names[i],
-            content);
+        Names[static_cast<std::size_t>(i)] =
+            label(indexedName("Name", i), {kNameLeft, top, nameWidth, kRowHeight}, nameFont,
+                  names[i], content);
         Values[static_cast<std::size_t>(i)] =
             label(indexedName("Value", i), {valueLeft, top, valueWidth, kRowHeight},
                   systemFont(kTextPixels, true), QString(), content);
@@ -82,8 +88,8 @@ SummarySheet::SummarySheet(QWidget *parent) : QDialog(parent)
     // The slowest signature may take two lines.
     Values[kRows - 1]->setWordWrap(true);
     Values[kRows - 1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Values[kRows - 1]->setGeometry(valueLeft, kFirstRow + (kRows - 1) * kRowHeight + 1,
-                                   valueWidth, 2 * kRowHeight);
+    Values[kRows - 1]->setGeometry(valueLeft, kFirstRow + (kRows - 1) * kRowHeight + 1, valueWidth,
+                                   2 * kRowHeight);
 
     PushButton1 = new QPushButton(tr("OK"), content);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
@@ -116,6 +122,8 @@ void SummarySheet::showModalWithin(QWidget *parent)
     if (parent && parentWidget() != parent->window())
         setParent(parent->window(), windowFlags());
     setWindowModality(Qt::WindowModal);
+    m_clicksCount = false;
+    ClickGuard->start();
     open();
     PushButton1->setFocus();
 }
@@ -123,7 +131,13 @@ void SummarySheet::showModalWithin(QWidget *parent)
 void SummarySheet::mousePressEvent(QMouseEvent *e)
 {
     e->accept();
-    accept();
+    dismissByClick();
+}
+
+void SummarySheet::dismissByClick()
+{
+    if (m_clicksCount)
+        accept();
 }
 
 } // namespace velkora

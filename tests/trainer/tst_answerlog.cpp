@@ -44,17 +44,17 @@ void TestAnswerLog::missedSignaturesOfAScriptedGame_data()
     QTest::newRow("all right") << std::vector<AnswerRecord>{right(7, 0, 2), right(22, 0, 1)}
                                << std::vector<MissedSignature>{};
     QTest::newRow("most missed first")
-        << std::vector<AnswerRecord>{wrong(7, 0), right(7, 0, 3), wrong(20, 5), wrong(20, 5),
+        << std::vector<AnswerRecord>{wrong(7, 0),  right(7, 0, 3),  wrong(20, 5),   wrong(20, 5),
                                      wrong(20, 5), right(20, 5, 9), right(31, 0, 1)}
         << std::vector<MissedSignature>{{Question{20}, 5, 3, 4}, {Question{7}, 0, 1, 2}};
     // The same signature in another mode (or clef) is another entry.
     QTest::newRow("by signature and mode")
-        << std::vector<AnswerRecord>{wrong(7, 0), right(7, 0, 1), wrong(7, 1), right(7, 1, 1),
-                                     wrong(22, 0), right(22, 0, 2)}
+        << std::vector<AnswerRecord>{wrong(7, 0),    right(7, 0, 1), wrong(7, 1),
+                                     right(7, 1, 1), wrong(22, 0),   right(22, 0, 2)}
         << std::vector<MissedSignature>{
                {Question{7}, 0, 1, 2}, {Question{7}, 1, 1, 2}, {Question{22}, 0, 1, 2}};
     QTest::newRow("equal misses: the larger share first")
-        << std::vector<AnswerRecord>{wrong(3, 2), right(3, 2, 1), wrong(64, 4), wrong(3, 2),
+        << std::vector<AnswerRecord>{wrong(3, 2),  right(3, 2, 1),  wrong(64, 4),  wrong(3, 2),
                                      wrong(64, 4), right(64, 4, 1), right(3, 2, 4)}
         << std::vector<MissedSignature>{{Question{64}, 4, 2, 3}, {Question{3}, 2, 2, 4}};
 }

@@ -21,8 +21,10 @@ void TestKeyNames::everySpelledKeyHasItsNames_data()
     QTest::addColumn<int>("keyIndex");
     QTest::addColumn<QString>("spoken");
     QTest::addColumn<QString>("label");
-    QTest::newRow("C") << 0 << "C" << "C";
-    QTest::newRow("upper C") << 31 << "C" << "C";
+    QTest::newRow("C") << 0 << "C"
+                       << "C";
+    QTest::newRow("upper C") << 31 << "C"
+                             << "C";
     QTest::newRow("D flat") << 3 << "D flat" << u"D\u266D"_qs;
     QTest::newRow("C sharp") << 4 << "C sharp" << u"C\u266F"_qs;
     QTest::newRow("F flat on E") << 11 << "F flat" << u"F\u266D"_qs;
@@ -57,11 +59,16 @@ void TestKeyNames::keysAndAccidentals_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("accidentals");
-    QTest::newRow("treble C major") << 7 << 0 << "C Major" << "no accidentals";
-    QTest::newRow("bass three flats minor") << 19 << 5 << "C Minor" << "3 flats";
-    QTest::newRow("alto one sharp Dorian") << 53 << 1 << "A Dorian" << "1 sharp";
-    QTest::newRow("tenor one flat Lydian") << 66 << 3 << "Bb Lydian" << "1 flat";
-    QTest::newRow("seven sharps Locrian") << 74 << 6 << "B# Locrian" << "7 sharps";
+    QTest::newRow("treble C major") << 7 << 0 << "C Major"
+                                    << "no accidentals";
+    QTest::newRow("bass three flats minor") << 19 << 5 << "C Minor"
+                                            << "3 flats";
+    QTest::newRow("alto one sharp Dorian") << 53 << 1 << "A Dorian"
+                                           << "1 sharp";
+    QTest::newRow("tenor one flat Lydian") << 66 << 3 << "Bb Lydian"
+                                           << "1 flat";
+    QTest::newRow("seven sharps Locrian") << 74 << 6 << "B# Locrian"
+                                          << "7 sharps";
 }
 
 void TestKeyNames::keysAndAccidentals()

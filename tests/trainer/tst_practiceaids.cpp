@@ -115,7 +115,10 @@ private:
         QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, inWindow(p));
     }
     void clickKey(int k) { click(keyboardKey(k)->hit.center()); }
-    void clickStaff(int i) { click(w->StaffCanvas[static_cast<std::size_t>(i)]->geometry().center()); }
+    void clickStaff(int i)
+    {
+        click(w->StaffCanvas[static_cast<std::size_t>(i)]->geometry().center());
+    }
     void chooseGameType(int p)
     {
         w->Drawer->Slidergame->setValue(p);
@@ -517,21 +520,21 @@ void TestPracticeAids::missedSignaturesWindowFollowsTheSeries()
     QVERIFY(m);
     QVERIFY(m->isVisible());
     QCOMPARE(m->MissedList->rowCount(), 1);
-    QCOMPARE(m->MissedList->item(0, MissedSignaturesWindow::Clef)->text(), QStringLiteral("Treble"));
+    QCOMPARE(m->MissedList->item(0, MissedSignaturesWindow::Clef)->text(),
+             QStringLiteral("Treble"));
     QCOMPARE(m->MissedList->item(0, MissedSignaturesWindow::Key)->text(), QStringLiteral("D"));
     QCOMPARE(m->MissedList->item(0, MissedSignaturesWindow::Mode)->text(), QStringLiteral("Major"));
     QCOMPARE(m->MissedList->item(0, MissedSignaturesWindow::Misses)->text(), QStringLiteral("2"));
-    QCOMPARE(m->MissedList->item(0, MissedSignaturesWindow::Attempts)->text(),
-             QStringLiteral("2"));
-    const QPixmap staff =
-        m->MissedList->item(0, MissedSignaturesWindow::Staff)->data(Qt::DecorationRole).value<QPixmap>();
+    QCOMPARE(m->MissedList->item(0, MissedSignaturesWindow::Attempts)->text(), QStringLiteral("2"));
+    const QPixmap staff = m->MissedList->item(0, MissedSignaturesWindow::Staff)
+                              ->data(Qt::DecorationRole)
+                              .value<QPixmap>();
     QCOMPARE(staff.toImage(), pictures::k(9).toImage());
 
     // Live: the right answer counts as an attempt; a new question missed three times comes first.
     rnd.push({mode(5), question(19)}); // C minor in the bass
     clickKey(5);
-    QCOMPARE(m->MissedList->item(0, MissedSignaturesWindow::Attempts)->text(),
-             QStringLiteral("3"));
+    QCOMPARE(m->MissedList->item(0, MissedSignaturesWindow::Attempts)->text(), QStringLiteral("3"));
     for (int i = 0; i < 3; ++i)
         clickKey(5);
     QCOMPARE(m->MissedList->rowCount(), 2);

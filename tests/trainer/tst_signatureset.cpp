@@ -57,8 +57,7 @@ void TestSignatureSet::setsHoldTheirSignatures_data()
                              << std::vector<int>{-4, -3, -2, -1, 0, 1, 2, 3, 4};
     QTest::newRow("up to 6") << SignatureSet::UpToSix
                              << std::vector<int>{-6, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6};
-    QTest::newRow("sharps") << SignatureSet::SharpsOnly
-                            << std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7};
+    QTest::newRow("sharps") << SignatureSet::SharpsOnly << std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7};
     QTest::newRow("flats") << SignatureSet::FlatsOnly
                            << std::vector<int>{-7, -6, -5, -4, -3, -2, -1, 0};
 }

@@ -3,15 +3,16 @@
 
 #include "app/instance.h"
 #include "app/wiring.h"
+#include "controls/backdroparea.h"
 #include "trainer/window1.h"
 #include "windows/auxwindows.h"
-#include "controls/backdroparea.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 using namespace velkora;
@@ -52,8 +53,8 @@ void TestSummarySheet::showsTheFiguresOfTheGame()
     }
     QCOMPARE(names, (QStringList{"Answers:", "Right:", "Wrong:", "Right answers per minute:",
                                  "Average time of a right answer:", "Took longest:"}));
-    QCOMPARE(values, (QStringList{"15", "11", "4", "22", "1.8 sec.",
-                                  "C Minor, Bass clef, 4 sec."}));
+    QCOMPARE(values,
+             (QStringList{"15", "11", "4", "22", "1.8 sec.", "C Minor, Bass clef, 4 sec."}));
     QVERIFY(sheet.PushButton1->isDefault());
     const auto *content = qobject_cast<BackdropArea *>(sheet.Title->parentWidget());
     QVERIFY(content);
@@ -101,6 +102,15 @@ void TestSummarySheet::blocksTheMainWindowUntilDismissed()
     };
     systemClick(main->ButtonPlay, main->ButtonPlay->rect().center());
     QCOMPARE(starts.size(), 0);
+
+    // A click at once is a student still answering: it leaves the sheet up.
+    systemClick(sheet->Title->parentWidget(), QPoint(4, SummarySheet::kHeight - 6));
+    systemClick(sheet->Values[1], QPoint(2, 4));
+    QVERIFY(sheet);
+    QVERIFY(sheet->ClickGuard->isActive());
+    QCOMPARE(sheet->ClickGuard->interval(), SummarySheet::kClickGuardMs);
+    QTimerEvent fire(sheet->ClickGuard->timerId());
+    QCoreApplication::sendEvent(sheet->ClickGuard, &fire);
 
     if (how == "Return")
         QTest::keyClick(sheet, Qt::Key_Return);
