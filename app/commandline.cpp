@@ -55,11 +55,12 @@ QString helpText(const QString &program)
 
 void describeApplication()
 {
+    // No display name of its own: where one is set, the platform appends it to every window
+    // title ("Stats — Velkora"), and the windows show exactly their own titles.
     QCoreApplication::setApplicationName(QStringLiteral("Velkora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELKORA_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Velkora"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("velkora.org"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Velkora"));
     // Window managers and docks match the windows to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELKORA_APP_ID));
 }

@@ -4,6 +4,7 @@
 #include "app/module1.h"
 #include "app/translation.h"
 #include "app/wiring.h"
+#include "controls/accessible.h"
 #include "controls/menu.h"
 #include "platform/desktop.h"
 #include "platform/windowservices.h"
@@ -44,6 +45,7 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral(VELKORA_APP_ID), QIcon(velkora::pictures::icon64x64())));
     velkora::Menu::get();
+    velkora::installControlAccessibility();
 
     // The splash is the first window; it brings up the main window as it closes.
     velkora::StartupScreen *splash = velkora::splashScreen();

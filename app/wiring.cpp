@@ -2,6 +2,7 @@
 #include "app/wiring.h"
 
 #include "app/instance.h"
+#include "controls/autobutton.h"
 #include "controls/csquaremultibutton2.h"
 #include "controls/menu.h"
 #include "drawers/settings.h"
@@ -14,6 +15,7 @@
 #include "windows/missedsignatures.h"
 #include "windows/startupscreen.h"
 
+#include <QCheckBox>
 #include <QSlider>
 
 namespace velkora {
@@ -86,6 +88,11 @@ void createDrawers(Window1 *w)
     QObject::connect(w, &Window1::runningTimeChanged, statistics, &Settings2::getvars);
     QObject::connect(statistics, &Settings2::closed, w,
                      [w, statistics] { QObject::disconnect(w, nullptr, statistics, nullptr); });
+
+    // Tab goes on from the main window's drawer buttons into the settings drawer, and from
+    // there to the statistics drawer's Stats button.
+    QWidget::setTabOrder(w->cSquareMultiButton1, settings->clef[0]);
+    QWidget::setTabOrder(settings->BoxMouse, statistics->PushStats);
 
     settings->Slidergame->setValue(0);
     w->pressDrawerButtons();

@@ -39,7 +39,7 @@ void BackdropArea::mousePressEvent(QMouseEvent *e)
         Q_EMIT backgroundPressed();
 }
 
-BackdropArea *setUpWithMenu(QWidget *window, QSize contentSize, QColor colour)
+BackdropArea *setUpWithMenu(QWidget *window, QSize contentSize, QColor colour, MenuBarUse use)
 {
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -48,7 +48,10 @@ BackdropArea *setUpWithMenu(QWidget *window, QSize contentSize, QColor colour)
     auto *content = new BackdropArea(contentSize, colour, window);
     content->setObjectName(QStringLiteral("content"));
     layout->addWidget(content);
-    Menu::get()->installOn(window);
+    if (use == MenuBarUse::Always)
+        Menu::get()->installOn(window);
+    else
+        Menu::get()->installWhereGlobal(window);
     return content;
 }
 

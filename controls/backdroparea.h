@@ -28,8 +28,12 @@ private:
     QPixmap m_backdrop;
 };
 
+// Which windows carry the shared menu bar: every one, or only where the bar is global.
+enum class MenuBarUse { Always, OnlyWhereGlobal };
+
 // Lays a window out as the shared menu bar above its content area, and keeps the window at
 // the size they need together.
-BackdropArea *setUpWithMenu(QWidget *window, QSize contentSize, QColor colour);
+BackdropArea *setUpWithMenu(QWidget *window, QSize contentSize, QColor colour,
+                            MenuBarUse use = MenuBarUse::Always);
 
 } // namespace velkora

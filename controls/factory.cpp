@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "controls/factory.h"
 
-#include <QApplication>
+#include "controls/fonts.h"
+#include "controls/groupframe.h"
+
 #include <QGroupBox>
 #include <QLabel>
 
@@ -9,10 +11,9 @@ namespace velkora {
 
 QFont systemFont(int pixelSize, bool bold)
 {
-    QFont f = QApplication::font();
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
+    // The layouts were drawn on a Mac whose system font was Lucida Grande: their texts fit its
+    // widths, not those of the desktop's font.
+    return fonts::font(fonts::kLucidaGrande, pixelSize, bold);
 }
 
 QString indexedName(const char *name, int i)
@@ -20,13 +21,24 @@ QString indexedName(const char *name, int i)
     return QLatin1String(name) + QString::number(i);
 }
 
-QGroupBox *groupBox(QAnyStringView name, const QRect &geometry, QWidget *parent)
+namespace {
+QGroupBox *placed(QGroupBox *box, QAnyStringView name, const QRect &geometry)
 {
-    auto *box = new QGroupBox(parent);
     box->setObjectName(name.toString());
     box->setGeometry(geometry);
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
     return box;
+}
+} // namespace
+
+QGroupBox *groupBox(QAnyStringView name, const QRect &geometry, QWidget *parent)
+{
+    return placed(new QGroupBox(parent), name, geometry);
+}
+
+QGroupBox *groupFrame(QAnyStringView name, const QRect &geometry, QWidget *parent)
+{
+    return placed(new GroupFrame(parent), name, geometry);
 }
 
 QLabel *label(QAnyStringView name, const QRect &geometry, const QFont &font, const QString &caption,

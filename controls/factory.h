@@ -16,7 +16,7 @@ class QWidget;
 // object names: a Latin-1 literal or a QString.
 namespace velkora {
 
-// The system font at a pixel size: the layouts give sizes in pixels.
+// The layouts' system font at a pixel size: the layouts give sizes in pixels.
 QFont systemFont(int pixelSize, bool bold = false);
 
 // The object name of element i of a control array: "key" and 5 give "key5".
@@ -24,6 +24,8 @@ QString indexedName(const char *name, int i);
 
 // A frame around other controls. It takes no clicks: they go through to what it surrounds.
 QGroupBox *groupBox(QAnyStringView name, const QRect &geometry, QWidget *parent);
+// The same drawn by Velkora: a one-pixel line on the given rectangle, the inside untouched.
+QGroupBox *groupFrame(QAnyStringView name, const QRect &geometry, QWidget *parent);
 
 // A text at a fixed place that takes no clicks: they go to what lies under it.
 QLabel *label(QAnyStringView name, const QRect &geometry, const QFont &font, const QString &caption,

@@ -102,6 +102,23 @@ QMenuBar *Menu::installOn(QWidget *window)
 #endif
 }
 
+QMenuBar *Menu::installWhereGlobal(QWidget *window)
+{
+    Q_ASSERT(window);
+#ifndef Q_OS_MACOS
+    if (!helpMenuOf(window)) {
+        // A bar is native only where the platform offers a global menu bar.
+        QMenuBar probe;
+        if (!probe.isNativeMenuBar()) {
+            if (!window->actions().contains(FileQuit))
+                window->addAction(FileQuit);
+            return nullptr;
+        }
+    }
+#endif
+    return installOn(window);
+}
+
 void Menu::addWindowMenu(QWidget *window, QMenu *menu)
 {
 #ifdef Q_OS_MACOS

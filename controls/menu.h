@@ -34,6 +34,11 @@ public:
     // another window gets it from its layout, see installOnLayout). Returns the bar, or
     // nullptr where the application has a single bar. Calling it again changes nothing.
     QMenuBar *installOn(QWidget *window);
+    // The same for a small window that carries the menu only where it is the desktop's global
+    // menu bar (macOS, a desktop with an application menu): elsewhere a bar of its own would
+    // offer nothing but Quit, so the window gets no bar and only Quit's key. Returns the bar or
+    // nullptr.
+    QMenuBar *installWhereGlobal(QWidget *window);
     // Puts a menu of the window's own into its bar, just before Help (the window must have
     // its bar already). Calling it again changes nothing.
     void addWindowMenu(QWidget *window, QMenu *menu);

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "controls/picturebutton.h"
 
+#include "controls/accessible.h"
+#include "controls/keyboardfocus.h"
 #include "controls/looks.h"
 #include "platform/pixel.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,6 +15,10 @@ namespace velkora {
 
 PictureButton::PictureButton(Flavour flavour, QWidget *parent) : QWidget(parent), m_flavour(flavour)
 {
+    // The keyboard reaches it with Tab; a click does not take the focus.
+    setFocusPolicy(Qt::TabFocus);
+    installControlAccessibility();
+    FocusMarks::get();
 }
 
 void PictureButton::setBackdrop(const Picture &picture)
@@ -86,6 +94,13 @@ void PictureButton::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     p.drawImage(0, 0, *m_backdrop);
+    if (showsFocusMark(this)) {
+        // A ring around the picture, in the platform's focus colour.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(focusColour(this), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    }
 }
 
 void PictureButton::setLabelBold(bool bold)
@@ -112,6 +127,18 @@ bool PictureButton::isWellInside(int x, int y) const
 void PictureButton::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
+    pressAt();
+}
+
+void PictureButton::pressAt()
+{
+    const bool wasOn = toggleOn;
+    pressSteps();
+    announceToggle(wasOn);
+}
+
+void PictureButton::pressSteps()
+{
     m_tracking = false;
     if (Toggle)
         toggleOn = !toggleOn;
@@ -168,11 +195,21 @@ void PictureButton::mouseMoveEvent(QMouseEvent *event)
 void PictureButton::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
+    releaseAt(toPixel(event->position().x()), toPixel(event->position().y()));
+}
+
+void PictureButton::releaseAt(int x, int y)
+{
     if (!m_tracking)
         return;
     m_tracking = false;
-    const int x = toPixel(event->position().x());
-    const int y = toPixel(event->position().y());
+    const bool wasOn = toggleOn;
+    releaseSteps(x, y);
+    announceToggle(wasOn);
+}
+
+void PictureButton::releaseSteps(int x, int y)
+{
     // The release point is where the pointer last went: a release that arrives without a drag
     // to it still leaves the control first.
     dragTo(x, y);
@@ -194,6 +231,68 @@ void PictureButton::mouseReleaseEvent(QMouseEvent *event)
         else
             Q_EMIT MouseUp();
     }
+}
+
+void PictureButton::announceToggle(bool wasOn)
+{
+    if (!Toggle || wasOn == toggleOn)
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    announceState(this, changed);
+}
+
+void PictureButton::click()
+{
+    const QPoint middle(width() / 2, height() / 2);
+    pressAt();
+    releaseAt(middle.x(), middle.y());
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    if (isActivationKey(event)) {
+        if (!event->isAutoRepeat() && !m_keyHeld) {
+            m_keyHeld = true;
+            pressAt();
+        }
+        return;
+    }
+    if (m_keyHeld)
+        return;
+    if (FocusGroup *g = FocusGroup::of(this); g && g->arrow(this, event->key()))
+        return;
+    event->ignore();
+}
+
+void PictureButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (isActivationKey(event)) {
+        if (!event->isAutoRepeat() && m_keyHeld) {
+            m_keyHeld = false;
+            releaseAt(width() / 2, height() / 2);
+        }
+        return;
+    }
+    event->ignore();
+}
+
+void PictureButton::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void PictureButton::focusOutEvent(QFocusEvent *event)
+{
+    // Focus leaving while Return is held: the press ends outside, as a drag off the button
+    // released elsewhere would.
+    if (m_keyHeld) {
+        m_keyHeld = false;
+        releaseAt(-1, -1);
+    }
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void PictureButton::enterEvent(QEnterEvent *event)

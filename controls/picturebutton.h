@@ -44,6 +44,10 @@ public:
     Picture makeDisabledIcon(const Picture &picture) const;
     virtual Picture makePressedIcon(const Picture &picture) const = 0;
 
+    // A click in the middle of the button, press and release, as the mouse makes it; Return
+    // makes the same click from the keyboard (pressed while the key is held).
+    void click();
+
 Q_SIGNALS:
     void open();
     void Action();
@@ -63,6 +67,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
     // Used by AutoButton3 only.
     QPointer<QLabel> myText;
@@ -77,11 +85,17 @@ private:
     void setLabelBold(bool bold);
     bool isOutside(int x, int y) const;
     bool isWellInside(int x, int y) const;
+    void pressAt();
+    void pressSteps();
+    void releaseAt(int x, int y);
+    void releaseSteps(int x, int y);
+    void announceToggle(bool wasOn);
 
     const Flavour m_flavour;
     Picture m_backdrop;
     bool m_open = false;
     bool m_tracking = false;
+    bool m_keyHeld = false; // Return went down on the button and has not come up
 };
 
 } // namespace velkora

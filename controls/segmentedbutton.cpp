@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "controls/segmentedbutton.h"
 
+#include "controls/accessible.h"
+#include "controls/factory.h"
+#include "controls/keyboardfocus.h"
 #include "controls/looks.h"
 #include "platform/pixel.h"
 #include "platform/windowservices.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QAccessible>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,8 +48,13 @@ SegmentedButton::SegmentedButton(Metrics metrics, QWidget *parent)
     // Nothing is laid out before the control opens.
     bUpdating = false;
     setFixedHeight(m_metrics.fixedHeight);
+    setFont(systemFont(kCaptionPixelSize));
     // MouseMove is raised for moves with no button down too.
     setMouseTracking(true);
+    // The keyboard reaches it with Tab; a click does not take the focus.
+    setFocusPolicy(Qt::TabFocus);
+    installControlAccessibility();
+    FocusMarks::get();
 }
 
 void SegmentedButton::openControl()
@@ -111,6 +121,7 @@ void SegmentedButton::RemoveItem(int index)
     bButtonEnabled.removeAt(index);
     pButtonIcon.removeAt(index);
     bButtonVal.removeAt(index);
+    m_focusSegment = std::clamp(m_focusSegment, 0, std::max(0, segmentCount() - 1));
     if (bUpdating)
         Render();
 }
@@ -257,6 +268,21 @@ void SegmentedButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     Draw(p);
+    if (showsFocusMark(this))
+        drawFocusMark(p);
+}
+
+void SegmentedButton::drawFocusMark(QPainter &g)
+{
+    const int s = m_focusSegment;
+    if (s < 0 || s >= segmentCount())
+        return;
+    // A ring just inside the segment's face, in the platform's focus colour.
+    g.setRenderHint(QPainter::Antialiasing, true);
+    g.setPen(QPen(focusColour(this), 2));
+    g.setBrush(Qt::NoBrush);
+    const QRectF face(iButtonLeft[s] + 1, 2, iButtonWidth[s] - 2, height() - 4);
+    g.drawRoundedRect(face.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
 }
 
 void SegmentedButton::MouseIn(int x, int y)
@@ -279,15 +305,20 @@ void SegmentedButton::mousePressEvent(QMouseEvent *event)
     // The press is always taken from the window; declining it only stops the drag and the
     // release from counting.
     event->accept();
-    const int x = eventX(event);
-    const int y = eventY(event);
+    beginPress(eventX(event), eventY(event));
+}
+
+bool SegmentedButton::beginPress(int x, int y)
+{
     bMouseDown = true;
     iMouseInButton = -1;
     MouseIn(x, y);
     if (m_mouseDown && m_mouseDown(x, y, iMouseInButton)) {
         bMouseDown = false;
         iMouseInButton = -1;
+        return false;
     }
+    return true;
 }
 
 void SegmentedButton::mouseMoveEvent(QMouseEvent *event)
@@ -306,6 +337,11 @@ void SegmentedButton::mouseMoveEvent(QMouseEvent *event)
 void SegmentedButton::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
+    endPress();
+}
+
+void SegmentedButton::endPress()
+{
     if (!bMouseDown)
         return;
     bMouseDown = false;
@@ -317,7 +353,77 @@ void SegmentedButton::mouseReleaseEvent(QMouseEvent *event)
     if (bButtonEnabled[index]) {
         Q_EMIT Action(index);
         redraw();
+        QAccessible::State changed;
+        changed.checked = true;
+        announceState(this, changed);
     }
+}
+
+void SegmentedButton::clickSegment(int index)
+{
+    if (index < 0 || index >= segmentCount())
+        return;
+    // The middle of the segment: strictly inside it, whatever its width.
+    const int x = iButtonLeft[index] + iButtonWidth[index] / 2;
+    if (beginPress(x, height() / 2))
+        endPress();
+}
+
+void SegmentedButton::keyPressEvent(QKeyEvent *event)
+{
+    if (isActivationKey(event)) {
+        // The press half of a click on the focus segment; the release toggles it.
+        if (!event->isAutoRepeat() && !m_keyHeld && m_focusSegment < segmentCount()) {
+            const int x = iButtonLeft[m_focusSegment] + iButtonWidth[m_focusSegment] / 2;
+            m_keyHeld = beginPress(x, height() / 2);
+        }
+        return;
+    }
+    if (m_keyHeld)
+        return;
+    const int key = event->key();
+    const int last = segmentCount() - 1;
+    // Left and Right go through the segments first, then on to the neighbouring controls.
+    if ((key == Qt::Key_Left && m_focusSegment > 0) ||
+        (key == Qt::Key_Right && m_focusSegment < last)) {
+        m_focusSegment += key == Qt::Key_Left ? -1 : 1;
+        update();
+        announce(this, QAccessible::NameChanged);
+        return;
+    }
+    if (FocusGroup *g = FocusGroup::of(this); g && g->arrow(this, key))
+        return;
+    event->ignore();
+}
+
+void SegmentedButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (isActivationKey(event)) {
+        if (!event->isAutoRepeat() && m_keyHeld) {
+            m_keyHeld = false;
+            endPress();
+        }
+        return;
+    }
+    event->ignore();
+}
+
+void SegmentedButton::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void SegmentedButton::focusOutEvent(QFocusEvent *event)
+{
+    // Focus leaving while Return is held cancels that press, as dragging off and releasing
+    // outside would.
+    if (m_keyHeld) {
+        m_keyHeld = false;
+        bMouseDown = false;
+    }
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 bool SegmentedButton::event(QEvent *event)

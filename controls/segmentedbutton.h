@@ -78,6 +78,12 @@ public:
 
     int segmentCount() const { return static_cast<int>(sName.size()); }
 
+    // The segment that the keyboard (and assistive technology) acts on: Left and Right move it,
+    // Return toggles it as a click does. 0 until moved.
+    int focusSegment() const { return m_focusSegment; }
+    // A click on the segment, press and release: the MouseDown handler may take it.
+    void clickSegment(int index);
+
 Q_SIGNALS:
     void Open();
     void Action(int index);
@@ -92,6 +98,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void insertSegment(int index, const QString &caption, const Picture &picture);
@@ -101,10 +111,15 @@ private:
     static Picture MakeSymbol(bool plus);
     QFont captionFont() const;
     void redraw();
+    bool beginPress(int x, int y);
+    void endPress();
+    void drawFocusMark(QPainter &g);
 
     const Metrics m_metrics;
     MouseDownHandler m_mouseDown;
     bool m_open = false;
+    int m_focusSegment = 0;
+    bool m_keyHeld = false; // Return went down on the focus segment and has not come up
 };
 
 } // namespace velkora

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "controls/staticurl.h"
 
+#include "controls/accessible.h"
+#include "controls/keyboardfocus.h"
 #include "platform/desktop.h"
 #include "platform/pixel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QUrl>
 
 namespace velkora {
@@ -14,6 +18,10 @@ StaticURL::StaticURL(QWidget *parent) : QLabel(parent)
     // The label answers the mouse itself: no link activation or text selection of its own.
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::NoTextInteraction);
+    // The keyboard reaches the link with Tab and follows it with Return.
+    setFocusPolicy(Qt::TabFocus);
+    installControlAccessibility();
+    FocusMarks::get();
 }
 
 void StaticURL::openControl()
@@ -69,11 +77,39 @@ void StaticURL::mouseReleaseEvent(QMouseEvent *event)
     const int x = toPixel(event->position().x());
     const int y = toPixel(event->position().y());
     setTextColor(kNormal);
-    if (0 < x && x < width() && 0 < y && y < height()) {
-        const QString address = URL.isEmpty() ? text() : URL;
-        if (!ShowURL(address))
-            Q_EMIT ShowURLFailed(address);
+    if (0 < x && x < width() && 0 < y && y < height())
+        click();
+}
+
+void StaticURL::click()
+{
+    const QString address = URL.isEmpty() ? text() : URL;
+    if (!ShowURL(address))
+        Q_EMIT ShowURLFailed(address);
+}
+
+void StaticURL::keyPressEvent(QKeyEvent *event)
+{
+    if (isActivationKey(event) && !event->isAutoRepeat()) {
+        click();
+        return;
     }
+    QLabel::keyPressEvent(event);
+}
+
+void StaticURL::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!showsFocusMark(this))
+        return;
+    QPainter p(this);
+    p.setPen(QPen(focusColour(this), 1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void StaticURL::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
 }
 
 bool StaticURL::ShowURL(const QString &address)

@@ -26,6 +26,8 @@ public:
     QString URL;
 
     void openControl();
+    // What a click completed on the label does: opens the address.
+    void click();
     QColor TextColor() const;
     void setTextColor(QColor colour);
 
@@ -34,6 +36,9 @@ Q_SIGNALS:
     void ShowURLFailed(const QString &address);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

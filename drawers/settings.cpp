@@ -2,14 +2,18 @@
 #include "drawers/settings.h"
 
 #include "app/module1.h"
+#include "controls/accessible.h"
 #include "controls/csquaremultibutton.h"
 #include "controls/factory.h"
+#include "controls/jumpslider.h"
+#include "controls/keyboardfocus.h"
 #include "controls/picture.h"
 #include "drawers/settingslayout.h"
 #include "resources/pictures.h"
 #include "trainer/catalogue.h"
 #include "trainer/gametypes.h"
 
+#include <QAccessibleValueInterface>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -33,14 +37,63 @@ constexpr std::array<ClefPictures, velkora::kClefCount> kClefPictures{{
     {"ten", "ten2"},
 }};
 
-QFrame *separator(int i, QWidget *parent)
+// The game-type slider. Assistive technology reads the type's name as its value.
+class GameTypeSlider : public velkora::JumpSlider {
+public:
+    explicit GameTypeSlider(QWidget *parent) : JumpSlider(Qt::Horizontal, parent) {}
+};
+
+QString gameTypeName(int gameNum)
 {
-    const L::SeparatorRow &row = L::kSeparators[std::size_t(i)];
-    auto *line = new QFrame(parent);
-    line->setObjectName(QLatin1String(row.name));
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setGeometry(QRect(QPoint(row.left, L::kSeparatorTop), L::kSeparatorSize));
+    if (gameNum < 0 || gameNum >= velkora::kGameTypeCount)
+        return {};
+    return velkora::Settings::tr(velkora::kGameTypeNames[std::size_t(gameNum)]);
+}
+
+class AccessibleGameTypeSlider : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit AccessibleGameTypeSlider(QSlider *s) : QAccessibleWidget(s, QAccessible::Slider) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Value:
+        case QAccessible::Description:
+            return gameTypeName(slider()->value());
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    QVariant currentValue() const override { return std::max(0, slider()->value()); }
+    void setCurrentValue(const QVariant &value) override { slider()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    QSlider *slider() const { return static_cast<QSlider *>(widget()); }
+};
+
+QAccessibleInterface *sliderFactory(const QString &, QObject *object)
+{
+    if (auto *s = dynamic_cast<GameTypeSlider *>(object))
+        return new AccessibleGameTypeSlider(s);
+    return nullptr;
+}
+
+// Tick mark i, under the thumb's middle at position i of the game types.
+QFrame *separator(int i, const velkora::JumpSlider *slider, QWidget *parent)
+{
+    auto *line = new velkora::TickMark(parent);
+    line->setObjectName(QLatin1String(L::kSeparators[std::size_t(i)]));
+    const int x = slider->x() + slider->thumbCentre(i, 0, velkora::kGameTypeCount - 1).x();
+    line->setGeometry(QRect(QPoint(x, L::kSeparatorTop), L::kSeparatorSize));
     return line;
 }
 
@@ -58,6 +111,7 @@ Settings::Settings(QWidget *parent)
         button->setObjectName(velkora::indexedName("clef", i));
         button->setGeometry(L::clefGeometry(i));
         button->Toggle = true;
+        button->setAccessibleName(velkora::clefName(i));
         button->setBackdrop(velkora::pictureOf(
             velkora::pictures::byName(QLatin1String(kClefPictures[std::size_t(i)].unselected))));
         connect(button, &velkora::PictureButton::open, this, [this, i] { clef_open(i); });
@@ -86,7 +140,15 @@ Settings::Settings(QWidget *parent)
         m_scales[std::size_t(n)] = button;
     }
 
-    Slidergame = new QSlider(Qt::Horizontal, this);
+    static const bool sliderInterface = [] {
+        QAccessible::installFactory(sliderFactory);
+        return true;
+    }();
+    (void)sliderInterface;
+    auto *slider = new GameTypeSlider(this);
+    Slidergame = slider;
+    //: The slider that chooses the game type, as screen readers name it
+    Slidergame->setAccessibleName(tr("Game type"));
     Slidergame->setObjectName(QStringLiteral("Slidergame"));
     Slidergame->setGeometry(L::kSlidergame);
     // One step below the first game type, so that the opening's choice of type 0 is a change;
@@ -96,12 +158,12 @@ Settings::Settings(QWidget *parent)
     Slidergame->setPageStep(1);
     connect(Slidergame, &QSlider::valueChanged, this, &Settings::Slidergame_ValueChanged);
 
-    Separator1 = separator(0, this);
-    Separator3 = separator(1, this);
-    Separator2 = separator(2, this);
-    Separator4 = separator(3, this);
-    Separator5 = separator(4, this);
-    Separator6 = separator(5, this);
+    Separator1 = separator(0, slider, this);
+    Separator3 = separator(1, slider, this);
+    Separator2 = separator(2, slider, this);
+    Separator4 = separator(3, slider, this);
+    Separator5 = separator(4, slider, this);
+    Separator6 = separator(5, slider, this);
 
     GroupBox4 = velkora::groupBox("GroupBox4", L::kGroupBox4, this);
 
@@ -126,6 +188,17 @@ Settings::Settings(QWidget *parent)
         button->openControl();
     for (cSquareMultiButton *button : m_scales)
         button->openControl();
+
+    // The keyboard's way through the drawer: each clef and each mode is a Tab stop, and the
+    // arrows move up and down within the clef column and within the mode column.
+    QList<QWidget *> clefs(clef.begin(), clef.end());
+    QList<QWidget *> modes(m_scales.begin(), m_scales.end());
+    QList<QWidget *> chain = clefs;
+    chain << modes << Slidergame << BoxMouse;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    new velkora::FocusGroup(clefs, 1, velkora::FocusGroup::Stops::EachStop, this);
+    new velkora::FocusGroup(modes, 1, velkora::FocusGroup::Stops::EachStop, this);
 }
 
 Settings::~Settings() = default;
@@ -182,6 +255,8 @@ void Settings::Slidergame_ValueChanged()
 void Settings::showGameType(int gameNum)
 {
     StaticText12->setText(tr(velkora::kGameTypeNames[std::size_t(gameNum)]));
+    velkora::announceValue(Slidergame, gameNum);
+    velkora::announce(Slidergame, QAccessible::DescriptionChanged);
 }
 
 void Settings::BoxMouse_Action()

@@ -4,6 +4,7 @@
 #include "app/module1.h"
 #include "controls/autobutton.h"
 #include "controls/factory.h"
+#include "controls/fonts.h"
 #include "controls/picture.h"
 #include "drawers/settings2layout.h"
 #include "platform/pixel.h"
@@ -60,10 +61,7 @@ QFont fontOf(const L::TextRow &row)
 {
     if (row.systemFont)
         return velkora::systemFont(row.pixelSize, row.bold);
-    QFont f(QStringLiteral("Lucida Grande"));
-    f.setPixelSize(row.pixelSize);
-    f.setBold(row.bold);
-    return f;
+    return velkora::fonts::font(velkora::fonts::kLucidaGrande, row.pixelSize, row.bold);
 }
 
 QLabel *text(const char *name, const L::TextRow &row, const QString &caption, QWidget *parent)
@@ -109,6 +107,8 @@ Settings2::Settings2(QWidget *parent)
     PushStats->setObjectName(QStringLiteral("PushStats"));
     PushStats->setGeometry(L::kPushStats);
     PushStats->Toggle = false;
+    //: The statistics drawer's button that opens the Stats window
+    PushStats->setAccessibleName(tr("Stats"));
     PushStats->setBackdrop(velkora::pictureOf(velkora::pictures::Stats()));
     connect(PushStats, &velkora::PictureButton::open, this, &Settings2::PushStats_open);
     connect(PushStats, &velkora::PictureButton::Action, this, &Settings2::PushStats_Action);
@@ -116,6 +116,7 @@ Settings2::Settings2(QWidget *parent)
     // The caption lies on the button; clicks go through it to the button.
     StaticText4 = text("StaticText4", L::kStaticText4, tr("Stats (out of 0)"), this);
     StaticText4->setAlignment(Qt::AlignCenter);
+    PushStats->setAccessibleDescription(StaticText4->text());
     StaticMinutes = text("StaticMinutes", L::kStaticMinutes, tr("Running for 0 minutes"), this);
     velkora::setTextColour(StaticMinutes, L::kMinutesGrey);
 
@@ -165,6 +166,7 @@ void Settings2::getvars()
 void Settings2::showAnswer(int number)
 {
     StaticText4->setText(tr("Stats (out of %1)").arg(number));
+    PushStats->setAccessibleDescription(StaticText4->text());
     getvars();
 }
 

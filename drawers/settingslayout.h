@@ -26,19 +26,10 @@ inline constexpr int kTextPixels = 12;
 
 inline constexpr QRect kSlidergame{30, 11, 123, 17};
 
-// The tick marks under the six slider positions, left to right.
-struct SeparatorRow {
-    const char *name;
-    int left;
-};
-inline constexpr std::array<SeparatorRow, 6> kSeparators{{
-    {"Separator1", 39},
-    {"Separator3", 60},
-    {"Separator2", 80},
-    {"Separator4", 101},
-    {"Separator5", 121},
-    {"Separator6", 142},
-}};
+// The tick marks under the six slider positions, left to right; each stands under the middle
+// of the thumb at its position, wherever the style puts the thumb.
+inline constexpr std::array<const char *, 6> kSeparators{"Separator1", "Separator3", "Separator2",
+                                                         "Separator4", "Separator5", "Separator6"};
 inline constexpr int kSeparatorTop = 29;
 inline constexpr QSize kSeparatorSize{1, 7};
 

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "platform/windowservices.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace velkora {
 
@@ -15,6 +19,8 @@ bool ChangeWindowAttributes(QWidget *window, quint32 setAttributes, quint32 clea
     const bool setBox = setAttributes & kWindowCollapseBoxAttribute;
     const bool clearBox = clearAttributes & kWindowCollapseBoxAttribute;
     if (!setBox && !clearBox)
+        return true;
+    if (w->windowFlags() & Qt::FramelessWindowHint)
         return true;
 
     Qt::WindowFlags flags = w->windowFlags();
@@ -55,6 +61,53 @@ void centreOnScreen(QWidget *window)
 void removeMinimiseBox(QWidget *window)
 {
     ChangeWindowAttributes(window, 0, kWindowCollapseBoxAttribute);
+}
+
+QPoint placedOnto(const QRect &frame, const QRect &area)
+{
+    if (area.isEmpty())
+        return frame.topLeft();
+    const auto along = [](int at, int length, int areaStart, int areaLength) {
+        return std::max(areaStart, std::min(at, areaStart + areaLength - length));
+    };
+    return {along(frame.left(), frame.width(), area.left(), area.width()),
+            along(frame.top(), frame.height(), area.top(), area.height())};
+}
+
+namespace {
+
+// The window manager's borders around the window, or around another window like it while it
+// has not been shown yet.
+QMargins frameMarginsOf(const QWidget *w)
+{
+    if (const QWindow *own = w->windowHandle(); own && own->isVisible())
+        return own->frameMargins();
+    if (w->windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        const QWindow *handle = other->windowHandle();
+        if (other != w && other->isVisible() && handle && !handle->frameMargins().isNull() &&
+            !(other->windowFlags() & Qt::FramelessWindowHint))
+            return handle->frameMargins();
+    }
+    return {};
+}
+
+} // namespace
+
+void keepOnScreen(QWidget *window)
+{
+    QWidget *w = window->window();
+    // A window's position is its frame's top-left corner.
+    const QRect frame(w->pos(), w->size().grownBy(frameMarginsOf(w)));
+    const QScreen *screen = QGuiApplication::screenAt(frame.topLeft());
+    if (!screen)
+        screen = w->screen();
+    if (!screen)
+        return;
+    const QPoint at = placedOnto(frame, screen->availableGeometry());
+    if (at != frame.topLeft())
+        w->move(at);
 }
 
 } // namespace velkora

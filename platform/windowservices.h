@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QtGlobal>
 
 class QWidget;
@@ -13,8 +15,9 @@ inline constexpr quint32 kWindowCollapseBoxAttribute = 8;
 
 // Sets, then clears, the given attribute bits of the widget's window. Clearing the collapse
 // box takes the window's minimise control away while keeping its close control; setting it
-// gives the minimise control back. A window that was showing stays showing. Returns false
-// when there is no widget.
+// gives the minimise control back. A window that was showing stays showing; a window without
+// a title bar has no minimise control and is left as it is. Returns false when there is no
+// widget.
 bool ChangeWindowAttributes(QWidget *window, quint32 setAttributes, quint32 clearAttributes);
 
 // True when the widget's window is the active window, counting a window that shares its
@@ -26,5 +29,15 @@ void centreOnScreen(QWidget *window);
 
 // The window keeps its close button but offers no minimise button.
 void removeMinimiseBox(QWidget *window);
+
+// Where a window whose frame is `frame` goes so that it lies on the free area `area`: where it
+// is when it fits; otherwise moved just far enough in, and, along a side longer than the area,
+// to the area's left or top edge, so its title bar stays within reach.
+QPoint placedOnto(const QRect &frame, const QRect &area);
+
+// A window about to open partly off its screen's free area is moved onto it (placedOnto); one
+// that fits keeps its place. The frame is the window's with the window manager's borders, taken
+// from the window itself once it has been shown, else from another window showing.
+void keepOnScreen(QWidget *window);
 
 } // namespace velkora

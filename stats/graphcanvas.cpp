@@ -4,14 +4,45 @@
 #include "platform/pixel.h"
 #include "stats/pixelpen.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace velkora {
 
+namespace {
+
+// A graph is an image to assistive technology, named by the window, described by its latest
+// value.
+class AccessibleGraph : public QAccessibleWidget {
+public:
+    explicit AccessibleGraph(GraphCanvas *g) : QAccessibleWidget(g, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *g = static_cast<const GraphCanvas *>(widget());
+        if (t == QAccessible::Description && g->onDescribe)
+            return g->onDescribe(g->index());
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *graphFactory(const QString &, QObject *object)
+{
+    if (auto *g = qobject_cast<GraphCanvas *>(object))
+        return new AccessibleGraph(g);
+    return nullptr;
+}
+
+} // namespace
+
 GraphCanvas::GraphCanvas(int index, QWidget *parent) : QWidget(parent), m_index(index)
 {
     setMouseTracking(true);
+    static const bool installed = [] {
+        QAccessible::installFactory(graphFactory);
+        return true;
+    }();
+    (void)installed;
 }
 
 void GraphCanvas::paintEvent(QPaintEvent *)

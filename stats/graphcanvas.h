@@ -21,6 +21,8 @@ public:
     std::function<void(int index, QPoint pos)> onMouseMove;
     std::function<void(int index)> onMouseEnter;
     std::function<void(int index)> onMouseExit;
+    // What assistive technology reads as the graph's description: its kind and latest value.
+    std::function<QString(int index)> onDescribe;
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "stats/graphpainter.h"
 
+#include "controls/fonts.h"
 #include "platform/pixel.h"
 #include "stats/pixelpen.h"
 
@@ -57,9 +58,8 @@ public:
 private:
     Labels()
     {
-        m_font = QFont(QStringLiteral("Times New Roman"));
-        m_font.setStyleHint(QFont::Serif);
-        m_font.setPixelSize(9); // the layout gives text sizes in pixels
+        // The layout gives text sizes in pixels.
+        m_font = fonts::font(fonts::kTimesNewRoman, 9);
         m_ascent = QFontMetrics(m_font).ascent();
     }
     QFont m_font;

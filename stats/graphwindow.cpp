@@ -2,11 +2,14 @@
 #include "stats/graphwindow.h"
 
 #include "app/module1.h"
+#include "controls/accessible.h"
 #include "controls/factory.h"
+#include "controls/fonts.h"
 #include "controls/menu.h"
 #include "platform/windowservices.h"
 #include "resources/pictures.h"
 #include "stats/graphcanvas.h"
+#include "stats/graphdata.h"
 #include "stats/graphwindowlayout.h"
 #include "stats/readout.h"
 #include "trainer/roundrectangle.h"
@@ -38,10 +41,7 @@ namespace {
 
 QFont numberFont()
 {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setStyleHint(QFont::Serif);
-    f.setPixelSize(L::kNumberPixels);
-    return f;
+    return velkora::fonts::font(velkora::fonts::kTimesNewRoman, L::kNumberPixels);
 }
 
 // The window's content: white with the backdrop picture at its top-left corner. The picture
@@ -256,6 +256,8 @@ void GraphWindow::createControls()
 
     StaticText2 = makeValueText("StaticText2");
 
+    nameForAssistiveTechnology();
+
     for (QCheckBox *box : {CheckTicks, CheckColor, CheckStraight, CheckShadow})
         connect(box, &QCheckBox::toggled, this, &GraphWindow::repaintGraphs);
     for (QRadioButton *r : RadioGridSize)
@@ -265,9 +267,59 @@ void GraphWindow::createControls()
         });
 }
 
+void GraphWindow::nameForAssistiveTechnology()
+{
+    // The option buttons carry no captions of their own: the labels beside them name them.
+    const auto caption = [this](int i) {
+        return StaticGridSize[static_cast<std::size_t>(i)]->text();
+    };
+    constexpr std::array<int, L::kRadioCount> kRadioCaption{0, 1, 2, 4, 10};
+    for (int i = 0; i < L::kRadioCount; ++i) {
+        QRadioButton *r = RadioGridSize[static_cast<std::size_t>(i)];
+        r->setAccessibleName(caption(kRadioCaption[static_cast<std::size_t>(i)]));
+        //: Description of the grid size buttons for screen readers
+        r->setAccessibleDescription(tr("Grid size"));
+    }
+    CheckTicks->setAccessibleName(caption(5));
+    CheckColor->setAccessibleName(caption(6));
+    CheckStraight->setAccessibleName(caption(7));
+    CheckShadow->setAccessibleName(caption(8));
+    CheckMouse->setAccessibleName(caption(9));
+
+    const std::array<QString, 4> graphNames{
+        //: The four graphs of the Stats window, as screen readers name them
+        tr("Scores graph"), tr("100% time graph"), tr("Average score graph"),
+        tr("Average 100% time graph")};
+    for (velkora::GraphCanvas *g : GraphCanvas) {
+        g->setAccessibleName(graphNames[static_cast<std::size_t>(g->index())]);
+        g->onDescribe = [this](int index) { return describeGraph(index); };
+    }
+}
+
+QString GraphWindow::describeGraph(int index) const
+{
+    const int n = m_series.Counter1;
+    if (n <= 0)
+        return tr("No answers yet");
+    const double v = G::seriesOf(m_series, index)[static_cast<std::size_t>(n - 1)];
+    const bool time = index == 1 || index == 3;
+    QString value;
+    if (!time)
+        value = velkora::percentText(v);
+    else if (v == velkora::Series::kNoTime)
+        //: The latest entry of a time graph when that answer has no time
+        value = tr("no time");
+    else
+        value = velkora::FormatSec(static_cast<qint64>(velkora::Series::kTimeBase - v));
+    //: A graph's description for screen readers: the number of answers and the latest value
+    return tr("Answers: %1, latest: %2").arg(n).arg(value);
+}
+
 void GraphWindow::Open()
 {
     move(Module1::gGraphLeft, Module1::gGraphTop);
+    // A stored place that would leave part of the window off a smaller screen is not kept.
+    velkora::keepOnScreen(this);
     if (m_mouseTips)
         giveHelpTags();
     velkora::removeMinimiseBox(this);
@@ -419,6 +471,8 @@ void GraphWindow::repaintWindow()
 {
     update();
     repaintGraphs();
+    for (velkora::GraphCanvas *g : GraphCanvas)
+        velkora::announce(g, QAccessible::DescriptionChanged);
 }
 
 void GraphWindow::followMouseTips(bool on)

@@ -110,6 +110,8 @@ private:
     void createControls();
     void Open();
     void giveHelpTags();
+    void nameForAssistiveTechnology();
+    QString describeGraph(int index) const;
     void Close();
 
     const velkora::Series &m_series;

@@ -18,6 +18,11 @@ int readOutBoxWidth(const QString &caption)
     return 6 * static_cast<int>(caption.size()) + 15;
 }
 
+int readOutBoxLeft(int markerLeft, int width)
+{
+    return markerLeft + width + 5 > kWindowWidth ? kPullLeftEdge - width : markerLeft + 3;
+}
+
 ReadOut readOutAt(const Series &series, int graph, int slot)
 {
     ReadOut r;
@@ -41,12 +46,13 @@ ReadOut readOutAt(const Series &series, int graph, int slot)
         r.valueText = percentText(v);
         boxTop = y;
         const int width = readOutBoxWidth(r.valueText);
-        r.valueBox = QRect(x + 3, boxTop, width, kReadOutBoxHeight);
+        r.valueBox = QRect(readOutBoxLeft(x, width), boxTop, width, kReadOutBoxHeight);
         if (graph == 0) {
             r.questionBox = true;
             r.questionText = series.Answers[static_cast<std::size_t>(i)];
+            const int questionWidth = readOutBoxWidth(r.questionText);
             r.questionBoxRect =
-                QRect(x + 3, y + 30, readOutBoxWidth(r.questionText), kReadOutBoxHeight);
+                QRect(readOutBoxLeft(x, questionWidth), y + 30, questionWidth, kReadOutBoxHeight);
             r.questionTextPos = QPoint(r.questionBoxRect.left() + 3, y + 29);
         }
     } else {
@@ -64,8 +70,7 @@ ReadOut readOutAt(const Series &series, int graph, int slot)
             boxTop = y - 8;
         }
         const int width = readOutBoxWidth(r.valueText);
-        const int left = x + width + 5 > kWindowWidth ? kPullLeftEdge - width : x + 3;
-        r.valueBox = QRect(left, boxTop, width, kReadOutBoxHeight);
+        r.valueBox = QRect(readOutBoxLeft(x, width), boxTop, width, kReadOutBoxHeight);
     }
     r.action = ReadOut::Action::Show;
     r.valueTextPos = QPoint(r.valueBox.left() + 3, boxTop - 1);

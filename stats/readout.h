@@ -16,7 +16,8 @@ inline constexpr int kGraphLeft = 43;
 inline constexpr int kGraphTop = 14;
 inline constexpr int kGraphPitch = 136;
 inline constexpr int kReadOutBoxHeight = 17;
-// The value box of a time graph is pulled left to end here, 3 pixels before the window's edge.
+// A read-out box that would run past the window's right edge is pulled left to end here, 3
+// pixels before that edge.
 inline constexpr int kPullLeftEdge = 687;
 inline constexpr int kWindowWidth = 690;
 
@@ -52,6 +53,10 @@ struct ReadOut {
 
 // The width of a read-out box for its caption: 6 pixels per character and 15 more.
 int readOutBoxWidth(const QString &caption);
+
+// The left edge of a read-out box of that width for the marker whose left edge is markerLeft:
+// 3 pixels right of the marker's, or pulled left when the box would not fit the window.
+int readOutBoxLeft(int markerLeft, int width);
 
 // The read-out of the entry in `slot` of graph `graph` (0..3), n = series.Counter1.
 ReadOut readOutAt(const Series &series, int graph, int slot);

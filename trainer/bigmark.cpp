@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "trainer/bigmark.h"
 
+#include "controls/fonts.h"
+
 #include "trainer/window1layout.h"
 
 #include <QFontMetricsF>
@@ -11,11 +13,7 @@ namespace velkora {
 
 QFont trainerDisplayFont(int pixelSize)
 {
-    QFont f(QStringLiteral("lucidia grande"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setBold(true);
-    f.setPixelSize(pixelSize);
-    return f;
+    return velkora::fonts::font(velkora::fonts::kLucidiaGrande, pixelSize, true);
 }
 
 BigMark::BigMark(const QString &text, QWidget *parent) : QLabel(text, parent)

@@ -1,16 +1,113 @@
 // SPDX-License-Identifier: MIT
 #include "trainer/canvas.h"
 
+#include "controls/accessible.h"
+#include "controls/keyboardfocus.h"
 #include "resources/pictures.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace velkora {
 
+namespace {
+
+// A key of the keyboard or a staff: a push button while it answers, else an image.
+class AccessibleCanvas : public velkora::AccessibleControl {
+public:
+    explicit AccessibleCanvas(Canvas *c) : AccessibleControl(c, QAccessible::Graphic) {}
+    QAccessible::Role role() const override
+    {
+        return canvas()->role() == Canvas::Role::Button ? QAccessible::Button
+                                                        : QAccessible::Graphic;
+    }
+
+protected:
+    Canvas *canvas() const { return static_cast<Canvas *>(widget()); }
+    bool isOperable() const override { return canvas()->role() == Canvas::Role::Button; }
+    void activate() override { canvas()->click(); }
+};
+
+QAccessibleInterface *canvasFactory(const QString &, QObject *object)
+{
+    if (auto *c = qobject_cast<Canvas *>(object))
+        return new AccessibleCanvas(c);
+    return nullptr;
+}
+
+} // namespace
+
 Canvas::Canvas(int index, QWidget *parent) : QWidget(parent), m_index(index)
 {
     setFocusPolicy(Qt::NoFocus);
+    static const bool installed = [] {
+        QAccessible::installFactory(canvasFactory);
+        return true;
+    }();
+    (void)installed;
+    velkora::FocusMarks::get();
+}
+
+void Canvas::setRole(Role role)
+{
+    m_role = role;
+}
+
+void Canvas::click()
+{
+    const QPoint middle(width() / 2, height() / 2);
+    if (onMouseDown && onMouseDown(m_index, middle) && onMouseUp)
+        onMouseUp(m_index, middle);
+}
+
+void Canvas::keyPressEvent(QKeyEvent *e)
+{
+    if (velkora::isActivationKey(e)) {
+        // The press half of a click; Return's release is the release, where it is judged.
+        if (!e->isAutoRepeat() && !m_keyHeld && !m_tracking)
+            m_keyHeld = onMouseDown && onMouseDown(m_index, QPoint(width() / 2, height() / 2));
+        return;
+    }
+    if (m_keyHeld)
+        return;
+    if (velkora::FocusGroup *g = velkora::FocusGroup::of(this); g && g->arrow(this, e->key()))
+        return;
+    // The space bar and everything else belong to the window.
+    e->ignore();
+}
+
+void Canvas::keyReleaseEvent(QKeyEvent *e)
+{
+    if (velkora::isActivationKey(e)) {
+        if (!e->isAutoRepeat() && m_keyHeld) {
+            m_keyHeld = false;
+            if (onMouseUp)
+                onMouseUp(m_index, QPoint(width() / 2, height() / 2));
+        }
+        return;
+    }
+    e->ignore();
+}
+
+void Canvas::focusInEvent(QFocusEvent *e)
+{
+    QWidget::focusInEvent(e);
+    if (onFocusChanged)
+        onFocusChanged(m_index);
+}
+
+void Canvas::focusOutEvent(QFocusEvent *e)
+{
+    QWidget::focusOutEvent(e);
+    if (m_keyHeld) {
+        m_keyHeld = false;
+        if (onPressCancelled)
+            onPressCancelled(m_index);
+    }
+    if (onFocusChanged)
+        onFocusChanged(m_index);
 }
 
 void Canvas::setBackdrop(int pictureId)
@@ -89,6 +186,7 @@ void Canvas::hideEvent(QHideEvent *e)
 {
     // Hidden while held (a change of layout): the release may not come here.
     m_tracking = false;
+    m_keyHeld = false;
     QWidget::hideEvent(e);
 }
 

@@ -26,6 +26,20 @@ public:
     std::function<void(int index, QPoint pos)> onMouseUp;
     std::function<void(int index)> onMouseEnter;
     std::function<void(int index)> onMouseExit;
+    // A press made with Return ended without its release: focus went elsewhere.
+    std::function<void(int index)> onPressCancelled;
+    // The canvas took or lost the focus.
+    std::function<void(int index)> onFocusChanged;
+
+    // What assistive technology is told it is: a picture (the question, the keyboard) or a
+    // button that answers (a key, a writing staff). Its name is its accessibleName.
+    enum class Role { Picture, Button };
+    void setRole(Role role);
+    Role role() const { return m_role; }
+    // A click in the middle of the canvas, press and release, as the mouse makes it.
+    void click();
+    // Return went down here and has not come up.
+    bool keyHeld() const { return m_keyHeld; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -36,11 +50,17 @@ protected:
     void hideEvent(QHideEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
 
 private:
     int m_index;
     int m_backdropId = -1;
     bool m_tracking = false; // a press was accepted and its release has not come yet
+    bool m_keyHeld = false;
+    Role m_role = Role::Picture;
 };
 
 } // namespace velkora

@@ -101,6 +101,9 @@ constexpr int tonicIndex(Question q, int mode)
     return tonicIndexForOffset(q.signature(), modeOffset(mode));
 }
 QString tonicName(Question q, int mode);
+// The tonic at table index t as it is spoken ("C sharp", "D flat"), in the user's language; the
+// empty text outside 0..20.
+QString spokenTonicName(int t);
 QString tonicNameForOffset(Question q, int offset);
 
 } // namespace velkora

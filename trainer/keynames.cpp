@@ -13,22 +13,8 @@ namespace {
 
 /* TRANSLATOR KeyNames
 
-   The spelled keys of the keyboard, in words, as the practice aid "Name the Pressed Key" shows
-   them under the red mark after a wrong answer: write them as a music teacher says them (in
-   German "Des", "His"; B is "H" and B flat is "B"). */
-constexpr std::array<const char *, kTonicCount> kSpoken{
-    QT_TRANSLATE_NOOP("KeyNames", "F flat"),  QT_TRANSLATE_NOOP("KeyNames", "C flat"),
-    QT_TRANSLATE_NOOP("KeyNames", "G flat"),  QT_TRANSLATE_NOOP("KeyNames", "D flat"),
-    QT_TRANSLATE_NOOP("KeyNames", "A flat"),  QT_TRANSLATE_NOOP("KeyNames", "E flat"),
-    QT_TRANSLATE_NOOP("KeyNames", "B flat"),  QT_TRANSLATE_NOOP("KeyNames", "F"),
-    QT_TRANSLATE_NOOP("KeyNames", "C"),       QT_TRANSLATE_NOOP("KeyNames", "G"),
-    QT_TRANSLATE_NOOP("KeyNames", "D"),       QT_TRANSLATE_NOOP("KeyNames", "A"),
-    QT_TRANSLATE_NOOP("KeyNames", "E"),       QT_TRANSLATE_NOOP("KeyNames", "B"),
-    QT_TRANSLATE_NOOP("KeyNames", "F sharp"), QT_TRANSLATE_NOOP("KeyNames", "C sharp"),
-    QT_TRANSLATE_NOOP("KeyNames", "G sharp"), QT_TRANSLATE_NOOP("KeyNames", "D sharp"),
-    QT_TRANSLATE_NOOP("KeyNames", "A sharp"), QT_TRANSLATE_NOOP("KeyNames", "E sharp"),
-    QT_TRANSLATE_NOOP("KeyNames", "B sharp"),
-};
+   How many accidentals a key signature has ("3 flats"), the tip of a staff in the Missed
+   Signatures window. */
 
 /* TRANSLATOR KeyLabels
 
@@ -55,13 +41,6 @@ bool valid(int tonic)
 }
 
 } // namespace
-
-QString spokenTonicName(int tonic)
-{
-    if (!valid(tonic))
-        return {};
-    return QCoreApplication::translate("KeyNames", kSpoken[static_cast<std::size_t>(tonic)]);
-}
 
 QString tonicLabel(int tonic)
 {

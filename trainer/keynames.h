@@ -5,12 +5,11 @@
 
 #include <QString>
 
-// The names of the keyboard's spelled keys, by index into the tonic name table ("Fb" .. "B#"),
-// as a student reads them: in words ("D flat") and as a label with real signs ("D♭").
-// Translated; an index outside 0..20 gives the empty text.
+// The names the practice aids show. A spelled key, by index into the tonic name table
+// ("Fb" .. "B#"), as a label with real signs ("D♭"; in words it is spokenTonicName of the
+// catalogue). Translated; an index outside 0..20 gives the empty text.
 namespace velkora {
 
-QString spokenTonicName(int tonic);
 QString tonicLabel(int tonic);
 
 // The mode as a word ("Dorian", "Minor"): its question label without the colon.

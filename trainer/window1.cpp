@@ -2,8 +2,11 @@
 #include "trainer/window1.h"
 
 #include "app/module1.h"
+#include "controls/accessible.h"
+#include "controls/countdownbar.h"
 #include "controls/csquaremultibutton2.h"
 #include "controls/factory.h"
+#include "controls/keyboardfocus.h"
 #include "controls/menu.h"
 #include "platform/clock.h"
 #include "resources/pictures.h"
@@ -42,6 +45,24 @@ namespace velkora {
 namespace L = velkora::window1layout;
 namespace P = velkora::pictures;
 
+namespace {
+
+// A text for assistive technology alone: what the window paints on its surface (the tonic over
+// a wrongly chosen staff) as a static text while it shows. It paints nothing itself.
+class SpokenText : public QLabel {
+public:
+    explicit SpokenText(QWidget *parent) : QLabel(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+
+} // namespace
+
 Window1::Window1(QWidget *parent) : QMainWindow(parent)
 {
     setWindowTitle(tr("Velkora"));
@@ -79,7 +100,9 @@ void Window1::createControls()
     ButtonPlay->setObjectName(QStringLiteral("ButtonPlay"));
     ButtonPlay->setGeometry(L::kButtonPlay);
     ButtonPlay->setFont(systemFont(12));
-    ButtonPlay->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the two buttons; a click does not take the focus.
+    ButtonPlay->setFocusPolicy(Qt::TabFocus);
+    ButtonPlay->installEventFilter(this);
     ButtonPlay->setDefault(true);
     connect(ButtonPlay, &QPushButton::clicked, this, &Window1::ButtonPlay_Action);
 
@@ -87,7 +110,8 @@ void Window1::createControls()
     ButtonStop->setObjectName(QStringLiteral("ButtonStop"));
     ButtonStop->setGeometry(L::kButtonStop);
     ButtonStop->setFont(systemFont(12));
-    ButtonStop->setFocusPolicy(Qt::NoFocus);
+    ButtonStop->setFocusPolicy(Qt::TabFocus);
+    ButtonStop->installEventFilter(this);
     ButtonStop->setEnabled(false);
     connect(ButtonStop, &QPushButton::clicked, this, &Window1::ButtonStop_Action);
 
@@ -145,6 +169,8 @@ void Window1::createControls()
     auto makeXx = [this, c](int i, const QRect &geometry) {
         auto *label = new BigMark(QStringLiteral("XX"), c);
         label->setObjectName(indexedName("xxText", i));
+        //: What screen readers call the large red XX shown after a wrong answer
+        label->setAccessibleName(tr("Wrong"));
         label->setGeometry(geometry);
         label->hide();
         xxText[static_cast<std::size_t>(i)] = label;
@@ -179,12 +205,11 @@ void Window1::createControls()
     Flasher->setInterval(L::kFlashIdentification);
     connect(Flasher, &QTimer::timeout, this, &Window1::Flasher_Action);
 
-    ProgressBar1 = new QProgressBar(c);
+    ProgressBar1 = new velkora::CountdownBar(c);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(L::kProgressBar1);
     ProgressBar1->setRange(0, L::kProgressMaximum);
     ProgressBar1->setValue(L::kProgressMaximum);
-    ProgressBar1->setTextVisible(false);
     ProgressBar1->setAttribute(Qt::WA_TransparentForMouseEvents);
     ProgressBar1->hide();
 
@@ -204,11 +229,11 @@ void Window1::createControls()
     RoundRectangle4->hide();
     makeCanvas(3, L::kStaffCanvas3, P::kK000)->hide();
 
-    GroupBox4 = groupBox("GroupBox4", L::kGroupBox4Identification, c);
-    GroupBox1 = groupBox("GroupBox1", L::kGroupBox1, c);
+    GroupBox4 = groupFrame("GroupBox4", L::kGroupBox4Identification, c);
+    GroupBox1 = groupFrame("GroupBox1", L::kGroupBox1, c);
     GroupBox1->hide();
-    GroupIntSel = groupBox("GroupIntSel", L::kGroupIntSel, c);
-    GroupBox3 = groupBox("GroupBox3", L::kGroupBox3, c);
+    GroupIntSel = groupFrame("GroupIntSel", L::kGroupIntSel, c);
+    GroupBox3 = groupFrame("GroupBox3", L::kGroupBox3, c);
     GroupBox3->hide();
 
     makeXx(2, L::kXxText2);
@@ -223,9 +248,124 @@ void Window1::createControls()
     PressedKeyName->setFont(systemFont(L::kPressedKeyNamePixels, true));
     PressedKeyName->hide();
 
+    for (int i = 0; i < 4; ++i) {
+        auto *t = new SpokenText(c);
+        t->setObjectName(indexedName("tonicText", i));
+        t->hide();
+        tonicText[static_cast<std::size_t>(i)] = t;
+    }
+
     m_overlay = new Window1Overlay(this, c);
     m_overlay->setGeometry(0, 0, L::kWritingWidth, L::kHeight);
     m_overlay->raise();
+
+    createKeyboardPlay();
+}
+
+const std::array<int, 22> &Window1::keysInPitchOrder()
+{
+    // Equal pitches in letter order: E before F flat, E sharp before F, B before C flat.
+    static constexpr std::array<int, 22> kOrder{0,  4,  3,  5,  9,  8,  10, 11, 15, 13, 17,
+                                                16, 18, 22, 21, 23, 27, 26, 28, 29, 33, 31};
+    return kOrder;
+}
+
+void Window1::createKeyboardPlay()
+{
+    QList<QWidget *> chain{ButtonPlay, ButtonStop};
+    QList<QWidget *> keys;
+    for (int k : keysInPitchOrder()) {
+        KeyHitArea *area = key[static_cast<std::size_t>(k)];
+        area->setFocusPolicy(Qt::TabFocus);
+        area->setRole(Canvas::Role::Button);
+        area->setAccessibleName(velkora::spokenTonicName(velkora::keyboardKey(k)->tonic));
+        area->onPressCancelled = [this](int) { RoundRectangle2->hide(); };
+        area->onFocusChanged = [this](int) { m_overlay->update(); };
+        keys << area;
+    }
+    QList<QWidget *> staves;
+    for (int i : kStavesInReadingOrder) {
+        Canvas *staff = StaffCanvas[static_cast<std::size_t>(i)];
+        staff->setFocusPolicy(Qt::TabFocus);
+        staff->onPressCancelled = [this](int) {
+            mButtDn = false;
+            HltOn = false;
+            mousein = false;
+            redrawWindow();
+        };
+        staff->onFocusChanged = [this](int) { m_overlay->update(); };
+        staves << staff;
+    }
+    chain << keys << staves << cSquareMultiButton0 << cSquareMultiButton1;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    m_keyFocus = new velkora::FocusGroup(keys, 1, velkora::FocusGroup::Stops::OneStop, this);
+    m_staffFocus = new velkora::FocusGroup(staves, 2, velkora::FocusGroup::Stops::OneStop, this);
+    connect(velkora::FocusMarks::get(), &velkora::FocusMarks::changed, m_overlay,
+            qOverload<>(&QWidget::update));
+    nameForAssistiveTechnology(false);
+}
+
+void Window1::nameForAssistiveTechnology(bool writing)
+{
+    if (writing) {
+        for (std::size_t place = 0; place < kStavesInReadingOrder.size(); ++place) {
+            Canvas *staff = StaffCanvas[static_cast<std::size_t>(kStavesInReadingOrder[place])];
+            staff->setRole(Canvas::Role::Button);
+            //: A writing staff, by its place: 1 top left, 2 top right, 3 bottom left, 4 bottom right
+            staff->setAccessibleName(tr("Staff %1").arg(place + 1));
+        }
+    } else {
+        StaffCanvas[0]->setRole(Canvas::Role::Picture);
+        //: The staff that shows the question in identification games
+        StaffCanvas[0]->setAccessibleName(tr("Key signature"));
+        StaffCanvas[1]->setRole(Canvas::Role::Picture);
+        //: The picture of the piano keyboard under the keys
+        StaffCanvas[1]->setAccessibleName(tr("Keyboard"));
+    }
+    m_keyFocus->setActive(!writing);
+    m_staffFocus->setActive(writing);
+}
+
+int Window1::focusMarkedKey() const
+{
+    for (const KeyHitArea *k : key)
+        if (k && k->isVisible() && velkora::showsFocusMark(k))
+            return k->index();
+    return -1;
+}
+
+int Window1::focusMarkedStaff() const
+{
+    if (!velkora::isWritingGame(Module1::gGameNum))
+        return -1;
+    for (const Canvas *s : StaffCanvas)
+        if (s->isVisible() && velkora::showsFocusMark(s))
+            return s->index();
+    return -1;
+}
+
+void Window1::updateTonicTexts()
+{
+    for (int i = 0; i < 4; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        QLabel *t = tonicText[at];
+        const bool shows = MistakeStaff[at] && StaffCanvas[at]->isVisible();
+        if (shows) {
+            t->setGeometry(StaffCanvas[at]->geometry());
+            const velkora::Question q{keypic[at]};
+            t->setText(velkora::spokenTonicName(
+                velkora::tonicIndexForOffset(q.signature(), PickedMode)));
+            t->setAccessibleDescription(StaffCanvas[at]->accessibleName());
+        }
+        t->setVisible(shows);
+    }
+}
+
+void Window1::questionChanged()
+{
+    StaticText3->setAccessibleDescription(QString());
+    velkora::announce(StaticText3, QAccessible::NameChanged);
 }
 
 void Window1::createPracticeAids()
@@ -397,6 +537,8 @@ void Window1::applyLayout(const L::TaskLayout &layout)
         w->setVisible(layout.fourStaves);
 
     Flasher->setInterval(layout.flashPeriod);
+    nameForAssistiveTechnology(layout.fourStaves);
+    updateTonicTexts();
     // A highlight can only be left over from a writing game.
     if (layout.fourStaves)
         redrawWindow();
@@ -496,6 +638,8 @@ void Window1::ButtonStop_Action()
     StaticText3->clear();
     blankQuestionStaves();
     MinTimer->stop();
+    // A flash still pending from the game just ended must not blank the next one.
+    Flasher->stop();
     Q_EMIT gameReset();
 }
 
@@ -532,6 +676,7 @@ void Window1::nextQuestion()
         return;
     }
     m_questionShown = true;
+    questionChanged();
 }
 
 void Window1::drawIdentificationQuestion()
@@ -568,6 +713,8 @@ void Window1::blankQuestionStaves()
 
 void Window1::Flasher_Action()
 {
+    if (!velkora::isFlashedGame(Module1::gGameNum))
+        return;
     blankQuestionStaves();
 }
 
@@ -682,6 +829,7 @@ void Window1::checkselection(int k)
             PressedKeyName->setText(velkora::spokenTonicName(info->tonic));
             PressedKeyName->show();
         }
+        wrongAnswer();
     }
 }
 
@@ -761,6 +909,7 @@ void Window1::StaffCanvas_MouseUp(int i, QPoint pos)
         buzzeroff(SavedIndex);
         ++m_missesOnQuestion;
         setStaffMistaken(i, true);
+        wrongAnswer();
     }
 }
 
@@ -768,9 +917,21 @@ void Window1::setStaffMistaken(int i, bool mistaken)
 {
     MistakeStaff[static_cast<std::size_t>(i)] = mistaken;
     // A marked staff shows its own tonic and takes no clicks until a right answer or Start.
-    if (mistaken)
-        StaffCanvas[static_cast<std::size_t>(i)]->setEnabled(false);
+    if (mistaken) {
+        Canvas *staff = StaffCanvas[static_cast<std::size_t>(i)];
+        // The keyboard's focus moves on to a staff that can still be chosen.
+        m_staffFocus->leave(staff);
+        staff->setEnabled(false);
+    }
+    updateTonicTexts();
     m_overlay->update();
+}
+
+void Window1::wrongAnswer()
+{
+    //: Told to screen readers with the question after a wrong answer
+    StaticText3->setAccessibleDescription(tr("Wrong answer"));
+    velkora::announce(StaticText3, QAccessible::NameChanged);
 }
 
 void Window1::buzzeroff(int i)
@@ -843,6 +1004,12 @@ void Window1::drawHighlight(int i)
 
 void Window1::keyPressEvent(QKeyEvent *e)
 {
+    spaceBar(e);
+    e->ignore();
+}
+
+void Window1::spaceBar(QKeyEvent *e)
+{
     // A held space bar repeats; only the first press counts.
     if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
         if (ButtonStop->isEnabled())
@@ -850,7 +1017,20 @@ void Window1::keyPressEvent(QKeyEvent *e)
         else
             ButtonPlay_Action();
     }
-    e->ignore();
+}
+
+bool Window1::eventFilter(QObject *watched, QEvent *e)
+{
+    // The space bar keeps its meaning on the focused Start and Reset buttons: it starts or
+    // resets at its press, as everywhere else, instead of clicking the button at its release.
+    if ((watched == ButtonPlay || watched == ButtonStop) &&
+        (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent *>(e)->key() == Qt::Key_Space) {
+        if (e->type() == QEvent::KeyPress)
+            spaceBar(static_cast<QKeyEvent *>(e));
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void Window1::closeEvent(QCloseEvent *e)

@@ -29,6 +29,7 @@ class Window1Overlay;
 class Settings;
 class Settings2;
 class cSquareMultiButton2;
+class FocusGroup;
 
 namespace window1layout {
 struct TaskLayout;
@@ -166,6 +167,20 @@ public:
     // Both drawers start open, so both drawer buttons start pressed.
     void pressDrawerButtons();
 
+    // Keyboard play: the keys (one Tab stop, the arrows move in pitch order) and the writing
+    // staves (one Tab stop, the arrows move in the two-by-two grid).
+    velkora::FocusGroup *keyboardFocus() const { return m_keyFocus; }
+    velkora::FocusGroup *staffFocus() const { return m_staffFocus; }
+    // The focused key or staff as the overlay marks it: its index, or -1.
+    int focusMarkedKey() const;
+    int focusMarkedStaff() const;
+    // The key indices in pitch order (C, C sharp, D flat, D ... B sharp, C), and the staves in
+    // reading order (top left, top right, bottom left, bottom right).
+    static const std::array<int, 22> &keysInPitchOrder();
+    static constexpr std::array<int, 4> kStavesInReadingOrder{0, 2, 1, 3};
+    // The labels that name, for assistive technology, the tonic over a wrongly chosen staff.
+    std::array<QLabel *, 4> tonicText{};
+
     // The practice aids, off at start. The Practice menu's items call these; each keeps its
     // item's check mark.
     PracticeMenu *practiceMenu() const { return m_practiceMenu; }
@@ -210,6 +225,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
@@ -227,6 +243,12 @@ private:
     void drawWritingQuestion();
     bool anythingToDraw() const;
     void endGameWithNothingToDraw();
+    void createKeyboardPlay();
+    void nameForAssistiveTechnology(bool writing);
+    void questionChanged();
+    void wrongAnswer();
+    void spaceBar(QKeyEvent *e);
+    void updateTonicTexts();
     void createPracticeAids();
     void hidePressedKeyName();
 
@@ -236,6 +258,8 @@ private:
     int m_highlightStaff = -1;
     bool m_questionShown = false;
     bool m_opened = false;
+    velkora::FocusGroup *m_keyFocus = nullptr;
+    velkora::FocusGroup *m_staffFocus = nullptr;
 
     velkora::PracticeAids m_aids;
     PracticeMenu *m_practiceMenu = nullptr;

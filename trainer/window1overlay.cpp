@@ -2,6 +2,7 @@
 #include "trainer/window1overlay.h"
 
 #include "app/module1.h"
+#include "controls/keyboardfocus.h"
 #include "platform/pixel.h"
 #include "trainer/bigmark.h"
 #include "trainer/canvas.h"
@@ -63,6 +64,26 @@ void drawAnswer(QPainter &p, const QRect &staff, const QString &tonic)
     p.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), kCornerRadiusX, kCornerRadiusY);
 }
 
+constexpr int kFocusRingWidth = 2;
+
+// The keyboard's focus on a key: a ring around the part of the key the marker takes.
+void drawKeyFocus(QPainter &p, const QRect &marker, QColor colour)
+{
+    p.setPen(QPen(colour, kFocusRingWidth));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(marker).adjusted(-1, -1, 1, 1), 4, 4);
+}
+
+// The keyboard's focus on a writing staff: a ring of the highlight's shape.
+void drawStaffFocus(QPainter &p, const QRect &staff, QColor colour)
+{
+    p.setPen(QPen(colour, kFocusRingWidth));
+    p.setBrush(Qt::NoBrush);
+    const double inset = kFocusRingWidth / 2.0;
+    p.drawRoundedRect(QRectF(staffShape(staff)).adjusted(inset, inset, -inset, -inset),
+                      kCornerRadiusX, kCornerRadiusY);
+}
+
 void drawHighlight(QPainter &p, const QRect &staff)
 {
     p.setPen(Qt::NoPen);
@@ -120,6 +141,11 @@ void Window1Overlay::paintEvent(QPaintEvent *)
         if (staff->isVisible())
             drawHighlight(p, staff->geometry());
     }
+    const QColor focus = velkora::focusColour(this);
+    if (const auto k = velkora::keyboardKey(m_window->focusMarkedKey()))
+        drawKeyFocus(p, k->marker, focus);
+    if (const int s = m_window->focusMarkedStaff(); s >= 0)
+        drawStaffFocus(p, m_window->StaffCanvas[static_cast<std::size_t>(s)]->geometry(), focus);
 }
 
 } // namespace velkora

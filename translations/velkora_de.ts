@@ -577,92 +577,8 @@
     <name>KeyNames</name>
     <message>
         <source></source>
-        <comment>The spelled keys of the keyboard, in words, as the practice aid &quot;Name the Pressed Key&quot; shows them under the red mark after a wrong answer: write them as a music teacher says them (in German &quot;Des&quot;, &quot;His&quot;; B is &quot;H&quot; and B flat is &quot;B&quot;).</comment>
+        <comment>How many accidentals a key signature has (&quot;3 flats&quot;), the tip of a staff in the Missed Signatures window.</comment>
         <translation></translation>
-    </message>
-    <message>
-        <source>F flat</source>
-        <translation>Fes</translation>
-    </message>
-    <message>
-        <source>C flat</source>
-        <translation>Ces</translation>
-    </message>
-    <message>
-        <source>G flat</source>
-        <translation>Ges</translation>
-    </message>
-    <message>
-        <source>D flat</source>
-        <translation>Des</translation>
-    </message>
-    <message>
-        <source>A flat</source>
-        <translation>As</translation>
-    </message>
-    <message>
-        <source>E flat</source>
-        <translation>Es</translation>
-    </message>
-    <message>
-        <source>B flat</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>F sharp</source>
-        <translation>Fis</translation>
-    </message>
-    <message>
-        <source>C sharp</source>
-        <translation>Cis</translation>
-    </message>
-    <message>
-        <source>G sharp</source>
-        <translation>Gis</translation>
-    </message>
-    <message>
-        <source>D sharp</source>
-        <translation>Dis</translation>
-    </message>
-    <message>
-        <source>A sharp</source>
-        <translation>Ais</translation>
-    </message>
-    <message>
-        <source>E sharp</source>
-        <translation>Eis</translation>
-    </message>
-    <message>
-        <source>B sharp</source>
-        <translation>His</translation>
     </message>
     <message>
         <source>no accidentals</source>
@@ -844,6 +760,42 @@ Size:</source>
         <extracomment>No grid; under a radio button, 17 pixels.</extracomment>
         <translation>Aus</translation>
     </message>
+    <message>
+        <source>Grid size</source>
+        <extracomment>Description of the grid size buttons for screen readers</extracomment>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <source>Scores graph</source>
+        <extracomment>The four graphs of the Stats window, as screen readers name them</extracomment>
+        <translation>Punktekurve</translation>
+    </message>
+    <message>
+        <source>100% time graph</source>
+        <translation>Zeitkurve 100%</translation>
+    </message>
+    <message>
+        <source>Average score graph</source>
+        <translation>Kurve der Durchschnittspunkte</translation>
+    </message>
+    <message>
+        <source>Average 100% time graph</source>
+        <translation>Kurve der Durchschnittszeit für 100%</translation>
+    </message>
+    <message>
+        <source>No answers yet</source>
+        <translation>Noch keine Antworten</translation>
+    </message>
+    <message>
+        <source>no time</source>
+        <extracomment>The latest entry of a time graph when that answer has no time</extracomment>
+        <translation>keine Zeit</translation>
+    </message>
+    <message>
+        <source>Answers: %1, latest: %2</source>
+        <extracomment>A graph&apos;s description for screen readers: the number of answers and the latest value</extracomment>
+        <translation>Antworten: %1, zuletzt: %2</translation>
+    </message>
 </context>
 <context>
     <name>velkora::InfoWindow</name>
@@ -866,54 +818,6 @@ Size:</source>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Velkora trains you to read and write key signatures at a glance. It asks about the fifteen signatures from seven flats to seven sharps in the treble, bass, soprano, alto and tenor clefs, in seven modes: Major/Ionian, Dorian, Phrygian, Lydian, Mixolydian, Minor/Aeolian and Locrian.
-
-Choose what to practise in the Settings drawer below the main window: the clefs (click a clef to take it in or leave it out), the modes (the buttons beside the clefs) and the game type (the slider). Then press Start, or the space bar. Reset, or the space bar again, ends the game. At least one clef and one mode must be chosen for a game to start.
-
-THE GAME TYPES
-
-Normal Identification: one key signature is shown above a piano keyboard, with a mode such as &quot;Dorian:&quot;. Click the key that names the tonic of that signature in that mode. The keys are spelled: the upper half of a black key is its sharp and the lower half its flat, and the upper parts of E, F, B and the high C stand for Fb, E#, Cb and B#. Only the written name counts: when the tonic is F#, Gb is wrong.
-
-Flashed Identification: as Normal Identification, but the staff goes blank one second after each signature appears. Answer from memory; the answer is judged against the signature that was shown.
-
-30-Second Identification: as Normal Identification, against the clock. The thin bar above the staff empties in 30 seconds, and then the game ends by itself.
-
-Normal Writing: four different key signatures are shown, with a key such as &quot;D&quot; and &quot;Dorian:&quot;. Click the staff that carries that key. A staff chosen wrongly shows its own tonic and takes no more clicks until the question is answered.
-
-Flashed Writing: as Normal Writing, but all four staves go blank three seconds after they appear.
-
-30-Second Writing: as Normal Writing, against the 30-second clock.
-
-A right answer brings the next question at once. A wrong answer flashes a large red XX over the staff and keeps the question, so you can try again.
-
-TEST MODE
-
-Every answer of a game is recorded: its score (100% right, 0% wrong), the time a right answer took from the moment its question appeared, and the averages of both. Start begins a new series; Reset ends the game but keeps the figures, so you can read them afterwards. To test yourself, choose the clefs and modes you want to master, play a 30-second game, and follow your latest score and times in the Scores drawer at the right of the main window. Its Stats button opens the Stats window, which graphs the whole series.</source>
-        <translation>Velkora übt das Lesen und Schreiben von Tonartvorzeichen auf einen Blick. Gefragt werden die fünfzehn Vorzeichnungen von sieben b bis sieben Kreuzen im Violin-, Bass-, Sopran-, Alt- und Tenorschlüssel, in sieben Modi: Dur/Ionisch, Dorisch, Phrygisch, Lydisch, Mixolydisch, Moll/Äolisch und Lokrisch.
-
-Was geübt wird, legen Sie in der Schublade „Optionen“ unter dem Hauptfenster fest: die Schlüssel (ein Klick auf einen Schlüssel nimmt ihn hinzu oder heraus), die Modi (die Knöpfe neben den Schlüsseln) und die Spielart (der Schieberegler). Dann „Start“ drücken oder die Leertaste. „Stopp“ oder nochmals die Leertaste beendet das Spiel. Damit ein Spiel beginnt, müssen mindestens ein Schlüssel und ein Modus gewählt sein.
-
-DIE SPIELARTEN
-
-Bestimmen – normal: Über einer Klaviertastatur steht eine Vorzeichnung, dazu ein Modus wie „Dorisch:“. Klicken Sie die Taste, die den Grundton dieser Vorzeichnung in diesem Modus nennt. Die Tasten sind nach Schreibweise getrennt: Die obere Hälfte einer schwarzen Taste ist ihr Kreuzton, die untere ihr b-Ton, und die oberen Teile von E, F, H und dem hohen C stehen für Fes, Eis, Ces und His. Es zählt nur der geschriebene Name: Ist der Grundton Fis, so ist Ges falsch.
-
-Bestimmen – Blitz: wie „Bestimmen – normal“, doch das System wird eine Sekunde nach dem Erscheinen jeder Vorzeichnung leer. Antworten Sie aus dem Gedächtnis; gewertet wird gegen die gezeigte Vorzeichnung.
-
-Bestimmen – 30 Sek.: wie „Bestimmen – normal“, gegen die Uhr. Der schmale Balken über dem System leert sich in 30 Sekunden, dann endet das Spiel von selbst.
-
-Schreiben – normal: Vier verschiedene Vorzeichnungen werden gezeigt, dazu eine Tonart wie „D-Dorisch:“. Klicken Sie das System, das diese Tonart trägt. Ein falsch gewähltes System zeigt seinen eigenen Grundton und nimmt keine Klicks mehr an, bis die Frage beantwortet ist.
-
-Schreiben – Blitz: wie „Schreiben – normal“, doch alle vier Systeme werden drei Sekunden nach dem Erscheinen leer.
-
-Schreiben – 30 Sek.: wie „Schreiben – normal“, gegen die 30-Sekunden-Uhr.
-
-Eine richtige Antwort bringt sofort die nächste Frage. Eine falsche lässt ein großes rotes XX über dem System aufblinken und behält die Frage, sodass Sie es noch einmal versuchen können.
-
-TESTMODUS
-
-Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsch), die Zeit, die eine richtige Antwort ab dem Erscheinen ihrer Frage brauchte, und die Durchschnitte von beidem. „Start“ beginnt eine neue Reihe; „Stopp“ beendet das Spiel, behält aber die Zahlen, sodass Sie sie danach lesen können. Um sich zu testen, wählen Sie die Schlüssel und Modi, die Sie beherrschen wollen, spielen ein 30-Sekunden-Spiel und verfolgen Ihre letzten Punkte und Zeiten in der Schublade „Punkte“ rechts am Hauptfenster. Deren Statistik-Knopf öffnet das Statistikfenster, das die ganze Reihe als Kurven zeigt.</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1000,10 +904,6 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
         <translation>Spielart</translation>
     </message>
     <message>
-        <source>Slide to one of the six game types, named below; a change ends the game.</source>
-        <translation>Auf eine der sechs Spielarten schieben, darunter benannt; ein Wechsel beendet das Spiel.</translation>
-    </message>
-    <message>
         <source>Score</source>
         <translation>Pkt.</translation>
     </message>
@@ -1038,10 +938,6 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     <message>
         <source>Stats</source>
         <translation>Statistik</translation>
-    </message>
-    <message>
-        <source>Opens the Stats window with graphs of this game, from its first answer on.</source>
-        <translation>Öffnet das Statistikfenster mit Kurven dieses Spiels ab seiner ersten Antwort.</translation>
     </message>
     <message>
         <source>Running for</source>
@@ -1146,6 +1042,62 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     <message>
         <source>Closes the Stats window; Return does the same. It opens again where it was, with the options back at their first values.</source>
         <translation>Schließt das Statistikfenster; die Eingabetaste ebenso. Es öffnet sich wieder an derselben Stelle, mit den Optionen auf ihren Anfangswerten.</translation>
+    </message>
+    <message>
+        <source>Velkora trains you to read and write key signatures at a glance. It asks about the fifteen signatures from seven flats to seven sharps in the treble, bass, soprano, alto and tenor clefs, in seven modes: Major/Ionian, Dorian, Phrygian, Lydian, Mixolydian, Minor/Aeolian and Locrian.
+
+Choose what to practise in the Settings drawer below the main window: the clefs (click a clef to take it in or leave it out), the modes (the buttons beside the clefs) and the game type (the slider). Then press Start, or the space bar. Reset, or the space bar again, ends the game. At least one clef and one mode must be chosen for a game to start.
+
+THE GAME TYPES
+
+Normal Identification: one key signature is shown above a piano keyboard, with a mode such as &quot;Dorian:&quot;. Click the key that names the tonic of that signature in that mode. The keys are spelled: the upper half of a black key is its sharp and the lower half its flat, and the upper parts of E, F, B and the high C stand for Fb, E#, Cb and B#. Only the written name counts: when the tonic is F#, Gb is wrong.
+
+Flashed Identification: as Normal Identification, but the staff goes blank one second after each signature appears. Answer from memory; the answer is judged against the signature that was shown.
+
+30-Second Identification: as Normal Identification, against the clock. The thin bar above the staff empties in 30 seconds, and then the game ends by itself.
+
+Normal Writing: four different key signatures are shown, with a key such as &quot;D&quot; and &quot;Dorian:&quot;. Click the staff that carries that key. A staff chosen wrongly shows its own tonic and takes no more clicks until the question is answered.
+
+Flashed Writing: as Normal Writing, but all four staves go blank three seconds after they appear.
+
+30-Second Writing: as Normal Writing, against the 30-second clock.
+
+A right answer brings the next question at once. A wrong answer flashes a large red XX over the staff and keeps the question, so you can try again.
+
+TEST MODE
+
+Every answer of a game is recorded: its score (100% right, 0% wrong), the time a right answer took from the moment its question appeared, and the averages of both. Start begins a new series; Reset ends the game but keeps the figures, so you can read them afterwards. To test yourself, choose the clefs and modes you want to master, play a 30-second game, and follow your latest score and times in the Scores drawer at the right of the main window. Its Stats button opens the Stats window, which graphs the last 30 answers of the series.</source>
+        <translation>Velkora übt das Lesen und Schreiben von Tonartvorzeichen auf einen Blick. Gefragt werden die fünfzehn Vorzeichnungen von sieben b bis sieben Kreuzen im Violin-, Bass-, Sopran-, Alt- und Tenorschlüssel, in sieben Modi: Dur/Ionisch, Dorisch, Phrygisch, Lydisch, Mixolydisch, Moll/Äolisch und Lokrisch.
+
+Was geübt wird, legen Sie in der Schublade „Optionen“ unter dem Hauptfenster fest: die Schlüssel (ein Klick auf einen Schlüssel nimmt ihn hinzu oder heraus), die Modi (die Knöpfe neben den Schlüsseln) und die Spielart (der Schieberegler). Dann „Start“ drücken oder die Leertaste. „Stopp“ oder nochmals die Leertaste beendet das Spiel. Damit ein Spiel beginnt, müssen mindestens ein Schlüssel und ein Modus gewählt sein.
+
+DIE SPIELARTEN
+
+Bestimmen – normal: Über einer Klaviertastatur steht eine Vorzeichnung, dazu ein Modus wie „Dorisch:“. Klicken Sie die Taste, die den Grundton dieser Vorzeichnung in diesem Modus nennt. Die Tasten sind nach Schreibweise getrennt: Die obere Hälfte einer schwarzen Taste ist ihr Kreuzton, die untere ihr b-Ton, und die oberen Teile von E, F, H und dem hohen C stehen für Fes, Eis, Ces und His. Es zählt nur der geschriebene Name: Ist der Grundton Fis, so ist Ges falsch.
+
+Bestimmen – Blitz: wie „Bestimmen – normal“, doch das System wird eine Sekunde nach dem Erscheinen jeder Vorzeichnung leer. Antworten Sie aus dem Gedächtnis; gewertet wird gegen die gezeigte Vorzeichnung.
+
+Bestimmen – 30 Sek.: wie „Bestimmen – normal“, gegen die Uhr. Der schmale Balken über dem System leert sich in 30 Sekunden, dann endet das Spiel von selbst.
+
+Schreiben – normal: Vier verschiedene Vorzeichnungen werden gezeigt, dazu eine Tonart wie „D-Dorisch:“. Klicken Sie das System, das diese Tonart trägt. Ein falsch gewähltes System zeigt seinen eigenen Grundton und nimmt keine Klicks mehr an, bis die Frage beantwortet ist.
+
+Schreiben – Blitz: wie „Schreiben – normal“, doch alle vier Systeme werden drei Sekunden nach dem Erscheinen leer.
+
+Schreiben – 30 Sek.: wie „Schreiben – normal“, gegen die 30-Sekunden-Uhr.
+
+Eine richtige Antwort bringt sofort die nächste Frage. Eine falsche lässt ein großes rotes XX über dem System aufblinken und behält die Frage, sodass Sie es noch einmal versuchen können.
+
+TESTMODUS
+
+Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsch), die Zeit, die eine richtige Antwort ab dem Erscheinen ihrer Frage brauchte, und die Durchschnitte von beidem. „Start“ beginnt eine neue Reihe; „Stopp“ beendet das Spiel, behält aber die Zahlen, sodass Sie sie danach lesen können. Um sich zu testen, wählen Sie die Schlüssel und Modi, die Sie beherrschen wollen, spielen ein 30-Sekunden-Spiel und verfolgen Ihre letzten Punkte und Zeiten in der Schublade „Punkte“ rechts am Hauptfenster. Deren Statistik-Knopf öffnet das Statistikfenster, das die letzten 30 Antworten der Reihe als Kurven zeigt.</translation>
+    </message>
+    <message>
+        <source>Slide to one of the six game types; its name shows under the slider, and the General/Test Mode tab describes each. A change ends the game.</source>
+        <translation>Auf eine der sechs Spielarten schieben; ihr Name steht unter dem Schieberegler, und der Reiter „Allgemein/Testmodus“ beschreibt jede. Ein Wechsel beendet das Spiel.</translation>
+    </message>
+    <message>
+        <source>Opens the Stats window with graphs of the last 30 answers of this game.</source>
+        <translation>Öffnet das Statistikfenster mit Kurven der letzten 30 Antworten dieses Spiels.</translation>
     </message>
     <message>
         <source>PRACTICE AIDS
@@ -1266,6 +1218,93 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
     </message>
 </context>
 <context>
+    <name>velkora::Notes</name>
+    <message>
+        <source>F flat</source>
+        <translation>Fes</translation>
+    </message>
+    <message>
+        <source>C flat</source>
+        <translation>Ces</translation>
+    </message>
+    <message>
+        <source>G flat</source>
+        <translation>Ges</translation>
+    </message>
+    <message>
+        <source>D flat</source>
+        <translation>Des</translation>
+    </message>
+    <message>
+        <source>A flat</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>E flat</source>
+        <translation>Es</translation>
+    </message>
+    <message>
+        <source>B flat</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>F sharp</source>
+        <translation>Fis</translation>
+    </message>
+    <message>
+        <source>C sharp</source>
+        <translation>Cis</translation>
+    </message>
+    <message>
+        <source>G sharp</source>
+        <translation>Gis</translation>
+    </message>
+    <message>
+        <source>D sharp</source>
+        <translation>Dis</translation>
+    </message>
+    <message>
+        <source>A sharp</source>
+        <translation>Ais</translation>
+    </message>
+    <message>
+        <source>E sharp</source>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <source>B sharp</source>
+        <translation>His</translation>
+    </message>
+</context>
+<context>
     <name>velkora::PracticeMenu</name>
     <message>
         <source>&amp;Practice</source>
@@ -1354,6 +1393,11 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
         <source>30-Second Writing</source>
         <translation>Schreiben – 30 Sek.</translation>
     </message>
+    <message>
+        <source>Game type</source>
+        <extracomment>The slider that chooses the game type, as screen readers name it</extracomment>
+        <translation>Spielart</translation>
+    </message>
 </context>
 <context>
     <name>velkora::Settings2</name>
@@ -1384,6 +1428,11 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
     <message>
         <source>Stats (out of %1)</source>
         <translation>Statistik (von %1)</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <extracomment>The statistics drawer&apos;s button that opens the Stats window</extracomment>
+        <translation>Statistik</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1531,31 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
     <message>
         <source>Starts a new game. The space bar also starts a game, and resets a running one.</source>
         <translation>Startet ein neues Spiel. Die Leertaste startet ebenfalls ein Spiel und beendet ein laufendes.</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>What screen readers call the large red XX shown after a wrong answer</extracomment>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Staff %1</source>
+        <extracomment>A writing staff, by its place: 1 top left, 2 top right, 3 bottom left, 4 bottom right</extracomment>
+        <translation>Notensystem %1</translation>
+    </message>
+    <message>
+        <source>Key signature</source>
+        <extracomment>The staff that shows the question in identification games</extracomment>
+        <translation>Vorzeichnung</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <extracomment>The picture of the piano keyboard under the keys</extracomment>
+        <translation>Klaviatur</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <extracomment>Told to screen readers with the question after a wrong answer</extracomment>
+        <translation>Falsche Antwort</translation>
     </message>
 </context>
 </TS>

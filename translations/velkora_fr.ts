@@ -577,92 +577,8 @@
     <name>KeyNames</name>
     <message>
         <source></source>
-        <comment>The spelled keys of the keyboard, in words, as the practice aid &quot;Name the Pressed Key&quot; shows them under the red mark after a wrong answer: write them as a music teacher says them (in German &quot;Des&quot;, &quot;His&quot;; B is &quot;H&quot; and B flat is &quot;B&quot;).</comment>
+        <comment>How many accidentals a key signature has (&quot;3 flats&quot;), the tip of a staff in the Missed Signatures window.</comment>
         <translation></translation>
-    </message>
-    <message>
-        <source>F flat</source>
-        <translation>fa bémol</translation>
-    </message>
-    <message>
-        <source>C flat</source>
-        <translation>do bémol</translation>
-    </message>
-    <message>
-        <source>G flat</source>
-        <translation>sol bémol</translation>
-    </message>
-    <message>
-        <source>D flat</source>
-        <translation>ré bémol</translation>
-    </message>
-    <message>
-        <source>A flat</source>
-        <translation>la bémol</translation>
-    </message>
-    <message>
-        <source>E flat</source>
-        <translation>mi bémol</translation>
-    </message>
-    <message>
-        <source>B flat</source>
-        <translation>si bémol</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>fa</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>do</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>sol</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>ré</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>la</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>mi</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>si</translation>
-    </message>
-    <message>
-        <source>F sharp</source>
-        <translation>fa dièse</translation>
-    </message>
-    <message>
-        <source>C sharp</source>
-        <translation>do dièse</translation>
-    </message>
-    <message>
-        <source>G sharp</source>
-        <translation>sol dièse</translation>
-    </message>
-    <message>
-        <source>D sharp</source>
-        <translation>ré dièse</translation>
-    </message>
-    <message>
-        <source>A sharp</source>
-        <translation>la dièse</translation>
-    </message>
-    <message>
-        <source>E sharp</source>
-        <translation>mi dièse</translation>
-    </message>
-    <message>
-        <source>B sharp</source>
-        <translation>si dièse</translation>
     </message>
     <message>
         <source>no accidentals</source>
@@ -844,6 +760,42 @@ Size:</source>
         <extracomment>No grid; under a radio button, 17 pixels.</extracomment>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>Grid size</source>
+        <extracomment>Description of the grid size buttons for screen readers</extracomment>
+        <translation>Pas de grille</translation>
+    </message>
+    <message>
+        <source>Scores graph</source>
+        <extracomment>The four graphs of the Stats window, as screen readers name them</extracomment>
+        <translation>Graphique des notes</translation>
+    </message>
+    <message>
+        <source>100% time graph</source>
+        <translation>Graphique des temps</translation>
+    </message>
+    <message>
+        <source>Average score graph</source>
+        <translation>Graphique des notes moyennes</translation>
+    </message>
+    <message>
+        <source>Average 100% time graph</source>
+        <translation>Graphique des temps moyens</translation>
+    </message>
+    <message>
+        <source>No answers yet</source>
+        <translation>Aucune réponse pour l’instant</translation>
+    </message>
+    <message>
+        <source>no time</source>
+        <extracomment>The latest entry of a time graph when that answer has no time</extracomment>
+        <translation>sans temps</translation>
+    </message>
+    <message>
+        <source>Answers: %1, latest: %2</source>
+        <extracomment>A graph&apos;s description for screen readers: the number of answers and the latest value</extracomment>
+        <translation>Réponses&#xa0;: %1, dernière&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>velkora::InfoWindow</name>
@@ -866,54 +818,6 @@ Size:</source>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Velkora trains you to read and write key signatures at a glance. It asks about the fifteen signatures from seven flats to seven sharps in the treble, bass, soprano, alto and tenor clefs, in seven modes: Major/Ionian, Dorian, Phrygian, Lydian, Mixolydian, Minor/Aeolian and Locrian.
-
-Choose what to practise in the Settings drawer below the main window: the clefs (click a clef to take it in or leave it out), the modes (the buttons beside the clefs) and the game type (the slider). Then press Start, or the space bar. Reset, or the space bar again, ends the game. At least one clef and one mode must be chosen for a game to start.
-
-THE GAME TYPES
-
-Normal Identification: one key signature is shown above a piano keyboard, with a mode such as &quot;Dorian:&quot;. Click the key that names the tonic of that signature in that mode. The keys are spelled: the upper half of a black key is its sharp and the lower half its flat, and the upper parts of E, F, B and the high C stand for Fb, E#, Cb and B#. Only the written name counts: when the tonic is F#, Gb is wrong.
-
-Flashed Identification: as Normal Identification, but the staff goes blank one second after each signature appears. Answer from memory; the answer is judged against the signature that was shown.
-
-30-Second Identification: as Normal Identification, against the clock. The thin bar above the staff empties in 30 seconds, and then the game ends by itself.
-
-Normal Writing: four different key signatures are shown, with a key such as &quot;D&quot; and &quot;Dorian:&quot;. Click the staff that carries that key. A staff chosen wrongly shows its own tonic and takes no more clicks until the question is answered.
-
-Flashed Writing: as Normal Writing, but all four staves go blank three seconds after they appear.
-
-30-Second Writing: as Normal Writing, against the 30-second clock.
-
-A right answer brings the next question at once. A wrong answer flashes a large red XX over the staff and keeps the question, so you can try again.
-
-TEST MODE
-
-Every answer of a game is recorded: its score (100% right, 0% wrong), the time a right answer took from the moment its question appeared, and the averages of both. Start begins a new series; Reset ends the game but keeps the figures, so you can read them afterwards. To test yourself, choose the clefs and modes you want to master, play a 30-second game, and follow your latest score and times in the Scores drawer at the right of the main window. Its Stats button opens the Stats window, which graphs the whole series.</source>
-        <translation>Velkora apprend à lire et à écrire les armures d’un coup d’œil. Il interroge sur les quinze armures de sept bémols à sept dièses, en clé de sol, en clé de fa et en clés d’ut 1re, 3e et 4e ligne, dans sept modes&#xa0;: majeur/ionien, dorien, phrygien, lydien, mixolydien, mineur/éolien et locrien.
-
-Choisissez ce que vous travaillez dans le tiroir «&#xa0;Réglages&#xa0;» sous la fenêtre principale&#xa0;: les clés (un clic sur une clé la prend ou la retire), les modes (les boutons à côté des clés) et le type de jeu (le curseur). Puis appuyez sur «&#xa0;Jouer&#xa0;» ou sur la barre d’espace. «&#xa0;Arrêt&#xa0;», ou de nouveau la barre d’espace, termine la partie. Pour qu’une partie commence, il faut au moins une clé et un mode.
-
-LES TYPES DE JEU
-
-Identification normale&#xa0;: une armure s’affiche au-dessus d’un clavier, avec un mode tel que «&#xa0;Dorien&#xa0;:&#xa0;». Cliquez la touche qui nomme la tonique de cette armure dans ce mode. Les touches distinguent l’orthographe&#xa0;: la moitié haute d’une touche noire est son dièse, la moitié basse son bémol, et le haut des touches mi, fa, si et du do aigu vaut fa bémol, mi dièse, do bémol et si dièse. Seul le nom écrit compte&#xa0;: si la tonique est fa dièse, sol bémol est faux.
-
-Identification flash&#xa0;: comme l’identification normale, mais la portée s’efface une seconde après l’apparition de chaque armure. Répondez de mémoire&#xa0;; la réponse est jugée sur l’armure montrée.
-
-Identification 30 s&#xa0;: comme l’identification normale, contre la montre. La fine barre au-dessus de la portée se vide en 30 secondes, puis la partie s’arrête d’elle-même.
-
-Écriture normale&#xa0;: quatre armures différentes s’affichent, avec une tonalité telle que «&#xa0;Ré dorien&#xa0;:&#xa0;». Cliquez la portée qui porte cette tonalité. Une portée choisie à tort montre sa propre tonique et n’accepte plus de clic jusqu’à la bonne réponse.
-
-Écriture flash&#xa0;: comme l’écriture normale, mais les quatre portées s’effacent trois secondes après leur apparition.
-
-Écriture 30 s&#xa0;: comme l’écriture normale, contre la montre de 30 secondes.
-
-Une bonne réponse amène aussitôt la question suivante. Une mauvaise fait clignoter un grand XX rouge sur la portée et garde la question&#xa0;: vous pouvez réessayer.
-
-MODE TEST
-
-Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste, 0&#xa0;% faux), le temps mis par une bonne réponse depuis l’apparition de la question, et les moyennes des deux. «&#xa0;Jouer&#xa0;» commence une nouvelle série&#xa0;; «&#xa0;Arrêt&#xa0;» termine la partie mais garde les chiffres, pour que vous puissiez les lire ensuite. Pour vous tester, choisissez les clés et les modes à maîtriser, jouez une partie de 30 secondes et suivez vos dernières notes et vos temps dans le tiroir «&#xa0;Notes&#xa0;» à droite de la fenêtre principale. Son bouton Stats ouvre la fenêtre des statistiques, qui trace toute la série.</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1000,10 +904,6 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
         <translation>Type de jeu</translation>
     </message>
     <message>
-        <source>Slide to one of the six game types, named below; a change ends the game.</source>
-        <translation>L’un des six types de jeu, nommé en dessous&#xa0;; en changer termine la partie.</translation>
-    </message>
-    <message>
         <source>Score</source>
         <translation>Note</translation>
     </message>
@@ -1038,10 +938,6 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     <message>
         <source>Stats</source>
         <translation>Stats</translation>
-    </message>
-    <message>
-        <source>Opens the Stats window with graphs of this game, from its first answer on.</source>
-        <translation>Ouvre les graphiques de cette partie, depuis sa première réponse.</translation>
     </message>
     <message>
         <source>Running for</source>
@@ -1146,6 +1042,62 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     <message>
         <source>Closes the Stats window; Return does the same. It opens again where it was, with the options back at their first values.</source>
         <translation>Ferme la fenêtre des statistiques&#xa0;; la touche Entrée aussi. Elle se rouvre au même endroit, avec les options revenues à leurs valeurs de départ.</translation>
+    </message>
+    <message>
+        <source>Velkora trains you to read and write key signatures at a glance. It asks about the fifteen signatures from seven flats to seven sharps in the treble, bass, soprano, alto and tenor clefs, in seven modes: Major/Ionian, Dorian, Phrygian, Lydian, Mixolydian, Minor/Aeolian and Locrian.
+
+Choose what to practise in the Settings drawer below the main window: the clefs (click a clef to take it in or leave it out), the modes (the buttons beside the clefs) and the game type (the slider). Then press Start, or the space bar. Reset, or the space bar again, ends the game. At least one clef and one mode must be chosen for a game to start.
+
+THE GAME TYPES
+
+Normal Identification: one key signature is shown above a piano keyboard, with a mode such as &quot;Dorian:&quot;. Click the key that names the tonic of that signature in that mode. The keys are spelled: the upper half of a black key is its sharp and the lower half its flat, and the upper parts of E, F, B and the high C stand for Fb, E#, Cb and B#. Only the written name counts: when the tonic is F#, Gb is wrong.
+
+Flashed Identification: as Normal Identification, but the staff goes blank one second after each signature appears. Answer from memory; the answer is judged against the signature that was shown.
+
+30-Second Identification: as Normal Identification, against the clock. The thin bar above the staff empties in 30 seconds, and then the game ends by itself.
+
+Normal Writing: four different key signatures are shown, with a key such as &quot;D&quot; and &quot;Dorian:&quot;. Click the staff that carries that key. A staff chosen wrongly shows its own tonic and takes no more clicks until the question is answered.
+
+Flashed Writing: as Normal Writing, but all four staves go blank three seconds after they appear.
+
+30-Second Writing: as Normal Writing, against the 30-second clock.
+
+A right answer brings the next question at once. A wrong answer flashes a large red XX over the staff and keeps the question, so you can try again.
+
+TEST MODE
+
+Every answer of a game is recorded: its score (100% right, 0% wrong), the time a right answer took from the moment its question appeared, and the averages of both. Start begins a new series; Reset ends the game but keeps the figures, so you can read them afterwards. To test yourself, choose the clefs and modes you want to master, play a 30-second game, and follow your latest score and times in the Scores drawer at the right of the main window. Its Stats button opens the Stats window, which graphs the last 30 answers of the series.</source>
+        <translation>Velkora apprend à lire et à écrire les armures d’un coup d’œil. Il interroge sur les quinze armures de sept bémols à sept dièses, en clé de sol, en clé de fa et en clés d’ut 1re, 3e et 4e ligne, dans sept modes&#xa0;: majeur/ionien, dorien, phrygien, lydien, mixolydien, mineur/éolien et locrien.
+
+Choisissez ce que vous travaillez dans le tiroir «&#xa0;Réglages&#xa0;» sous la fenêtre principale&#xa0;: les clés (un clic sur une clé la prend ou la retire), les modes (les boutons à côté des clés) et le type de jeu (le curseur). Puis appuyez sur «&#xa0;Jouer&#xa0;» ou sur la barre d’espace. «&#xa0;Arrêt&#xa0;», ou de nouveau la barre d’espace, termine la partie. Pour qu’une partie commence, il faut au moins une clé et un mode.
+
+LES TYPES DE JEU
+
+Identification normale&#xa0;: une armure s’affiche au-dessus d’un clavier, avec un mode tel que «&#xa0;Dorien&#xa0;:&#xa0;». Cliquez la touche qui nomme la tonique de cette armure dans ce mode. Les touches distinguent l’orthographe&#xa0;: la moitié haute d’une touche noire est son dièse, la moitié basse son bémol, et le haut des touches mi, fa, si et du do aigu vaut fa bémol, mi dièse, do bémol et si dièse. Seul le nom écrit compte&#xa0;: si la tonique est fa dièse, sol bémol est faux.
+
+Identification flash&#xa0;: comme l’identification normale, mais la portée s’efface une seconde après l’apparition de chaque armure. Répondez de mémoire&#xa0;; la réponse est jugée sur l’armure montrée.
+
+Identification 30 s&#xa0;: comme l’identification normale, contre la montre. La fine barre au-dessus de la portée se vide en 30 secondes, puis la partie s’arrête d’elle-même.
+
+Écriture normale&#xa0;: quatre armures différentes s’affichent, avec une tonalité telle que «&#xa0;Ré dorien&#xa0;:&#xa0;». Cliquez la portée qui porte cette tonalité. Une portée choisie à tort montre sa propre tonique et n’accepte plus de clic jusqu’à la bonne réponse.
+
+Écriture flash&#xa0;: comme l’écriture normale, mais les quatre portées s’effacent trois secondes après leur apparition.
+
+Écriture 30 s&#xa0;: comme l’écriture normale, contre la montre de 30 secondes.
+
+Une bonne réponse amène aussitôt la question suivante. Une mauvaise fait clignoter un grand XX rouge sur la portée et garde la question&#xa0;: vous pouvez réessayer.
+
+MODE TEST
+
+Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste, 0&#xa0;% faux), le temps mis par une bonne réponse depuis l’apparition de la question, et les moyennes des deux. «&#xa0;Jouer&#xa0;» commence une nouvelle série&#xa0;; «&#xa0;Arrêt&#xa0;» termine la partie mais garde les chiffres, pour que vous puissiez les lire ensuite. Pour vous tester, choisissez les clés et les modes à maîtriser, jouez une partie de 30 secondes et suivez vos dernières notes et vos temps dans le tiroir «&#xa0;Notes&#xa0;» à droite de la fenêtre principale. Son bouton Stats ouvre la fenêtre des statistiques, qui trace les 30 dernières réponses de la série.</translation>
+    </message>
+    <message>
+        <source>Slide to one of the six game types; its name shows under the slider, and the General/Test Mode tab describes each. A change ends the game.</source>
+        <translation>Glissez le curseur sur l’un des six types de jeu&#xa0;; son nom s’affiche en dessous, et l’onglet «&#xa0;Généralités/Mode test&#xa0;» décrit chacun. En changer termine la partie.</translation>
+    </message>
+    <message>
+        <source>Opens the Stats window with graphs of the last 30 answers of this game.</source>
+        <translation>Ouvre les graphiques des 30 dernières réponses de cette partie.</translation>
     </message>
     <message>
         <source>PRACTICE AIDS
@@ -1266,6 +1218,93 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     </message>
 </context>
 <context>
+    <name>velkora::Notes</name>
+    <message>
+        <source>F flat</source>
+        <translation>fa bémol</translation>
+    </message>
+    <message>
+        <source>C flat</source>
+        <translation>do bémol</translation>
+    </message>
+    <message>
+        <source>G flat</source>
+        <translation>sol bémol</translation>
+    </message>
+    <message>
+        <source>D flat</source>
+        <translation>ré bémol</translation>
+    </message>
+    <message>
+        <source>A flat</source>
+        <translation>la bémol</translation>
+    </message>
+    <message>
+        <source>E flat</source>
+        <translation>mi bémol</translation>
+    </message>
+    <message>
+        <source>B flat</source>
+        <translation>si bémol</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>fa</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>ré</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>la</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>mi</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>si</translation>
+    </message>
+    <message>
+        <source>F sharp</source>
+        <translation>fa dièse</translation>
+    </message>
+    <message>
+        <source>C sharp</source>
+        <translation>do dièse</translation>
+    </message>
+    <message>
+        <source>G sharp</source>
+        <translation>sol dièse</translation>
+    </message>
+    <message>
+        <source>D sharp</source>
+        <translation>ré dièse</translation>
+    </message>
+    <message>
+        <source>A sharp</source>
+        <translation>la dièse</translation>
+    </message>
+    <message>
+        <source>E sharp</source>
+        <translation>mi dièse</translation>
+    </message>
+    <message>
+        <source>B sharp</source>
+        <translation>si dièse</translation>
+    </message>
+</context>
+<context>
     <name>velkora::PracticeMenu</name>
     <message>
         <source>&amp;Practice</source>
@@ -1354,6 +1393,11 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <source>30-Second Writing</source>
         <translation>Écriture 30 s</translation>
     </message>
+    <message>
+        <source>Game type</source>
+        <extracomment>The slider that chooses the game type, as screen readers name it</extracomment>
+        <translation>Type de jeu</translation>
+    </message>
 </context>
 <context>
     <name>velkora::Settings2</name>
@@ -1384,6 +1428,11 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     <message>
         <source>Stats (out of %1)</source>
         <translation>Stats (sur %1)</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <extracomment>The statistics drawer&apos;s button that opens the Stats window</extracomment>
+        <translation>Statistiques</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1531,31 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     <message>
         <source>Starts a new game. The space bar also starts a game, and resets a running one.</source>
         <translation>Lance une nouvelle partie. La barre d’espace lance aussi une partie et arrête celle en cours.</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <extracomment>What screen readers call the large red XX shown after a wrong answer</extracomment>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Staff %1</source>
+        <extracomment>A writing staff, by its place: 1 top left, 2 top right, 3 bottom left, 4 bottom right</extracomment>
+        <translation>Portée %1</translation>
+    </message>
+    <message>
+        <source>Key signature</source>
+        <extracomment>The staff that shows the question in identification games</extracomment>
+        <translation>Armure</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <extracomment>The picture of the piano keyboard under the keys</extracomment>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <extracomment>Told to screen readers with the question after a wrong answer</extracomment>
+        <translation>Mauvaise réponse</translation>
     </message>
 </context>
 </TS>

@@ -26,7 +26,8 @@ AlertWindow::AlertWindow(const QString &message, const QString &copyable, QWidge
     setObjectName(QStringLiteral("AlertWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Alert!"));
-    BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight), QColor(203, 204, 210));
+    BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight), QColor(203, 204, 210),
+                                          MenuBarUse::OnlyWhereGlobal);
     content->setBackdrop(pictures::Instructions());
 
     Canvas3 = pictureLabel(content);

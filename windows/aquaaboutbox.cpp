@@ -21,7 +21,7 @@ AquaAboutBox::AquaAboutBox(QWidget *parent) : QWidget(parent, Qt::Window | Qt::F
 {
     setObjectName(QStringLiteral("AquaAboutBox"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_content = setUpWithMenu(this, QSize(kWidth, kHeight), Qt::white);
+    m_content = setUpWithMenu(this, QSize(kWidth, kHeight), Qt::white, MenuBarUse::OnlyWhereGlobal);
     m_content->setBackdrop(pictures::Instructions());
     connect(m_content, &BackdropArea::backgroundPressed, this, &QWidget::close);
 

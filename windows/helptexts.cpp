@@ -112,7 +112,7 @@ QString generalText()
         "read them afterwards. To test yourself, choose the clefs and modes you want to "
         "master, play a 30-second game, and follow your latest score and times in the "
         "Scores drawer at the right of the main window. Its Stats button opens the Stats "
-        "window, which graphs the whole series.");
+        "window, which graphs the last 30 answers of the series.");
 }
 
 QString practiceAidsText()
@@ -173,8 +173,8 @@ std::vector<Entry> controlEntries()
         {Help::tr("Modes"),
          Help::tr("Click a mode to take it in or leave it out; any number may be chosen.")},
         {Help::tr("Game type"),
-         Help::tr("Slide to one of the six game types, named below; a change ends the "
-                  "game.")},
+         Help::tr("Slide to one of the six game types; its name shows under the slider, "
+                  "and the General/Test Mode tab describes each. A change ends the game.")},
         {Help::tr("Score"),
          Help::tr("In the Scores drawer: the score of the last answer, 100% or 0%.")},
         {Help::tr("Time to 100%"), Help::tr("How long the last right answer took.")},
@@ -182,8 +182,8 @@ std::vector<Entry> controlEntries()
         {Help::tr("Av. 100% Time"),
          Help::tr("The average time of the right answers in this game.")},
         {Help::tr("Stats"),
-         Help::tr("Opens the Stats window with graphs of this game, from its first "
-                  "answer on.")},
+         Help::tr("Opens the Stats window with graphs of the last 30 answers of this "
+                  "game.")},
         {Help::tr("Running for"), Help::tr("How long Velkora has been running.")},
         {Help::tr("Mouse Tips"),
          Help::tr("In the Help menu: turns on or off the tips that show when the mouse "

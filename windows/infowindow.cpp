@@ -174,13 +174,8 @@ void InfoWindow::showWithin(QWidget *parent)
         QRect frame =
             QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
                                 sizeHint().expandedTo(minimumSizeHint()), main->frameGeometry());
-        if (const QScreen *screen = main->screen()) {
-            const QRect room = screen->availableGeometry();
-            frame.moveLeft(std::clamp(frame.left(), room.left(),
-                                      std::max(room.left(), room.right() - frame.width())));
-            frame.moveTop(std::clamp(frame.top(), room.top(),
-                                     std::max(room.top(), room.bottom() - frame.height())));
-        }
+        if (const QScreen *screen = main->screen())
+            frame.moveTopLeft(placedOnto(frame, screen->availableGeometry()));
         move(frame.topLeft());
     }
     show();

@@ -27,6 +27,8 @@ StartupScreen::StartupScreen(QWidget *parent)
     SplashTimer = new QTimer(this);
     SplashTimer->setObjectName(QStringLiteral("SplashTimer"));
     SplashTimer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the splash stays its full four seconds.
+    SplashTimer->setTimerType(Qt::PreciseTimer);
     SplashTimer->setInterval(kSplashMs);
     connect(SplashTimer, &QTimer::timeout, this, &StartupScreen::SplashTimer_Action);
     SplashTimer->start();

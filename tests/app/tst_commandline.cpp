@@ -2,6 +2,7 @@
 #include "app/buildconfig.h"
 #include "app/commandline.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
 
@@ -135,6 +136,21 @@ private Q_SLOTS:
         const auto outcome =
             commandline::parse({QStringLiteral("./build/velkora"), QStringLiteral("--help")});
         QVERIFY(outcome.text.startsWith(QStringLiteral("Usage: velkora [options]\n")));
+    }
+
+    // The platform appends the application's display name to every window title ("Stats —
+    // Velkora") where one was set of its own; without one the display name follows the
+    // application's name, and the windows show exactly their own titles.
+    void windowTitlesGetNoApplicationSuffix()
+    {
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Velkora"));
+        QCoreApplication::setApplicationName(QStringLiteral("Renamed"));
+        const QString displayName = QGuiApplication::applicationDisplayName();
+        commandline::describeApplication();
+        QCOMPARE(displayName, QStringLiteral("Renamed"));
+        // The desktop entry and the maker stay named.
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(VELKORA_APP_ID));
+        QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Velkora"));
     }
 };
 

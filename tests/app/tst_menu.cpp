@@ -9,6 +9,7 @@
 #include "trainer/window1.h"
 #include "windows/alertwindow.h"
 #include "windows/aquaaboutbox.h"
+#include "windows/auxwindows.h"
 #include "windows/infowindow.h"
 #include "windows/license.h"
 
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace velkora;
 using velkora::Instance;
@@ -224,6 +226,50 @@ private Q_SLOTS:
         QCOMPARE(Instance<InfoWindow>::existing(), info);
         Menu::get()->dispatch(MenuCommand::Instructions, window1());
         QVERIFY(!Module1::ginfowindowOpen);
+    }
+
+    // Without a global menu bar (the offscreen platform has none) a bar of their own would offer
+    // nothing but Quit: the about box and the alert have none and keep their sizes.
+    void smallWindowsCarryNoBarOfTheirOwn_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("alert") << "AlertWindow" << QSize(382, 108);
+        QTest::newRow("about box") << "AquaAboutBox" << QSize(284, 217);
+    }
+    void smallWindowsCarryNoBarOfTheirOwn()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        QVERIFY(!QMenuBar().isNativeMenuBar());
+        QWidget *w = openWindow(window);
+        QVERIFY(!Menu::get()->helpMenuOf(w));
+        QVERIFY(w->findChildren<QMenuBar *>().isEmpty());
+        QCOMPARE(w->size(), size);
+    }
+
+    // Last: every row quits the application. The alert blocks the main window and its bar.
+    void quitKeyQuitsFromTheSmallWindows_data() { smallWindowsCarryNoBarOfTheirOwn_data(); }
+    void quitKeyQuitsFromTheSmallWindows()
+    {
+        QFETCH(QString, window);
+        QWidget *w = nullptr;
+        if (window == u"AlertWindow") {
+            showAlertWithin(window1());
+            w = Instance<AlertWindow>::existing();
+        } else {
+            w = openWindow(window);
+        }
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTimer::singleShot(0, w, [w] { QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier); });
+        // Fails rather than hangs when the key does nothing.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        guard.start(10000);
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 };
 

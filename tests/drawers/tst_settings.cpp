@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 
@@ -41,6 +42,9 @@ private Q_SLOTS:
     void everyPositionResetsTheGameAndSetsTheLayoutAndBar_data();
     void everyPositionResetsTheGameAndSetsTheLayoutAndBar();
     void thirtySecondWritingKeepsTheBarThatAnInterruptedGameLeft();
+    void clickOnTheTrackMovesStraightToTheClickedPosition_data();
+    void clickOnTheTrackMovesStraightToTheClickedPosition();
+    void draggedThumbFollowsThePointerFromWhereItWasHeld();
     void clickOnAChosenClefUnchoosesItAtThePress();
     void clickOnAnUnchosenClefChoosesItAtTheRelease();
     void clefDraggedOffAndReleasedOutsideStaysUnchosen();
@@ -205,6 +209,71 @@ void TestSettings::thirtySecondWritingKeepsTheBarThatAnInterruptedGameLeft()
     QCOMPARE(w->ProgressBar1->value(), 260);
     s->Slidergame->setValue(2);
     QCOMPARE(w->ProgressBar1->value(), 300);
+}
+
+void TestSettings::clickOnTheTrackMovesStraightToTheClickedPosition_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("tick");   // the tick clicked at
+    QTest::addColumn<int>("offset"); // pixels right of that tick
+    QTest::addColumn<int>("to");
+    QTest::newRow("0 to 3") << 0 << 3 << 0 << 3;
+    QTest::newRow("5 to 0") << 5 << 0 << 0 << 0;
+    QTest::newRow("0 to 5") << 0 << 5 << 0 << 5;
+    QTest::newRow("2 to 4") << 2 << 4 << 0 << 4;
+    QTest::newRow("4 to 1, a little right of its tick") << 4 << 1 << 6 << 1;
+    QTest::newRow("0 to 2, a little left of its tick") << 0 << 2 << -6 << 2;
+}
+
+void TestSettings::clickOnTheTrackMovesStraightToTheClickedPosition()
+{
+    QFETCH(int, from);
+    QFETCH(int, tick);
+    QFETCH(int, offset);
+    QFETCH(int, to);
+    s->Slidergame->setValue(from);
+    ScopedClock clock;
+    // Enough for either task: four different staves, the target, the mode.
+    ScopedRnd rnd{question(0),
+                  question(1),
+                  question(2),
+                  question(3),
+                  ScopedRnd::forIndex(0, 4),
+                  ScopedRnd::forIndex(0, 7)};
+    w->ButtonPlay_Action();
+    QVERIFY(w->playing);
+    QSignalSpy changes(s->Slidergame, &QSlider::valueChanged);
+    QSignalSpy resets(w, &Window1::gameReset);
+    const QList<QWidget *> ticks{s->Separator1, s->Separator3, s->Separator2,
+                                 s->Separator4, s->Separator5, s->Separator6};
+    const QPoint at(ticks[tick]->x() + offset, s->Slidergame->geometry().center().y());
+    press(s, at);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0).at(0).toInt(), to);
+    QCOMPARE(Module1::gGameNum, to);
+    QVERIFY(!w->playing);
+    release(s, at);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(s->Slidergame->value(), to);
+}
+
+void TestSettings::draggedThumbFollowsThePointerFromWhereItWasHeld()
+{
+    s->Slidergame->setValue(1);
+    QSignalSpy changes(s->Slidergame, &QSlider::valueChanged);
+    const int y = s->Slidergame->geometry().center().y();
+    // Held two pixels right of its middle, the thumb stays put until it is moved.
+    const QPoint held(s->Separator3->x() + 2, y);
+    press(s, held);
+    QCOMPARE(changes.count(), 0);
+    QTest::mouseMove(w->windowHandle(), inWindow(s, QPoint(s->Separator4->x() + 2, y)));
+    QCOMPARE(s->Slidergame->value(), 3);
+    QTest::mouseMove(w->windowHandle(), inWindow(s, QPoint(s->Separator6->x() + 2, y)));
+    release(s, QPoint(s->Separator6->x() + 2, y));
+    QCOMPARE(s->Slidergame->value(), 5);
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(Module1::gGameNum, 5);
 }
 
 void TestSettings::clickOnAChosenClefUnchoosesItAtThePress()

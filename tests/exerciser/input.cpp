@@ -396,8 +396,17 @@ void Exerciser::key(const Event &e, bool space)
         else if (m == 3)
             mods = Qt::ControlModifier;
     }
+    // Return and Enter answer on a focused key or staff exactly as a click there does.
+    Expectation x;
+    QWidget *focus = QApplication::focusWidget();
+    const bool activation = (k == Qt::Key_Return || k == Qt::Key_Enter) && mods == Qt::NoModifier;
+    if (activation && focus && focus->window() == w && !blocked(w) &&
+        tracksPress(focus, Qt::LeftButton))
+        x = expectRelease(focus, true, true, focus->rect().center());
+    const Snapshot step = snapshot();
     armRescue();
     QTest::keyClick(w->windowHandle(), k, mods);
+    note(checkJudgement(step, x.what, x.score));
 }
 
 void Exerciser::menuCommand(const Event &e)

@@ -16,6 +16,9 @@ private Q_SLOTS:
     void clearingTheCollapseBoxRemovesOnlyTheMinimiseButton();
     void settingTheCollapseBoxGivesTheMinimiseButtonBack();
     void otherAttributesLeaveTheWindowAlone();
+    void windowWithoutTitleBarStaysWithout();
+    void placedOntoTheFreeArea_data();
+    void placedOntoTheFreeArea();
     void noWindowIsRefused();
     void activeWindowIsReportedForItsControlsToo();
 };
@@ -60,6 +63,52 @@ void TestWindowServices::otherAttributesLeaveTheWindowAlone()
     const Qt::WindowFlags before = window.windowFlags();
     QVERIFY(ChangeWindowAttributes(&window, 0x10, 0x4));
     QCOMPARE(window.windowFlags(), before);
+}
+
+void TestWindowServices::windowWithoutTitleBarStaysWithout()
+{
+    QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    const Qt::WindowFlags before = window.windowFlags();
+    QVERIFY(ChangeWindowAttributes(&window, 0, kWindowCollapseBoxAttribute));
+    QCOMPARE(window.windowFlags(), before);
+    QVERIFY(!(window.windowFlags() & Qt::WindowTitleHint));
+}
+
+void TestWindowServices::placedOntoTheFreeArea_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("placed");
+    const QRect small(0, 0, 800, 600);
+    const QRect desktop(0, 0, 1280, 1024);
+    // The Stats window with a 4-pixel border and a 22-pixel title bar: 698 x 665.
+    QTest::newRow("fits: kept") << QRect(220, 50, 698, 665) << desktop << QPoint(220, 50);
+    QTest::newRow("fits exactly at the corner")
+        << QRect(582, 359, 698, 665) << desktop << QPoint(582, 359);
+    QTest::newRow("one pixel past the right edge")
+        << QRect(583, 50, 698, 665) << desktop << QPoint(582, 50);
+    QTest::newRow("past the bottom edge")
+        << QRect(220, 700, 698, 665) << desktop << QPoint(220, 359);
+    QTest::newRow("left of the screen") << QRect(-50, 50, 698, 665) << desktop << QPoint(0, 50);
+    QTest::newRow("above the screen") << QRect(220, -10, 698, 665) << desktop << QPoint(220, 0);
+    QTest::newRow("800 x 600: right edge in, taller than the screen: top edge")
+        << QRect(220, 50, 698, 665) << small << QPoint(102, 0);
+    QTest::newRow("wider and taller than the area: its top-left corner")
+        << QRect(300, 300, 900, 700) << small << QPoint(0, 0);
+    QTest::newRow("a panel above and to the left")
+        << QRect(10, 10, 300, 200) << QRect(48, 32, 752, 568) << QPoint(48, 32);
+    QTest::newRow("a second screen to the right")
+        << QRect(2400, 100, 698, 665) << QRect(1280, 0, 1280, 1024) << QPoint(1862, 100);
+    QTest::newRow("no area: left where it is")
+        << QRect(5000, 5000, 10, 10) << QRect() << QPoint(5000, 5000);
+}
+
+void TestWindowServices::placedOntoTheFreeArea()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, placed);
+    QCOMPARE(placedOnto(frame, area), placed);
 }
 
 void TestWindowServices::noWindowIsRefused()

@@ -16,6 +16,9 @@ private Q_SLOTS:
     void readOut_data();
     void readOut();
     void scoreGraphShowsTheQuestion();
+    void questionBoxIsPulledLeftLikeTheValueBox_data();
+    void questionBoxIsPulledLeftLikeTheValueBox();
+    void readOutBoxesStayInsideTheWindow();
     void restingInOneSlotChangesNothing();
     void optionOffOrLeftMarginChangesNothing_data();
     void optionOffOrLeftMarginChangesNothing();
@@ -56,10 +59,14 @@ void TestReadOut::readOut_data()
         << 0 << 1 << 100.0 << 30 << show << "100%"
         << "1" << QRect(73, 0, 39, 17) << QPoint(76, -1) << QPoint(70, 20)
         << QLine(73, 20, 73, 124);
-    QTest::newRow("score box never pulled left")
+    QTest::newRow("score box pulled left to 687")
         << 2 << 30 << 100.0 << 619 << show << "100%"
-        << "30" << QRect(653, 272, 39, 17) << QPoint(656, 271) << QPoint(650, 292)
+        << "30" << QRect(648, 272, 39, 17) << QPoint(651, 271) << QPoint(650, 292)
         << QLine(653, 292, 653, 396);
+    QTest::newRow("score box in slot 28 still fits")
+        << 0 << 30 << 100.0 << 599 << show << "100%"
+        << "29" << QRect(633, 0, 39, 17) << QPoint(636, -1) << QPoint(630, 20)
+        << QLine(633, 20, 633, 124);
     QTest::newRow("time 599 reads 1 sec.") << 1 << 1 << 599.0 << 30 << show << "1 sec."
                                            << "1" << QRect(73, 140, 51, 17) << QPoint(76, 139)
                                            << QPoint(70, 160) << QLine(73, 160, 73, 260);
@@ -129,6 +136,55 @@ void TestReadOut::scoreGraphShowsTheQuestion()
     QCOMPARE(r.questionBoxRect, QRect(93, 130, 6 * 14 + 15, 17));
     QCOMPARE(r.questionTextPos, QPoint(96, 129));
     QVERIFY(!readOutAt(s, 2, 1).questionBox);
+}
+
+void TestReadOut::questionBoxIsPulledLeftLikeTheValueBox_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("left");
+    // "C# Minor/Aeolian:" makes a box 6 x 17 + 15 = 117 pixels wide.
+    QTest::newRow("slot 24 fits") << 24 << 553;
+    QTest::newRow("slot 25 pulled left") << 25 << 570;
+    QTest::newRow("slot 28 pulled left") << 28 << 570;
+    QTest::newRow("slot 29 pulled left") << 29 << 570;
+}
+
+void TestReadOut::questionBoxIsPulledLeftLikeTheValueBox()
+{
+    QFETCH(int, slot);
+    QFETCH(int, left);
+    Series s;
+    for (int i = 0; i < 30; ++i)
+        s.record(100, 3, QStringLiteral("C# Minor/Aeolian:"));
+    const ReadOut r = readOutAt(s, 0, slot);
+    QCOMPARE(r.questionBoxRect, QRect(left, 30, 117, 17));
+    QCOMPARE(r.questionTextPos, QPoint(left + 3, 29));
+    // The marker and its line stay on the entry.
+    QCOMPARE(r.marker, QPoint(70 + 20 * slot, 20));
+    QCOMPARE(r.line.x1(), 73 + 20 * slot);
+}
+
+// Every box of every slot ends by column 687, whatever its text, so the newest figures and
+// questions stay readable.
+void TestReadOut::readOutBoxesStayInsideTheWindow()
+{
+    Series s;
+    for (int i = 0; i < 30; ++i)
+        s.record(100, 3, QStringLiteral("C# Minor/Aeolian:"));
+    s.TimeTo100s.fill(-240); // "(14 min.)", the widest time
+    s.Average100s.fill(-240);
+    for (int g = 0; g < 4; ++g) {
+        for (int slot = 0; slot < 30; ++slot) {
+            const ReadOut r = readOutAt(s, g, slot);
+            QCOMPARE(r.action, Action::Show);
+            QVERIFY2(r.valueBox.right() < kPullLeftEdge,
+                     qPrintable(QStringLiteral("graph %1 slot %2").arg(g).arg(slot)));
+            QCOMPARE(r.valueTextPos.x(), r.valueBox.left() + 3);
+            if (r.questionBox)
+                QVERIFY2(r.questionBoxRect.right() < kPullLeftEdge,
+                         qPrintable(QStringLiteral("slot %1").arg(slot)));
+        }
+    }
 }
 
 void TestReadOut::restingInOneSlotChangesNothing()

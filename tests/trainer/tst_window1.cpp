@@ -48,6 +48,23 @@ QRect rectOf(QWidget *w)
     return w->geometry();
 }
 
+// The colour a group frame's line gives a pixel it lies over: black at 58 of 255.
+bool isShadeOf(QColor shaded, QColor under)
+{
+    for (auto [s, u] :
+         {std::pair{shaded.red(), under.red()}, std::pair{shaded.green(), under.green()},
+          std::pair{shaded.blue(), under.blue()}})
+        if (std::abs(s - u * (255 - 58) / 255.0) > 1.0)
+            return false;
+    return true;
+}
+
+int distance(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
 } // namespace
 
 class TestWindow1 : public QObject {
@@ -62,6 +79,8 @@ private Q_SLOTS:
     void laterControlsLieOverEarlierOnes();
     void eachKeyCatchesTheClicksOfItsVisiblePart();
     void layoutRoundTripRestoresTheIdentificationValues();
+    void groupFramesLieOnTheirRectanglesWithTheInsideUntouched_data();
+    void groupFramesLieOnTheirRectanglesWithTheInsideUntouched();
 
     void identificationAnswers_data();
     void identificationAnswers();
@@ -80,8 +99,12 @@ private Q_SLOTS:
 
     void flashedGamesBlankTheQuestion_data();
     void flashedGamesBlankTheQuestion();
+    void endOfAFlashedGameCancelsItsFlash_data();
+    void endOfAFlashedGameCancelsItsFlash();
     void thirtySecondGameResetsItselfAfterThreeHundredTicks();
     void resetStopsTheCountdown();
+    void countdownBarShowsWhatRemainsOverItsWholeHeight_data();
+    void countdownBarShowsWhatRemainsOverItsWholeHeight();
 
     void startWithNothingEnabledRunsWithoutAQuestion_data();
     void startWithNothingEnabledRunsWithoutAQuestion();
@@ -327,6 +350,53 @@ void TestWindow1::layoutRoundTripRestoresTheIdentificationValues()
             ++keys;
         }
     QCOMPARE(keys, 22);
+}
+
+void TestWindow1::groupFramesLieOnTheirRectanglesWithTheInsideUntouched_data()
+{
+    QTest::addColumn<int>("gameType");
+    QTest::addColumn<QStringList>("frames");
+    QTest::newRow("identification") << 0 << QStringList{"GroupIntSel", "GroupBox4"};
+    QTest::newRow("writing") << 3
+                             << QStringList{"GroupIntSel", "GroupBox4", "GroupBox1", "GroupBox3"};
+}
+
+void TestWindow1::groupFramesLieOnTheirRectanglesWithTheInsideUntouched()
+{
+    QFETCH(int, gameType);
+    QFETCH(QStringList, frames);
+    chooseGameType(gameType);
+    const QImage with = w->content()->grab().toImage();
+    QList<QRect> rects;
+    for (const QString &name : frames) {
+        rects.append(control(name)->geometry());
+        control(name)->hide();
+    }
+    const QImage without = w->content()->grab().toImage();
+    for (const QString &name : frames)
+        control(name)->show();
+    QCOMPARE(with.size(), without.size());
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            const QPoint at(x, y);
+            bool onLine = false;
+            for (const QRect &r : rects)
+                onLine = onLine || (r.contains(at) && !r.adjusted(1, 1, -1, -1).contains(at));
+            const QColor a = with.pixelColor(at);
+            const QColor b = without.pixelColor(at);
+            if (onLine)
+                QVERIFY2(isShadeOf(a, b),
+                         qPrintable(QStringLiteral("line at %1,%2").arg(x).arg(y)));
+            else
+                QVERIFY2(a == b, qPrintable(QStringLiteral("%1,%2 changed").arg(x).arg(y)));
+        }
+    }
+    // Over the window's background the line has the colour of the label well's frame.
+    const QPoint wellLine(17, 55);
+    QCOMPARE(with.pixelColor(QPoint(17, 120)), with.pixelColor(wellLine));
+    QCOMPARE(with.pixelColor(QPoint(100, 74)), with.pixelColor(wellLine));
+    // The staff's card is white right up to the frame.
+    QCOMPARE(with.pixelColor(QPoint(25, 120)), QColor(Qt::white));
 }
 
 void TestWindow1::identificationAnswers_data()
@@ -659,6 +729,38 @@ void TestWindow1::flashedGamesBlankTheQuestion()
     QCOMPARE(w->series.Scores[0], 100.0);
 }
 
+void TestWindow1::endOfAFlashedGameCancelsItsFlash_data()
+{
+    QTest::addColumn<bool>("byGameTypeChange");
+    QTest::newRow("Reset") << false;
+    QTest::newRow("change of game type") << true;
+}
+
+// Flashed Identification, Reset (pressed, or by choosing Normal), then Normal started within the
+// second: the new game's staff stays on screen.
+void TestWindow1::endOfAFlashedGameCancelsItsFlash()
+{
+    QFETCH(bool, byGameTypeChange);
+    chooseGameType(1);
+    ScopedRnd rnd{mode(0), question(7), mode(0), question(23)};
+    w->ButtonPlay->click();
+    QVERIFY(w->Flasher->isActive());
+    if (byGameTypeChange) {
+        chooseGameType(0);
+    } else {
+        w->ButtonStop->click();
+        chooseGameType(0);
+    }
+    QVERIFY(!w->Flasher->isActive());
+    w->ButtonPlay->click();
+    QVERIFY(!w->Flasher->isActive());
+    QCOMPARE(w->StaffCanvas[0]->backdropId(), pictures::keySignatureId(23));
+    // Even a flash that went off regardless leaves a game that is not flashed alone.
+    w->Flasher_Action();
+    QCOMPARE(w->StaffCanvas[0]->backdropId(), pictures::keySignatureId(23));
+    QVERIFY(w->playing);
+}
+
 void TestWindow1::thirtySecondGameResetsItselfAfterThreeHundredTicks()
 {
     chooseGameType(2);
@@ -695,6 +797,47 @@ void TestWindow1::resetStopsTheCountdown()
     w->ButtonPlay->click();
     QVERIFY(!w->MinTimer->isActive());
     QVERIFY(w->playing);
+}
+
+void TestWindow1::countdownBarShowsWhatRemainsOverItsWholeHeight_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("remaining"); // pixels of the 124-pixel bar
+    QTest::newRow("full") << 300 << 124;
+    QTest::newRow("half") << 150 << 62;
+    QTest::newRow("a third") << 100 << 41;
+    QTest::newRow("last tenths") << 3 << 1;
+    QTest::newRow("empty") << 0 << 0;
+}
+
+void TestWindow1::countdownBarShowsWhatRemainsOverItsWholeHeight()
+{
+    QFETCH(int, value);
+    QFETCH(int, remaining);
+    chooseGameType(2);
+    w->ProgressBar1->setValue(value);
+    // As the window shows it: the staff's frame runs along the bar's top row.
+    const QImage image = w->content()->grab().toImage();
+    const QRect bar = w->ProgressBar1->geometry();
+    for (int y = bar.top(); y <= bar.bottom(); ++y) {
+        const QColor left = image.pixelColor(bar.left(), y);
+        const QColor right = image.pixelColor(bar.right(), y);
+        for (int x = bar.left(); x <= bar.right(); ++x) {
+            const QColor expected = x < bar.left() + remaining ? left : right;
+            QVERIFY2(image.pixelColor(x, y) == expected,
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+        if (remaining > 0 && remaining < bar.width())
+            QVERIFY2(distance(left, right) > 150, qPrintable(QStringLiteral("row %1").arg(y)));
+    }
+    // Every row of each part alike but the one under the frame, which is only shaded.
+    const QColor remainingColour = image.pixelColor(bar.left(), bar.bottom());
+    const QColor trackColour = image.pixelColor(bar.right(), bar.bottom());
+    for (int y = bar.top() + 1; y < bar.bottom(); ++y) {
+        QCOMPARE(image.pixelColor(bar.left(), y), remaining > 0 ? remainingColour : trackColour);
+        QCOMPARE(image.pixelColor(bar.right(), y),
+                 remaining == 124 ? remainingColour : trackColour);
+    }
 }
 
 void TestWindow1::startWithNothingEnabledRunsWithoutAQuestion_data()

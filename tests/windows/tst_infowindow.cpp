@@ -5,13 +5,18 @@
 #include "app/module1.h"
 #include "app/wiring.h"
 #include "controls/menu.h"
+#include "drawers/settings.h"
+#include "stats/graphdata.h"
+#include "trainer/gametypes.h"
 #include "trainer/window1.h"
+#include "windows/helptexts.h"
 #include "windows/license.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
@@ -30,6 +35,13 @@ private:
     static void toggleFromTheMainWindow()
     {
         Menu::get()->dispatch(MenuCommand::Instructions, window1());
+    }
+    static QString entry(const std::vector<help::Entry> &entries, const QString &name)
+    {
+        for (const help::Entry &e : entries)
+            if (e.name == name)
+                return e.text;
+        return {};
     }
 
 private Q_SLOTS:
@@ -118,6 +130,31 @@ private Q_SLOTS:
         w->show();
         QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    // The graphs show the last 30 entries of the series, and every tab says so.
+    void everyTabTellsWhatTheGraphsShow()
+    {
+        const QString shown = QStringLiteral("last %1 answers").arg(graph::kSlots);
+        QVERIFY(help::generalText().contains(shown));
+        QVERIFY(entry(help::controlEntries(), QStringLiteral("Stats")).contains(shown));
+        QVERIFY(entry(help::statsEntries(), QStringLiteral("Scores Graph")).contains(shown));
+    }
+
+    // The Help tab sends the reader to the tab that describes every game type, and to the
+    // label under the slider, which names the one chosen.
+    void gameTypesAreDescribedWhereTheHelpTabSays()
+    {
+        InfoWindow w;
+        const QString gameType = entry(help::controlEntries(), QStringLiteral("Game type"));
+        QVERIFY(gameType.contains(w.TabPanel1->tabText(0)));
+        for (const char *name : kGameTypeNames)
+            QVERIFY2(help::generalText().contains(QString::fromLatin1(name) + u':'),
+                     qPrintable(QString::fromLatin1(name)));
+        QVERIFY(gameType.contains(QStringLiteral("under the slider")));
+        const QLabel *underTheSlider = window1()->Drawer->StaticText12;
+        QCOMPARE(underTheSlider->text(), QString::fromLatin1(kGameTypeNames[0]));
+        QVERIFY(underTheSlider->y() > window1()->Drawer->Slidergame->geometry().bottom());
     }
 
     void helpColumnsStandLevel_data()

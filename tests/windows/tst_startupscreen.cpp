@@ -27,6 +27,8 @@ private Q_SLOTS:
         QVERIFY(s.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(s.SplashTimer->isSingleShot());
         QCOMPARE(s.SplashTimer->interval(), 4000);
+        // Never early: a coarse timer may fire up to 5 % before its time.
+        QCOMPARE(s.SplashTimer->timerType(), Qt::PreciseTimer);
         QVERIFY(s.SplashTimer->isActive());
     }
 

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#include "controls/groupframe.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace velkora {
+
+GroupFrame::GroupFrame(QWidget *parent) : QGroupBox(parent) {}
+
+void GroupFrame::paintEvent(QPaintEvent *)
+{
+    // One fill of the ring, so the corners are not shaded twice.
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    const QRectF outer(rect());
+    ring.addRect(outer);
+    ring.addRect(outer.adjusted(1, 1, -1, -1));
+    QPainter p(this);
+    p.fillPath(ring, kShade);
+}
+
+} // namespace velkora

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#include "app/instance.h"
+#include "app/module1.h"
+#include "app/wiring.h"
+#include "stats/graphwindow.h"
+#include "trainer/window1.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+using namespace velkora;
+
+// The Stats window (690 x 639 with its menu bar) on an 800 x 600 screen, which ctest gives this
+// test (tests/support/screen-800x600.json).
+class TestSmallScreen : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Module1::reset();
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 600));
+        window1();
+    }
+    void cleanup()
+    {
+        if (GraphWindow *g = Instance<GraphWindow>::existing())
+            g->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void statsWindowOpensOnTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<QPoint>("opened");
+        // Taller than the screen: its top edge goes to the screen's, so the title bar shows.
+        // Offscreen windows have 2-pixel borders: 694 pixels wide, the frame ends at 799.
+        QTest::newRow("first opening, at (220, 50)") << QPoint(220, 50) << QPoint(106, 0);
+        QTest::newRow("left where the width fits") << QPoint(60, 0) << QPoint(60, 0);
+        QTest::newRow("closed off the screen's left") << QPoint(-400, 300) << QPoint(0, 0);
+        QTest::newRow("closed on a screen since removed") << QPoint(2000, 1500) << QPoint(106, 0);
+    }
+    void statsWindowOpensOnTheScreen()
+    {
+        QFETCH(QPoint, stored);
+        QFETCH(QPoint, opened);
+        Module1::gGraphLeft = stored.x();
+        Module1::gGraphTop = stored.y();
+        GraphWindow *g = showStatsWindow();
+        QCOMPARE(g->size(), QSize(690, 639));
+        QCOMPARE(g->pos(), opened);
+        QVERIFY(QTest::qWaitForWindowExposed(g));
+        QVERIFY(g->frameGeometry().right() < 800);
+        // The place it opened at is the one it remembers.
+        g->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(QPoint(Module1::gGraphLeft, Module1::gGraphTop), opened);
+    }
+};
+
+QTEST_MAIN(TestSmallScreen)
+#include "tst_smallscreen.moc"
