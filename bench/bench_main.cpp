@@ -24,6 +24,7 @@
 #include <vector>
 
 using Clock = std::chrono::steady_clock;
+using namespace velkora;
 namespace B = velkora::bench;
 
 namespace {

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
+using namespace velkora;
 namespace B = velkora::bench;
 
 namespace {

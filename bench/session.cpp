@@ -54,6 +54,17 @@ long statusKb(const char *field)
 
 } // namespace
 
+BenchApp::BenchApp(int &argc, char **argv) : App(argc, argv) {}
+
+bool BenchApp::notify(QObject *receiver, QEvent *e)
+{
+    const bool paintPass = e->type() == QEvent::UpdateRequest;
+    const bool handled = App::notify(receiver, e);
+    if (paintPass && painted)
+        painted(receiver);
+    return handled;
+}
+
 Window1 *startApp(unsigned long long seed)
 {
     Module1::reset();

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/app.h"
+
 #include <QString>
+
+#include <functional>
 
 namespace velkora {
 class Window1;
@@ -11,6 +15,16 @@ class GraphWindow;
 // Drives the real application for the benchmarks: the same start as the program entry, then
 // clicks that a user would make.
 namespace velkora::bench {
+
+// The application object of the measuring programs: it reports every paint pass of a
+// top-level window once the pass (painting and the flush to the screen) is over.
+class BenchApp : public App {
+public:
+    BenchApp(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *e) override;
+
+    std::function<void(QObject *window)> painted;
+};
 
 // Starts the program as the entry does and brings up the main window (as the splash's click
 // would); the run's draws are seeded so every run asks the same questions.

@@ -61,7 +61,8 @@ protected:
         const QPixmap &backdrop = velkora::pictures::Graphs2e();
         p.drawPixmap(0, 0, backdrop);
         const QRegion uncovered =
-            QRegion(e->rect()) - QRegion(QRect(QPoint(0, 0), backdrop.size()));
+            QRegion(e->rect()) -
+            QRegion(QRect(QPoint(0, 0), backdrop.deviceIndependentSize().toSize()));
         for (const QRect &r : uncovered)
             p.fillRect(r, Qt::white);
     }
@@ -469,7 +470,7 @@ void GraphWindow::repaintGraphs()
 
 void GraphWindow::repaintWindow()
 {
-    update();
+    // New statistics change the graphs and nothing else of the window.
     repaintGraphs();
     for (velkora::GraphCanvas *g : GraphCanvas)
         velkora::announce(g, QAccessible::DescriptionChanged);

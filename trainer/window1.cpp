@@ -39,6 +39,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace velkora {
 
@@ -403,7 +404,7 @@ void Window1::setAnswerShownAfterMisses(bool on)
 {
     m_aids.showAnswerAfterMisses = on;
     m_practiceMenu->ShowAnswer->setChecked(on);
-    m_overlay->update();
+    updateAnswerMark();
 }
 
 void Window1::setSignatureSet(velkora::SignatureSet set)
@@ -422,6 +423,15 @@ void Window1::setSummaryAfterTimedGame(bool on)
 bool Window1::answerMarked() const
 {
     return playing && m_questionShown && velkora::answerMarked(m_aids, m_missesOnQuestion);
+}
+
+void Window1::updateAnswerMark()
+{
+    // The mark lies on the keyboard, or on the staff the label names.
+    updateSurface(velkora::isWritingGame(Module1::gGameNum)
+                      ? Window1Overlay::highlightArea(
+                            StaffCanvas[static_cast<std::size_t>(SavedFour)]->geometry())
+                      : L::kKeyboardCanvas);
 }
 
 void Window1::hidePressedKeyName()
@@ -629,6 +639,8 @@ void Window1::ButtonStop_Action()
     ButtonPlay->setDefault(true);
     ButtonStop->setDefault(false);
     ButtonStop->setEnabled(false);
+    if (answerMarked())
+        updateAnswerMark();
     playing = false;
     m_questionShown = false;
     m_missesOnQuestion = 0;
@@ -651,6 +663,8 @@ bool Window1::anythingToDraw() const
 
 void Window1::endGameWithNothingToDraw()
 {
+    // The alert is modal: a held key's marker must not stay up behind it.
+    RoundRectangle2->hide();
     ButtonStop_Action();
     Q_EMIT startAlertRequested();
 }
@@ -662,38 +676,50 @@ void Window1::nextQuestion()
         endGameWithNothingToDraw();
         return;
     }
-    if (m_missesOnQuestion >= velkora::kMissesBeforeAnswerShown)
-        m_overlay->update();
+    if (answerMarked())
+        updateAnswerMark();
     m_missesOnQuestion = 0;
-    if (velkora::isWritingGame(Module1::gGameNum))
-        drawWritingQuestion();
-    else
-        drawIdentificationQuestion();
+    m_drawing = true;
+    m_drawnStaves.fill(false);
+    const QString label = velkora::isWritingGame(Module1::gGameNum) ? drawWritingQuestion()
+                                                                    : drawIdentificationQuestion();
+    m_drawing = false;
     // A timer reached through the draw loops' yield may have reset the game meanwhile.
     if (!playing) {
         StaticText3->clear();
         blankQuestionStaves();
         return;
     }
+    showDrawnStaves();
+    StaticText3->setText(label);
     m_questionShown = true;
     questionChanged();
 }
 
-void Window1::drawIdentificationQuestion()
+QString Window1::drawIdentificationQuestion()
 {
-    StaticText3->setText(PickText(0));
+    // The label is drawn first, as the random order of a game has it.
+    const QString label = PickText(0);
     PickRnd(0);
+    return label;
 }
 
-void Window1::drawWritingQuestion()
+QString Window1::drawWritingQuestion()
 {
-    // The four-staff draw shows each staff as it goes and redraws the repeats, yielding to the
-    // event loop between tries; only the four it ends with are painted.
-    m_content->setUpdatesEnabled(false);
+    // The four-staff draw redraws the repeats, yielding to the event loop between tries; only
+    // the four staves it ends with are shown.
     velkora::drawFourStaves(keypic, [this](int i) { return PickRnd(i); });
-    m_content->setUpdatesEnabled(true);
     const int target = velkora::drawTarget();
-    StaticText3->setText(PickText(target));
+    return PickText(target);
+}
+
+void Window1::showDrawnStaves()
+{
+    for (int i = 0; i < 4; ++i)
+        if (m_drawnStaves[static_cast<std::size_t>(i)])
+            StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(
+                P::keySignatureId(keypic[static_cast<std::size_t>(i)]));
+    m_drawnStaves.fill(false);
 }
 
 void Window1::setStaffBlank(int i)
@@ -778,8 +804,11 @@ QString Window1::PickText2(int i) const
 
 void Window1::DispRnd(int i)
 {
-    StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(
-        P::keySignatureId(keypic[static_cast<std::size_t>(i)]));
+    if (m_drawing)
+        m_drawnStaves[static_cast<std::size_t>(i)] = true;
+    else
+        StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(
+            P::keySignatureId(keypic[static_cast<std::size_t>(i)]));
     if (velkora::isFlashedGame(Module1::gGameNum))
         Flasher->start();
 }
@@ -805,9 +834,15 @@ bool Window1::key_MouseDown(int k, QPoint)
 
 void Window1::key_MouseUp(int, QPoint)
 {
+    if (!playing || !m_questionShown) {
+        RoundRectangle2->hide();
+        return;
+    }
+    // The marker goes in the frame that shows the answer's outcome.
+    beginAnswer();
+    checkselection(selection);
     RoundRectangle2->hide();
-    if (playing && m_questionShown)
-        checkselection(selection);
+    endAnswer();
 }
 
 void Window1::checkselection(int k)
@@ -824,7 +859,7 @@ void Window1::checkselection(int k)
         buzzeroff(0);
         ++m_missesOnQuestion;
         if (answerMarked())
-            m_overlay->update();
+            updateAnswerMark();
         if (m_aids.namePressedKey && info) {
             PressedKeyName->setText(velkora::spokenTonicName(info->tonic));
             PressedKeyName->show();
@@ -889,8 +924,13 @@ void Window1::StaffCanvas_MouseUp(int i, QPoint pos)
         mousein = false;
     mButtDn = false;
     HltOn = false;
+    const bool judged =
+        mousein && playing && velkora::isWritingGame(Module1::gGameNum) && m_questionShown;
+    // The highlight goes in the frame that shows the answer's outcome.
+    if (judged)
+        beginAnswer();
     redrawWindow();
-    if (!mousein || !playing || !velkora::isWritingGame(Module1::gGameNum) || !m_questionShown)
+    if (!judged)
         return;
     redrawWindow();
     SavedIndex = i;
@@ -908,23 +948,29 @@ void Window1::StaffCanvas_MouseUp(int i, QPoint pos)
         GetScore();
         buzzeroff(SavedIndex);
         ++m_missesOnQuestion;
+        if (answerMarked())
+            updateAnswerMark();
         setStaffMistaken(i, true);
         wrongAnswer();
     }
+    endAnswer();
 }
 
 void Window1::setStaffMistaken(int i, bool mistaken)
 {
-    MistakeStaff[static_cast<std::size_t>(i)] = mistaken;
+    const auto at = static_cast<std::size_t>(i);
     // A marked staff shows its own tonic and takes no clicks until a right answer or Start.
     if (mistaken) {
-        Canvas *staff = StaffCanvas[static_cast<std::size_t>(i)];
+        Canvas *staff = StaffCanvas[at];
         // The keyboard's focus moves on to a staff that can still be chosen.
         m_staffFocus->leave(staff);
         staff->setEnabled(false);
     }
+    if (MistakeStaff[at] == mistaken)
+        return;
+    MistakeStaff[at] = mistaken;
     updateTonicTexts();
-    m_overlay->update();
+    updateSurface(Window1Overlay::answerArea(StaffCanvas[at]->geometry()));
 }
 
 void Window1::wrongAnswer()
@@ -938,6 +984,9 @@ void Window1::buzzeroff(int i)
 {
     const auto at = static_cast<std::size_t>(i);
     xxText[at]->show();
+    // A child that is shown paints at the next pass of the event loop; the mark belongs to
+    // the frame that shows the answer's outcome.
+    xxText[at]->update();
     buzzercount[at] = 0;
     buzzer[at]->start(L::kBuzzerPeriod);
 }
@@ -987,19 +1036,58 @@ void Window1::GetScore()
     if (e.meanSeconds)
         Module1::StaticAvTimeVar = velkora::FormatSec(static_cast<qint64>(*e.meanSeconds));
     Module1::PushStatsVar = true;
-    Q_EMIT answerRecorded(e.index + 1);
+    // Inside an answer the windows that follow the game hear of it once the outcome is painted.
+    if (m_answering)
+        m_heldAnswer = e.index + 1;
+    else
+        Q_EMIT answerRecorded(e.index + 1);
 }
 
+void Window1::beginAnswer()
+{
+    m_answering = true;
+    m_heldAnswer = 0;
+}
+
+void Window1::endAnswer()
+{
+    m_answering = false;
+    if (!m_heldSurface.isEmpty())
+        m_overlay->update(std::exchange(m_heldSurface, QRegion()));
+    // The next question (or the mark of a wrong answer) reaches the screen first; the drawers
+    // and the Stats window repaint after it.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    if (const int number = std::exchange(m_heldAnswer, 0))
+        Q_EMIT answerRecorded(number);
+}
+
+void Window1::updateSurface(const QRect &area)
+{
+    if (m_answering)
+        m_heldSurface += area;
+    else
+        m_overlay->update(area);
+}
+
+// Only the surface changes: the highlight goes. The answer overlays are painted from the
+// window's state, so they stay where they belong.
 void Window1::redrawWindow()
 {
-    m_highlightStaff = -1;
-    m_content->update();
+    if (m_highlightStaff < 0)
+        return;
+    const int h = std::exchange(m_highlightStaff, -1);
+    updateSurface(
+        Window1Overlay::highlightArea(StaffCanvas[static_cast<std::size_t>(h)]->geometry()));
 }
 
 void Window1::drawHighlight(int i)
 {
+    if (m_highlightStaff == i)
+        return;
+    redrawWindow();
     m_highlightStaff = i;
-    m_overlay->update();
+    updateSurface(
+        Window1Overlay::highlightArea(StaffCanvas[static_cast<std::size_t>(i)]->geometry()));
 }
 
 void Window1::keyPressEvent(QKeyEvent *e)

@@ -10,6 +10,7 @@
 #include "trainer/series.h"
 
 #include <QMainWindow>
+#include <QRegion>
 #include <QtGlobal>
 
 #include <array>
@@ -238,9 +239,13 @@ private:
     void setStaffMistaken(int i, bool mistaken);
     void redrawWindow();
     void drawHighlight(int i);
+    void updateSurface(const QRect &area);
     void nextQuestion();
-    void drawIdentificationQuestion();
-    void drawWritingQuestion();
+    QString drawIdentificationQuestion();
+    QString drawWritingQuestion();
+    void showDrawnStaves();
+    void beginAnswer();
+    void endAnswer();
     bool anythingToDraw() const;
     void endGameWithNothingToDraw();
     void createKeyboardPlay();
@@ -251,12 +256,22 @@ private:
     void updateTonicTexts();
     void createPracticeAids();
     void hidePressedKeyName();
+    void updateAnswerMark();
 
     QWidget *m_frame = nullptr;
     QWidget *m_content = nullptr;
     Window1Overlay *m_overlay = nullptr;
     int m_highlightStaff = -1;
     bool m_questionShown = false;
+    // While a question is drawn the staves are only noted; they are shown together once the
+    // draw is complete, so the draw's yields paint nothing half-drawn.
+    bool m_drawing = false;
+    std::array<bool, 4> m_drawnStaves{};
+    // While an answer is handled, what it changes on the window surface is collected and the
+    // answer is announced only after the outcome has been painted.
+    bool m_answering = false;
+    QRegion m_heldSurface;
+    int m_heldAnswer = 0;
     bool m_opened = false;
     velkora::FocusGroup *m_keyFocus = nullptr;
     velkora::FocusGroup *m_staffFocus = nullptr;

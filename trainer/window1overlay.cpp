@@ -12,6 +12,7 @@
 #include "trainer/selection.h"
 #include "trainer/window1.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -115,6 +116,25 @@ void drawAnswerMark(QPainter &p, const Window1 &w)
 }
 
 } // namespace
+
+QRect Window1Overlay::highlightArea(const QRect &staff)
+{
+    // Antialiased edges reach into the pixels around the shape.
+    return staffShape(staff).adjusted(-1, -1, 1, 1);
+}
+
+QRect Window1Overlay::answerArea(const QRect &staff)
+{
+    // The tonic has at most two characters, centred on the staff; its glyphs may reach out of
+    // the shape.
+    static const QFontMetrics metrics(trainerDisplayFont(kAnswerFontSize));
+    const QPoint centre(staff.left() + staff.width() / 2, staff.top() + staff.height() / 2);
+    const int half = metrics.maxWidth() + 2;
+    const int baseline = centre.y() + kAnswerBaselineBelowCentre;
+    const QRect text(centre.x() - half, baseline - metrics.ascent() - 2, 2 * half,
+                     metrics.height() + 4);
+    return text.united(highlightArea(staff));
+}
 
 Window1Overlay::Window1Overlay(Window1 *window, QWidget *parent) : QWidget(parent), m_window(window)
 {

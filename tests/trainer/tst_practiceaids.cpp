@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTableWidget>
@@ -61,11 +62,14 @@ QImage keyboardPicture(Window1 *w)
     return w->content()->grab(w->StaffCanvas[1]->geometry()).toImage();
 }
 
-// Pixels of the painted window that look like the green mark of a right answer.
+// Pixels of the window as it reached the screen that look like the green mark of a right
+// answer: what the pending updates painted, not a fresh rendering.
 int greenPixels(Window1 *w, const QRect &r)
 {
-    w->content()->repaint();
-    const QImage image = w->content()->grab(r).toImage();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QRect at(w->content()->mapTo(w, r.topLeft()), r.size());
+    const QImage image = w->screen()->grabWindow(w->winId()).toImage().copy(at);
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {

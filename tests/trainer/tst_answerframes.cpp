@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: MIT
+// What reaches the screen around an answer: the draw's yields paint nothing of the main
+// window, the outcome is painted before the windows that follow the game hear of the answer,
+// and those windows show it once the event loop is idle.
+#include "app/instance.h"
+#include "app/module1.h"
+#include "app/wiring.h"
+#include "drawers/settings.h"
+#include "drawers/settings2.h"
+#include "platform/eventloop.h"
+#include "stats/graphcanvas.h"
+#include "stats/graphwindow.h"
+#include "support/testsupport.h"
+#include "trainer/catalogue.h"
+#include "trainer/gametypes.h"
+#include "trainer/keyboard.h"
+#include "trainer/window1.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+
+using namespace velkora;
+using velkora::test::ScopedClock;
+using velkora::test::ScopedRnd;
+
+namespace {
+
+double mode(int m)
+{
+    return ScopedRnd::forIndex(m, kModeCount);
+}
+double question(int n)
+{
+    return ScopedRnd::forIndex(n, kQuestionCount);
+}
+// Alto clef, not enabled by default: every draw of it is refused and yields.
+constexpr int kRefused = 50;
+
+// Notes the paint events of a window's widgets, and of which widgets.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    ~PaintLog() override { qApp->removeEventFilter(this); }
+    QList<QObject *> painted;
+    bool recording = true;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (recording && e->type() == QEvent::Paint && o->isWidgetType() &&
+            static_cast<QWidget *>(o)->window() == m_window)
+            painted.append(o);
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+
+class TestAnswerFrames : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void drawYieldsPaintNothingOfTheMainWindow_data();
+    void drawYieldsPaintNothingOfTheMainWindow();
+    void answerIsAnnouncedOnceItsOutcomeIsPainted_data();
+    void answerIsAnnouncedOnceItsOutcomeIsPainted();
+    void drawerAndStatsWindowShowEveryAnswerOnceIdle();
+
+private:
+    QPoint inWindow(QPoint contentPos) const { return w->content()->mapTo(w, contentPos); }
+    // The press is on the screen (the key's marker, the staff's highlight) before the release.
+    void click(QPoint p)
+    {
+        QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, inWindow(p));
+        settle();
+        QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, inWindow(p));
+    }
+    void clickKey(int k) { click(keyboardKey(k)->hit.center()); }
+    void clickStaff(int i)
+    {
+        click(w->StaffCanvas[static_cast<std::size_t>(i)]->geometry().center());
+    }
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+    // Starts game type 0 (C major on treble) or 3 (staves 0, 1, 2, 3; staff 0 named).
+    void startGame(int gameType, ScopedRnd &rnd);
+
+    Window1 *w = nullptr;
+};
+
+void TestAnswerFrames::init()
+{
+    Module1::reset();
+    w = window1();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+}
+
+void TestAnswerFrames::cleanup()
+{
+    setYieldHook({});
+    if (GraphWindow *g = velkora::Instance<GraphWindow>::existing())
+        g->close();
+    delete w;
+    w = nullptr;
+    settle();
+}
+
+void TestAnswerFrames::startGame(int gameType, ScopedRnd &rnd)
+{
+    w->Drawer->Slidergame->setValue(gameType);
+    if (isWritingGame(gameType))
+        rnd.push({question(7), question(23), question(3), question(19), 0.0, mode(0)});
+    else
+        rnd.push({mode(0), question(7)});
+    w->ButtonPlay_Action();
+    settle();
+}
+
+void TestAnswerFrames::drawYieldsPaintNothingOfTheMainWindow_data()
+{
+    QTest::addColumn<int>("gameType");
+    QTest::newRow("identification") << 0;
+    QTest::newRow("writing") << 3;
+}
+
+void TestAnswerFrames::drawYieldsPaintNothingOfTheMainWindow()
+{
+    QFETCH(int, gameType);
+    ScopedClock clock;
+    ScopedRnd rnd;
+    startGame(gameType, rnd);
+    PaintLog log(w);
+    int yields = 0;
+    int paintsInYields = 0;
+    setYieldHook([&] {
+        ++yields;
+        const auto before = log.painted.size();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        paintsInYields += static_cast<int>(log.painted.size() - before);
+    });
+    // Every draw of the next question is refused once first: each refusal yields.
+    if (isWritingGame(gameType))
+        rnd.push({question(kRefused), question(8), question(kRefused), question(24),
+                  question(kRefused), question(4), question(kRefused), question(20), 0.0, mode(3),
+                  mode(0)});
+    else
+        rnd.push({mode(3), mode(0), question(kRefused), question(8)});
+    clock.advance(2);
+    if (isWritingGame(gameType))
+        clickStaff(0);
+    else
+        clickKey(0); // C: question 7 is the treble staff without accidentals
+    QCOMPARE(w->series.Scores[0], 100.0);
+    QVERIFY(yields >= 2);
+    QCOMPARE(paintsInYields, 0);
+    // And the new question is on the screen.
+    QVERIFY(log.painted.contains(w->StaffCanvas[0]));
+}
+
+void TestAnswerFrames::answerIsAnnouncedOnceItsOutcomeIsPainted_data()
+{
+    QTest::addColumn<int>("gameType");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("identification, right") << 0 << true;
+    QTest::newRow("identification, wrong") << 0 << false;
+    QTest::newRow("writing, right") << 3 << true;
+    QTest::newRow("writing, wrong") << 3 << false;
+}
+
+void TestAnswerFrames::answerIsAnnouncedOnceItsOutcomeIsPainted()
+{
+    QFETCH(int, gameType);
+    QFETCH(bool, right);
+    ScopedClock clock;
+    ScopedRnd rnd;
+    startGame(gameType, rnd);
+    const bool writing = isWritingGame(gameType);
+    if (writing)
+        rnd.push({question(8), question(24), question(4), question(20), 0.0, mode(0)});
+    else
+        rnd.push({mode(0), question(8)});
+    PaintLog log(w);
+    // What shows the outcome: the new question's staff, or the mark over the wrong staff.
+    const int wrongStaff = writing ? 1 : 0;
+    QWidget *outcome = right ? static_cast<QWidget *>(w->StaffCanvas[0])
+                             : w->xxText[static_cast<std::size_t>(wrongStaff)];
+    int announced = 0;
+    bool paintedFirst = false;
+    connect(w, &Window1::answerRecorded, this, [&](int number) {
+        ++announced;
+        QCOMPARE(number, 1);
+        paintedFirst = log.painted.contains(outcome);
+    });
+    if (writing)
+        clickStaff(right ? 0 : wrongStaff);
+    else
+        clickKey(right ? 0 : 5); // C is right on C major's staff; D is wrong
+    QCOMPARE(w->series.Scores[0], right ? 100.0 : 0.0);
+    QCOMPARE(announced, 1);
+    QVERIFY(paintedFirst);
+}
+
+void TestAnswerFrames::drawerAndStatsWindowShowEveryAnswerOnceIdle()
+{
+    ScopedClock clock;
+    ScopedRnd rnd;
+    GraphWindow *g = showStatsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(g));
+    startGame(0, rnd);
+    PaintLog graphs(g);
+    for (int answer = 1; answer <= 3; ++answer) {
+        rnd.push({mode(0), question(7)});
+        graphs.painted.clear();
+        clock.advance(1);
+        clickKey(0);
+        settle();
+        QCOMPARE(w->Drawer2->StaticText4->text(), QStringLiteral("Stats (out of %1)").arg(answer));
+        QCOMPARE(w->Drawer2->StaticScore->text(), QStringLiteral("100%"));
+        for (velkora::GraphCanvas *c : g->GraphCanvas)
+            QVERIFY(graphs.painted.contains(c));
+    }
+}
+
+QTEST_MAIN(TestAnswerFrames)
+#include "tst_answerframes.moc"
