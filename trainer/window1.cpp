@@ -85,7 +85,20 @@ Window1::Window1(QWidget *parent) : QMainWindow(parent)
     createPracticeAids();
 }
 
-Window1::~Window1() = default;
+Window1::~Window1()
+{
+    // The controls outlive this part of the window: the focus leaving them as they go must not
+    // call back into it.
+    for (Canvas *c : StaffCanvas)
+        c->onFocusChanged = nullptr;
+    for (KeyHitArea *k : key)
+        if (k) {
+            k->onFocusChanged = nullptr;
+            k->onPressCancelled = nullptr;
+        }
+    for (Canvas *c : StaffCanvas)
+        c->onPressCancelled = nullptr;
+}
 
 void Window1::createControls()
 {
@@ -309,14 +322,13 @@ void Window1::createKeyboardPlay()
 
 void Window1::nameForAssistiveTechnology(bool writing)
 {
-    if (writing) {
-        for (std::size_t place = 0; place < kStavesInReadingOrder.size(); ++place) {
-            Canvas *staff = StaffCanvas[static_cast<std::size_t>(kStavesInReadingOrder[place])];
-            staff->setRole(Canvas::Role::Button);
-            //: A writing staff, by its place: 1 top left, 2 top right, 3 bottom left, 4 bottom right
-            staff->setAccessibleName(tr("Staff %1").arg(place + 1));
-        }
-    } else {
+    for (std::size_t place = 0; place < kStavesInReadingOrder.size(); ++place) {
+        Canvas *staff = StaffCanvas[static_cast<std::size_t>(kStavesInReadingOrder[place])];
+        staff->setRole(Canvas::Role::Button);
+        //: A writing staff, by its place: 1 top left, 2 top right, 3 bottom left, 4 bottom right
+        staff->setAccessibleName(tr("Staff %1").arg(place + 1));
+    }
+    if (!writing) {
         StaffCanvas[0]->setRole(Canvas::Role::Picture);
         //: The staff that shows the question in identification games
         StaffCanvas[0]->setAccessibleName(tr("Key signature"));

@@ -65,24 +65,16 @@ void drawAnswer(QPainter &p, const QRect &staff, const QString &tonic)
     p.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), kCornerRadiusX, kCornerRadiusY);
 }
 
-constexpr int kFocusRingWidth = 2;
-
 // The keyboard's focus on a key: a ring around the part of the key the marker takes.
-void drawKeyFocus(QPainter &p, const QRect &marker, QColor colour)
+void drawKeyFocus(QPainter &p, const QRect &marker, const QWidget *w)
 {
-    p.setPen(QPen(colour, kFocusRingWidth));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(marker).adjusted(-1, -1, 1, 1), 4, 4);
+    velkora::drawFocusRing(p, QRectF(marker).adjusted(-2, -2, 2, 2), 4, w);
 }
 
 // The keyboard's focus on a writing staff: a ring of the highlight's shape.
-void drawStaffFocus(QPainter &p, const QRect &staff, QColor colour)
+void drawStaffFocus(QPainter &p, const QRect &staff, const QWidget *w)
 {
-    p.setPen(QPen(colour, kFocusRingWidth));
-    p.setBrush(Qt::NoBrush);
-    const double inset = kFocusRingWidth / 2.0;
-    p.drawRoundedRect(QRectF(staffShape(staff)).adjusted(inset, inset, -inset, -inset),
-                      kCornerRadiusX, kCornerRadiusY);
+    velkora::drawFocusRing(p, QRectF(staffShape(staff)), kCornerRadiusX, w);
 }
 
 void drawHighlight(QPainter &p, const QRect &staff)
@@ -161,11 +153,10 @@ void Window1Overlay::paintEvent(QPaintEvent *)
         if (staff->isVisible())
             drawHighlight(p, staff->geometry());
     }
-    const QColor focus = velkora::focusColour(this);
     if (const auto k = velkora::keyboardKey(m_window->focusMarkedKey()))
-        drawKeyFocus(p, k->marker, focus);
+        drawKeyFocus(p, k->marker, this);
     if (const int s = m_window->focusMarkedStaff(); s >= 0)
-        drawStaffFocus(p, m_window->StaffCanvas[static_cast<std::size_t>(s)]->geometry(), focus);
+        drawStaffFocus(p, m_window->StaffCanvas[static_cast<std::size_t>(s)]->geometry(), this);
 }
 
 } // namespace velkora

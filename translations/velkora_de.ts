@@ -1100,6 +1100,18 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
         <translation>Öffnet das Statistikfenster mit Kurven der letzten 30 Antworten dieses Spiels.</translation>
     </message>
     <message>
+        <source>KEYBOARD PLAY
+
+Every game can be played without the mouse. Tab moves the focus through Start, Reset, the keyboard, the staves, Settings, Scores, the clefs, the modes, the game-type slider and the Stats button; Shift+Tab moves back. On the keyboard the Left and Right arrow keys go from key to key in pitch order (C, C sharp, D flat, D and so on; Home and End go to the ends), and Return or Enter answers with the key that has the focus, just as a click does: the answer is judged when Return comes up. In writing games the arrow keys move between the four staves and Return chooses one. Return also switches a clef, a mode, Settings or Scores, and presses Stats; the Up and Down arrow keys move within the column of clefs and within the column of modes, and on the slider the arrow keys choose the game type. The space bar always starts and resets, wherever the focus is. Once you use the keyboard the focus is marked in your desktop&apos;s focus colour; a mouse click hides the mark again.
+
+Screen readers find every control by its name: the keys by their notes (&quot;C sharp&quot;, &quot;D flat&quot;), the writing staves as Staff 1 to Staff 4 (top left, top right, bottom left, bottom right), and the question by its text. A new question and a wrong answer are announced with the question.</source>
+        <translation>TASTATURSPIEL
+
+Jedes Spiel lässt sich ohne Maus spielen. Tab führt den Fokus durch Start, Stopp, die Klaviatur, die Notensysteme, Optionen, Punkte, die Schlüssel, die Modi, den Schieberegler der Spielart und den Statistik-Knopf; Umschalt+Tab geht zurück. Auf der Klaviatur gehen die Pfeiltasten links und rechts von Taste zu Taste nach der Tonhöhe (C, Cis, Des, D und so weiter; Pos1 und Ende springen an die Enden), und die Eingabetaste antwortet mit der Taste, die den Fokus hat, genau wie ein Klick: gewertet wird, wenn die Eingabetaste losgelassen wird. In Schreibspielen gehen die Pfeiltasten zwischen den vier Notensystemen hin und her, und die Eingabetaste wählt eines. Die Eingabetaste schaltet auch einen Schlüssel, einen Modus, Optionen oder Punkte um und drückt Statistik; die Pfeiltasten auf und ab bewegen sich in der Spalte der Schlüssel und in der Spalte der Modi, und auf dem Schieberegler wählen die Pfeiltasten die Spielart. Die Leertaste startet und stoppt immer, wo auch der Fokus steht. Sobald Sie die Tastatur benutzen, ist der Fokus in der Fokusfarbe Ihres Desktops markiert; ein Mausklick blendet die Markierung wieder aus.
+
+Bildschirmleser finden jedes Bedienelement unter seinem Namen: die Tasten unter ihren Tönen („Cis“, „Des“), die Notensysteme der Schreibspiele als Notensystem 1 bis Notensystem 4 (oben links, oben rechts, unten links, unten rechts) und die Frage unter ihrem Text. Eine neue Frage und eine falsche Antwort werden mit der Frage angesagt.</translation>
+    </message>
+    <message>
         <source>PRACTICE AIDS
 
 The Practice menu of the main window offers aids for learning. All of them are off when Velkora starts, and none is kept for the next run. With mouse tips on, each item of the menu explains itself when the pointer rests on it.

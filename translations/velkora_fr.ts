@@ -1100,6 +1100,18 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
         <translation>Ouvre les graphiques des 30 dernières réponses de cette partie.</translation>
     </message>
     <message>
+        <source>KEYBOARD PLAY
+
+Every game can be played without the mouse. Tab moves the focus through Start, Reset, the keyboard, the staves, Settings, Scores, the clefs, the modes, the game-type slider and the Stats button; Shift+Tab moves back. On the keyboard the Left and Right arrow keys go from key to key in pitch order (C, C sharp, D flat, D and so on; Home and End go to the ends), and Return or Enter answers with the key that has the focus, just as a click does: the answer is judged when Return comes up. In writing games the arrow keys move between the four staves and Return chooses one. Return also switches a clef, a mode, Settings or Scores, and presses Stats; the Up and Down arrow keys move within the column of clefs and within the column of modes, and on the slider the arrow keys choose the game type. The space bar always starts and resets, wherever the focus is. Once you use the keyboard the focus is marked in your desktop&apos;s focus colour; a mouse click hides the mark again.
+
+Screen readers find every control by its name: the keys by their notes (&quot;C sharp&quot;, &quot;D flat&quot;), the writing staves as Staff 1 to Staff 4 (top left, top right, bottom left, bottom right), and the question by its text. A new question and a wrong answer are announced with the question.</source>
+        <translation>JOUER AU CLAVIER
+
+Chaque partie se joue aussi sans souris. Tab fait passer le focus par Jouer, Arrêt, le clavier, les portées, Réglages, Notes, les clés, les modes, le curseur du type de jeu et le bouton Statistiques&#xa0;; Maj+Tab revient en arrière. Sur le clavier, les flèches gauche et droite vont de touche en touche dans l’ordre des hauteurs (do, do dièse, ré bémol, ré, etc.&#xa0;; Début et Fin vont aux extrémités), et Entrée répond avec la touche qui a le focus, exactement comme un clic&#xa0;: la réponse est jugée quand Entrée est relâchée. Dans les parties d’écriture, les flèches passent d’une portée à l’autre parmi les quatre et Entrée en choisit une. Entrée sert aussi à activer ou désactiver une clé, un mode, Réglages ou Notes, et à presser Statistiques&#xa0;; les flèches haut et bas se déplacent dans la colonne des clés et dans celle des modes, et sur le curseur les flèches choisissent le type de jeu. La barre d’espace lance et arrête toujours la partie, où que soit le focus. Dès que vous utilisez le clavier, le focus est marqué dans la couleur de focus de votre bureau&#xa0;; un clic de souris efface la marque.
+
+Les lecteurs d’écran trouvent chaque commande par son nom&#xa0;: les touches par leur note («&#xa0;do dièse&#xa0;», «&#xa0;ré bémol&#xa0;»), les portées des parties d’écriture comme Portée 1 à Portée 4 (en haut à gauche, en haut à droite, en bas à gauche, en bas à droite) et la question par son texte. Une nouvelle question et une mauvaise réponse sont annoncées avec la question.</translation>
+    </message>
+    <message>
         <source>PRACTICE AIDS
 
 The Practice menu of the main window offers aids for learning. All of them are off when Velkora starts, and none is kept for the next run. With mouse tips on, each item of the menu explains itself when the pointer rests on it.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace velkora::help {
 
 namespace {
@@ -112,7 +114,31 @@ QString generalText()
         "read them afterwards. To test yourself, choose the clefs and modes you want to "
         "master, play a 30-second game, and follow your latest score and times in the "
         "Scores drawer at the right of the main window. Its Stats button opens the Stats "
-        "window, which graphs the last 30 answers of the series.");
+        "window, which graphs the last 30 answers of the series.") +
+           u"\n\n"_s + keyboardText();
+}
+
+QString keyboardText()
+{
+    return Help::tr(
+        "KEYBOARD PLAY\n\n"
+        "Every game can be played without the mouse. Tab moves the focus through Start, "
+        "Reset, the keyboard, the staves, Settings, Scores, the clefs, the modes, the "
+        "game-type slider and the Stats button; Shift+Tab moves back. On the keyboard the "
+        "Left and Right arrow keys go from key to key in pitch order (C, C sharp, D flat, D "
+        "and so on; Home and End go to the ends), and Return or Enter answers with the key "
+        "that has the focus, just as a click does: the answer is judged when Return comes "
+        "up. In writing games the arrow keys move between the four staves and Return "
+        "chooses one. Return also switches a clef, a mode, Settings or Scores, and presses "
+        "Stats; the Up and Down arrow keys move within the column of clefs and within the "
+        "column of modes, and on the slider the arrow keys choose the game type. The space "
+        "bar always starts and resets, wherever the focus is. Once you use the keyboard the "
+        "focus is marked in your desktop's focus colour; a mouse click hides the mark "
+        "again.\n\n"
+        "Screen readers find every control by its name: the keys by their notes (\"C "
+        "sharp\", \"D flat\"), the writing staves as Staff 1 to Staff 4 (top left, top "
+        "right, bottom left, bottom right), and the question by its text. A new question "
+        "and a wrong answer are announced with the question.");
 }
 
 QString practiceAidsText()
