@@ -15,12 +15,18 @@
 #include "trainer/catalogue.h"
 #include "trainer/gametypes.h"
 #include "trainer/keyboard.h"
+#include "trainer/keyboardlabels.h"
 #include "trainer/keyhitarea.h"
+#include "trainer/keynames.h"
+#include "trainer/nametag.h"
+#include "trainer/practicemenu.h"
 #include "trainer/roundrectangle.h"
 #include "trainer/selection.h"
+#include "trainer/signatureset.h"
 #include "trainer/window1layout.h"
 #include "trainer/window1overlay.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -76,6 +82,7 @@ Window1::Window1(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(m_frame);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     createControls();
+    createPracticeAids();
 }
 
 Window1::~Window1()
@@ -159,6 +166,9 @@ void Window1::createControls()
     RoundRectangle5->hide();
 
     makeCanvas(1, L::kKeyboardCanvas, P::kKeyboard3f);
+    // Over the keyboard picture, under the hit areas (stacked just under the marker below).
+    m_keyboardLabels = new KeyboardLabels(L::kKeyboardCanvas, c);
+    m_keyboardLabels->hide();
 
     RoundRectangle2 = new RoundRectangle(L::kMarker, L::kMarkerCorner, L::kMarkerCorner, c);
     RoundRectangle2->setObjectName(QStringLiteral("RoundRectangle2"));
@@ -245,6 +255,12 @@ void Window1::createControls()
     makeXx(1, L::kXxText1);
     for (int i = 1; i < 4; ++i)
         makeBuzzer(i);
+
+    PressedKeyName = new NameTag(L::kXx, c);
+    PressedKeyName->setObjectName(QStringLiteral("PressedKeyName"));
+    PressedKeyName->setGeometry(L::kPressedKeyName);
+    PressedKeyName->setFont(systemFont(L::kPressedKeyNamePixels, true));
+    PressedKeyName->hide();
 
     for (int i = 0; i < 4; ++i) {
         auto *t = new SpokenText(c);
@@ -375,6 +391,77 @@ void Window1::questionChanged()
     velkora::announce(StaticText3, QAccessible::NameChanged);
 }
 
+void Window1::createPracticeAids()
+{
+    m_practiceMenu = new PracticeMenu(this);
+    PracticeMenu *m = m_practiceMenu;
+    connect(m->LabelKeys, &QAction::toggled, this, &Window1::setKeysLabelled);
+    connect(m->NamePressedKey, &QAction::toggled, this, &Window1::setPressedKeyNamed);
+    connect(m->ShowAnswer, &QAction::toggled, this, &Window1::setAnswerShownAfterMisses);
+    for (QAction *a : m->SignatureSet)
+        connect(a, &QAction::toggled, this, [this, a](bool on) {
+            if (on)
+                setSignatureSet(static_cast<velkora::SignatureSet>(a->data().toInt()));
+        });
+    connect(m->Summary, &QAction::toggled, this, &Window1::setSummaryAfterTimedGame);
+    connect(m->MissedSignatures, &QAction::triggered, this, &Window1::missedSignaturesRequested);
+}
+
+void Window1::setKeysLabelled(bool on)
+{
+    m_aids.labelKeys = on;
+    m_practiceMenu->LabelKeys->setChecked(on);
+    m_keyboardLabels->setVisible(on && !velkora::isWritingGame(Module1::gGameNum));
+}
+
+void Window1::setPressedKeyNamed(bool on)
+{
+    m_aids.namePressedKey = on;
+    m_practiceMenu->NamePressedKey->setChecked(on);
+    if (!on)
+        hidePressedKeyName();
+}
+
+void Window1::setAnswerShownAfterMisses(bool on)
+{
+    m_aids.showAnswerAfterMisses = on;
+    m_practiceMenu->ShowAnswer->setChecked(on);
+    updateAnswerMark();
+}
+
+void Window1::setSignatureSet(velkora::SignatureSet set)
+{
+    // The question on screen stays; the next draw takes its signature from the set.
+    m_aids.signatures = set;
+    m_practiceMenu->SignatureSet[static_cast<std::size_t>(set)]->setChecked(true);
+}
+
+void Window1::setSummaryAfterTimedGame(bool on)
+{
+    m_aids.summaryAfterTimedGame = on;
+    m_practiceMenu->Summary->setChecked(on);
+}
+
+bool Window1::answerMarked() const
+{
+    return playing && m_questionShown && velkora::answerMarked(m_aids, m_missesOnQuestion);
+}
+
+void Window1::updateAnswerMark()
+{
+    // The mark lies on the keyboard, or on the staff the label names.
+    updateSurface(velkora::isWritingGame(Module1::gGameNum)
+                      ? Window1Overlay::highlightArea(
+                            StaffCanvas[static_cast<std::size_t>(SavedFour)]->geometry())
+                      : L::kKeyboardCanvas);
+}
+
+void Window1::hidePressedKeyName()
+{
+    PressedKeyName->hide();
+    PressedKeyName->clear();
+}
+
 void Window1::createDrawerButtons()
 {
     auto make = [this](const QString &name, const QRect &geometry, const QString &caption) {
@@ -471,6 +558,7 @@ void Window1::applyLayout(const L::TaskLayout &layout)
     for (KeyHitArea *k : key)
         if (k)
             k->setVisible(layout.keys);
+    m_keyboardLabels->setVisible(layout.keys && m_aids.labelKeys);
     // The marker belongs to a held key; with the keys gone it must not stay on a staff.
     if (!layout.keys)
         RoundRectangle2->hide();
@@ -499,6 +587,7 @@ void Window1::setMouseTips(bool on)
         return;
     Module1::gBoxMouseVal = on;
     ButtonPlay->setToolTip(on ? tr(kButtonPlayHelpTag) : QString());
+    m_practiceMenu->showTips(on);
     Q_EMIT mouseTipsChanged(on);
 }
 
@@ -535,6 +624,9 @@ void Window1::ButtonPlay_Action()
 {
     StaticText3->clear();
     series.Counter1 = 0;
+    m_answerLog.clear();
+    m_missesOnQuestion = 0;
+    hidePressedKeyName();
     Module1::StaticScoreVal = QStringLiteral("---");
     Module1::StaticTestTimeVar.clear();
     Module1::StaticAvScoreVar.clear();
@@ -570,8 +662,12 @@ void Window1::ButtonStop_Action()
     ButtonPlay->setDefault(true);
     ButtonStop->setDefault(false);
     ButtonStop->setEnabled(false);
+    if (answerMarked())
+        updateAnswerMark();
     playing = false;
     m_questionShown = false;
+    m_missesOnQuestion = 0;
+    hidePressedKeyName();
     for (int i = 0; i < 4; ++i)
         setStaffMistaken(i, false);
     StaticText3->clear();
@@ -603,6 +699,9 @@ void Window1::nextQuestion()
         endGameWithNothingToDraw();
         return;
     }
+    if (answerMarked())
+        updateAnswerMark();
+    m_missesOnQuestion = 0;
     m_drawing = true;
     m_drawnStaves.fill(false);
     const QString label = velkora::isWritingGame(Module1::gGameNum) ? drawWritingQuestion()
@@ -673,6 +772,9 @@ void Window1::MinTimer_Action()
     if (ProgressBar1->value() == 0) {
         ButtonStop_Action();
         MinTimer->stop();
+        if (m_aids.summaryAfterTimedGame)
+            Q_EMIT timedGameSummaryRequested(
+                m_answerLog.summary(Module1::gGameNum, L::kTimedGameSeconds));
         return;
     }
     ProgressBar1->setValue(ProgressBar1->value() - 1);
@@ -689,7 +791,7 @@ void Window1::TimerMinutes_Action()
 bool Window1::PickRnd(int i)
 {
     TestStart = velkora::TotalSeconds();
-    const auto n = velkora::drawQuestion(Module1::gbClefbutton);
+    const auto n = velkora::drawQuestion(Module1::gbClefbutton, m_aids.signatures);
     if (!n)
         return false;
     keypic[static_cast<std::size_t>(i)] = *n;
@@ -708,6 +810,7 @@ QString Window1::PickText(int i)
     const auto mode = velkora::drawMode(Module1::gbScaleButton);
     if (!mode)
         return {};
+    m_askedMode = *mode;
     ScaleOffset = velkora::modeOffset(*mode);
     const bool writing = velkora::isWritingGame(Module1::gGameNum);
     if (writing)
@@ -777,6 +880,13 @@ void Window1::checkselection(int k)
         tempscore = 0;
         GetScore();
         buzzeroff(0);
+        ++m_missesOnQuestion;
+        if (answerMarked())
+            updateAnswerMark();
+        if (m_aids.namePressedKey && info) {
+            PressedKeyName->setText(velkora::spokenTonicName(info->tonic));
+            PressedKeyName->show();
+        }
         wrongAnswer();
     }
 }
@@ -860,6 +970,9 @@ void Window1::StaffCanvas_MouseUp(int i, QPoint pos)
         tempscore = 0;
         GetScore();
         buzzeroff(SavedIndex);
+        ++m_missesOnQuestion;
+        if (answerMarked())
+            updateAnswerMark();
         setStaffMistaken(i, true);
         wrongAnswer();
     }
@@ -909,6 +1022,8 @@ void Window1::buzzer_Action(int i)
         xxText[at]->hide();
         buzzer[at]->stop();
         buzzercount[at] = 0;
+        if (i == 0)
+            hidePressedKeyName();
         redrawWindow();
         // Only a question still waiting for its answer comes back: after Reset or a change of
         // game type the staves stay blank.
@@ -934,6 +1049,9 @@ void Window1::GetScore()
     const qint64 seconds = std::max<qint64>(0, now - TestStart);
     // Percentages round exact halves away from zero (62.5 -> 63).
     const velkora::Series::Entry e = series.record(tempscore, seconds, StaticText3->text());
+    const int asked = velkora::isWritingGame(Module1::gGameNum) ? SavedFour : 0;
+    m_answerLog.add({velkora::Question{keypic[static_cast<std::size_t>(asked)]}, m_askedMode,
+                     tempscore == 100, seconds});
     Module1::StaticScoreVal = velkora::percentText(e.score);
     Module1::StaticAvScoreVar = velkora::percentText(e.averageScore);
     if (e.seconds)

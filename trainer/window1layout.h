@@ -43,6 +43,9 @@ inline constexpr QRect kGroupBox3{182, 162, 162, 86};
 inline constexpr QRect kXxText2{188, 87, 149, 66};
 inline constexpr QRect kXxText3{188, 175, 149, 66};
 inline constexpr QRect kXxText1{23, 175, 149, 66};
+// The pressed key's name, under the "XX" over staff 0 (a practice aid).
+inline constexpr QRect kPressedKeyName{19, 139, 158, 17};
+inline constexpr int kPressedKeyNamePixels = 12;
 inline constexpr int kLabelWidthIdentification = 162; // ImageWell2 and StaticText3
 inline constexpr int kLabelWidthWriting = 328;
 
@@ -77,6 +80,7 @@ inline constexpr int kFlashIdentification = 1000;
 inline constexpr int kFlashWriting = 3000;
 inline constexpr int kCountdownPeriod = 100;
 inline constexpr int kBuzzerLastTick = 5; // the tick that ends the "XX" flashing, at 900 ms
+inline constexpr int kTimedGameSeconds = kProgressMaximum * kCountdownPeriod / 1000;
 
 inline constexpr TaskLayout kIdentificationLayout{
     .width = kIdentificationWidth,

@@ -13,6 +13,7 @@
 #include "trainer/catalogue.h"
 #include "trainer/keyboard.h"
 #include "trainer/keyhitarea.h"
+#include "trainer/practicemenu.h"
 #include "trainer/selection.h"
 #include "trainer/window1.h"
 #include "windows/startupscreen.h"
@@ -419,9 +420,17 @@ void Exerciser::menuCommand(const Event &e)
 {
     velkora::Menu *menu = velkora::Menu::get();
     menu->updateMenus();
-    QAction *actions[] = {menu->aboutPLV, menu->MouseTipsMenu, menu->PLVLic, menu->instructionsmenu,
-                          menu->FileQuit};
-    QAction *a = actions[pick(e.a, static_cast<int>(std::size(actions)))];
+    QList<QAction *> actions{menu->aboutPLV, menu->MouseTipsMenu, menu->PLVLic,
+                             menu->instructionsmenu, menu->FileQuit};
+    // The main window's Practice menu, which only its own bar holds.
+    Window1 *main = velkora::Instance<Window1>::existing();
+    const qsizetype help = actions.size();
+    if (main)
+        actions << main->practiceMenu()->commands();
+    const int at = pick(e.a, static_cast<int>(actions.size()));
+    if (at >= help && (!main->isVisible() || blocked(main)))
+        return;
+    QAction *a = actions[at];
     if (a && a->isEnabled()) {
         armRescue();
         a->trigger();
