@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "trainer/window1overlay.h"
 
+#include "app/module1.h"
 #include "controls/keyboardfocus.h"
 #include "platform/pixel.h"
 #include "trainer/bigmark.h"
 #include "trainer/canvas.h"
+#include "trainer/catalogue.h"
+#include "trainer/gametypes.h"
 #include "trainer/keyboard.h"
+#include "trainer/selection.h"
 #include "trainer/window1.h"
 
 #include <QFontMetrics>
@@ -20,6 +24,11 @@ constexpr QColor kAnswerText{91, 140, 216, velkora::toComponent(255 * 0.5)};
 constexpr QColor kAnswerFill{133, 133, 133, velkora::toComponent(255 * 0.2)};
 constexpr QColor kAnswerBorder{0, 0, 0, velkora::toComponent(255 * 0.1)};
 constexpr QColor kHighlightFill{104, 169, 234, velkora::toComponent(255 * 0.3)};
+// The right answer, marked after three misses.
+constexpr QColor kMarkFill{46, 170, 70, velkora::toComponent(255 * 0.35)};
+constexpr QColor kMarkBorder{22, 130, 44};
+constexpr int kMarkBorderWidth = 2;
+constexpr double kKeyMarkRadius = 3;
 constexpr int kAnswerFontSize = 70;
 constexpr int kAnswerBaselineBelowCentre = 30;
 constexpr int kAnswerBorderWidth = 3;
@@ -75,6 +84,29 @@ void drawHighlight(QPainter &p, const QRect &staff)
     p.drawRoundedRect(QRectF(staffShape(staff)), kCornerRadiusX, kCornerRadiusY);
 }
 
+void drawMark(QPainter &p, const QRectF &shape, double rx, double ry)
+{
+    const double inset = kMarkBorderWidth / 2.0;
+    p.setPen(QPen(kMarkBorder, kMarkBorderWidth));
+    p.setBrush(kMarkFill);
+    p.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), rx, ry);
+}
+
+// Every key that names the tonic asked (C has two), or the staff the label names.
+void drawAnswerMark(QPainter &p, const Window1 &w)
+{
+    if (velkora::isWritingGame(Module1::gGameNum)) {
+        const Canvas *staff = w.StaffCanvas[static_cast<std::size_t>(w.SavedFour)];
+        if (staff->isVisible())
+            drawMark(p, QRectF(staffShape(staff->geometry())), kCornerRadiusX, kCornerRadiusY);
+        return;
+    }
+    const velkora::Question q{w.keypic[0]};
+    for (const velkora::KeyboardKey &k : velkora::kKeyboard)
+        if (velkora::isRightIdentification(k.tonic, q, w.ScaleOffset))
+            drawMark(p, QRectF(k.marker), kKeyMarkRadius, kKeyMarkRadius);
+}
+
 } // namespace
 
 QRect Window1Overlay::highlightArea(const QRect &staff)
@@ -113,6 +145,8 @@ void Window1Overlay::paintEvent(QPaintEvent *)
         if (m_window->MistakeStaff[static_cast<std::size_t>(i)] && staff->isVisible())
             drawAnswer(p, staff->geometry(), m_window->PickText2(i));
     }
+    if (m_window->answerMarked())
+        drawAnswerMark(p, *m_window);
     const int h = m_window->highlightedStaff();
     if (h >= 0) {
         const Canvas *staff = m_window->StaffCanvas[static_cast<std::size_t>(h)];

@@ -138,7 +138,44 @@ QString keyboardText()
         "Screen readers find every control by its name: the keys by their notes (\"C "
         "sharp\", \"D flat\"), the writing staves as Staff 1 to Staff 4 (top left, top "
         "right, bottom left, bottom right), and the question by its text. A new question "
-        "and a wrong answer are announced with the question.");
+        "and a wrong answer are announced with the question.") +
+           u"\n\n"_s +
+           Help::tr(
+               "In identification games you can also type the tonic: a letter from A to G, "
+               "then # for a sharp or a small b for a flat (\"F#\", \"Bb\"). The name shows at "
+               "the right of the question as you type it; Return or Enter answers with it, "
+               "wherever the focus is, exactly as a click on that key would. Backspace takes "
+               "back the last character and Escape the whole name.");
+}
+
+QString practiceAidsText()
+{
+    return Help::tr(
+        "PRACTICE AIDS\n\n"
+        "The Practice menu of the main window offers aids for learning. All of them are "
+        "off when Velkora starts, and none is kept for the next run. With mouse tips on, "
+        "each item of the menu explains itself when the pointer rests on it.\n\n"
+        "Label the Keys: the keyboard shows the name of every key you can answer: the "
+        "sharp on the upper and the flat on the lower half of each black key, E♯, F♭, B♯ "
+        "and C♭ on the upper parts of F, E, C and B, the naturals at the foot of the "
+        "white keys.\n\n"
+        "Name the Pressed Key: after a wrong answer on the keyboard, the name of the key "
+        "you pressed shows under the red XX while it flashes, so you see what you mixed "
+        "up.\n\n"
+        "Show the Answer After Three Misses: after the third wrong answer to the same "
+        "question, the right key (or, in writing games, the right staff) is marked in "
+        "green until you click it. Every answer is still recorded as it was given.\n\n"
+        "Signatures: asks only the signatures of the chosen set: all of them, those with "
+        "up to 2, 4 or 6 accidentals, the sharp keys or the flat keys (C major belongs "
+        "to every set), in every clef and mode you have chosen.\n\n"
+        "Summary After a Timed Game: when a 30-second game runs out, a small sheet shows "
+        "its answers, right and wrong, the right answers per minute, their average time "
+        "and the signature that took longest. Return, Escape or a click puts it "
+        "away.\n\n"
+        "Missed Signatures: a window that lists every signature you answered wrongly in "
+        "this series, with its staff, clef, key and mode, its misses and its attempts, "
+        "most missed first. It follows the game while it is open; Return or its close "
+        "box closes it.");
 }
 
 std::vector<Entry> controlEntries()
@@ -184,6 +221,8 @@ std::vector<Entry> controlEntries()
         {Help::tr("Mouse Tips"),
          Help::tr("In the Help menu: turns on or off the tips that show when the mouse "
                   "rests on a control.")},
+        {Help::tr("Practice"),
+         Help::tr("A menu of aids for learning, described on the first tab.")},
     };
 }
 

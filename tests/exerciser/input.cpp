@@ -12,6 +12,7 @@
 #include "trainer/catalogue.h"
 #include "trainer/keyboard.h"
 #include "trainer/keyhitarea.h"
+#include "trainer/practicemenu.h"
 #include "trainer/selection.h"
 #include "trainer/window1.h"
 #include "windows/startupscreen.h"
@@ -441,9 +442,16 @@ void Exerciser::key(const Event &e, bool space)
     Expectation x;
     QWidget *focus = QApplication::focusWidget();
     const bool activation = (k == Qt::Key_Return || k == Qt::Key_Enter) && mods == Qt::NoModifier;
-    if (activation && focus && focus->window() == w && !blocked(w) &&
-        tracksPress(focus, Qt::LeftButton))
+    auto *main = qobject_cast<Window1 *>(w);
+    if (activation && main && !blocked(w) && !main->typedName().isEmpty()) {
+        // A typed note name answers with its key, wherever the focus is.
+        if (KeyHitArea *named = main->key[static_cast<std::size_t>(
+                Window1::keyForName(main->typedName()))])
+            x = m_oracle->expectRelease(named, true, named->rect().center());
+    } else if (activation && focus && focus->window() == w && !blocked(w) &&
+               tracksPress(focus, Qt::LeftButton)) {
         x = m_oracle->expectRelease(focus, true, focus->rect().center());
+    }
     armRescue();
     keyChord(w->windowHandle(), k, mods);
     judge(x);
@@ -492,9 +500,17 @@ void Exerciser::menuCommand(const Event &e)
 {
     velkora::Menu *menu = velkora::Menu::get();
     menu->updateMenus();
-    QAction *actions[] = {menu->aboutPLV, menu->MouseTipsMenu, menu->PLVLic, menu->instructionsmenu,
-                          menu->FileQuit};
-    QAction *a = actions[pick(e.a, static_cast<int>(std::size(actions)))];
+    QList<QAction *> actions{menu->aboutPLV, menu->MouseTipsMenu, menu->PLVLic,
+                             menu->instructionsmenu, menu->FileQuit};
+    // The main window's Practice menu, which only its own bar holds.
+    Window1 *main = velkora::Instance<Window1>::existing();
+    const qsizetype help = actions.size();
+    if (main)
+        actions << main->practiceMenu()->commands();
+    const int at = pick(e.a, static_cast<int>(actions.size()));
+    if (at >= help && (!main->isVisible() || blocked(main)))
+        return;
+    QAction *a = actions[at];
     if (a == menu->FileQuit && m_keepQuit)
         return;
     if (a && a->isEnabled()) {
