@@ -181,8 +181,9 @@ class Worker:
                 return ("unbuilt", "the fault does not build", log)
             env = dict(os.environ, QT_QPA_PLATFORM="offscreen", VELKORA_EXERCISER_MINIMISE_RUNS="0")
             start = len(log.read_text())
-            code = run(["ctest", "-j", str(self.jobs), "--timeout", "900"], self.src / "build", log,
-                       env=env)
+            # The check that the faults apply would fail on every fault: it proves nothing here.
+            code = run(["ctest", "-j", str(self.jobs), "--timeout", "900", "-E", "^mutants_apply$"],
+                       self.src / "build", log, env=env)
             output = log.read_text()[start:]
             failed = re.findall(r"^\s*\d+ - (\S+) \(", output, re.M)
             if code == 0:
