@@ -21,7 +21,7 @@ while [ "$i" -le "$seeds" ]; do
   QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} \
     UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
     VELKORA_EXERCISER_SEED=$seed VELKORA_EXERCISER_EVENTS=$per QTEST_FUNCTION_TIMEOUT=86400000 \
-    VELKORA_EXERCISER_PROFILE=$profile VELKORA_EXERCISER_MINIMISE_RUNS=${VELKORA_EXERCISER_MINIMISE_RUNS:-40} \
+    VELKORA_EXERCISER_PROFILE=$profile VELKORA_EXERCISER_MINIMISE_RUNS=${VELKORA_EXERCISER_MINIMISE_RUNS:-8} \
     "$bin" randomEventsKeepEveryInvariant > "$logs/seed$seed.log" 2>&1 &
   pids="$pids $!"
   i=$((i + 1))

@@ -419,9 +419,18 @@ void Exerciser::drag(const Event &e)
 
 void Exerciser::key(const Event &e, bool space)
 {
-    QWidget *w = frontWindow(e.a);
+    QPointer<QWidget> w = frontWindow(e.a);
     if (!w || !w->windowHandle())
         return;
+    // Keys reach only the active window: a user types into the window they brought to the
+    // front, and its activation moves the focus off a control that was hidden meanwhile.
+    if (QApplication::activeWindow() != w) {
+        w->activateWindow();
+        QCoreApplication::processEvents();
+        judge();
+        if (!w || !w->isVisible() || !w->windowHandle())
+            return;
+    }
     static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,    Qt::Key_Tab,
                                    Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,        Qt::Key_Down,
                                    Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageUp,    Qt::Key_A,
@@ -440,7 +449,8 @@ void Exerciser::key(const Event &e, bool space)
     }
     // Return and Enter answer on a focused key or staff exactly as a click there does.
     Expectation x;
-    QWidget *focus = QApplication::focusWidget();
+    // The key goes to the window's own focus widget, active window or not.
+    QWidget *focus = w->focusWidget();
     const bool activation = (k == Qt::Key_Return || k == Qt::Key_Enter) && mods == Qt::NoModifier;
     auto *main = qobject_cast<Window1 *>(w);
     if (activation && main && !blocked(w) && !main->typedName().isEmpty()) {
@@ -452,6 +462,12 @@ void Exerciser::key(const Event &e, bool space)
                tracksPress(focus, Qt::LeftButton)) {
         x = m_oracle->expectRelease(focus, true, focus->rect().center());
     }
+    if (m_trace)
+        std::fprintf(stderr, "  key %d mods %d to %s, focus %s %s, typed \"%s\", expects %d (%d)\n",
+                     int(k), int(mods), w->metaObject()->className(),
+                     focus ? focus->metaObject()->className() : "none",
+                     focus ? qPrintable(focus->objectName()) : "",
+                     main ? qPrintable(main->typedName()) : "", int(x.what), x.score);
     armRescue();
     keyChord(w->windowHandle(), k, mods);
     judge(x);
