@@ -12,6 +12,7 @@ PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev lib
             lilypond-fonts fonts-dejavu-core fonts-liberation2 qt6-l10n-tools qt6-translations-l10n
 # What testing, measuring and packaging need besides.
 TEST_PACKAGES := libbenchmark-dev xvfb xauth x11-utils xdotool valgrind python3 \
+                 libxcb-damage0-dev libxcb-xtest0-dev \
                  desktop-file-utils appstream help2man dpkg-dev file lintian
 
 BUILD      ?= build

@@ -107,10 +107,16 @@ GraphWindow *createStatsWindow(Window1 *main)
 
 } // namespace
 
-Window1 *window1()
+namespace {
+
+Window1 *mainWindow(bool withMenuBar)
 {
     const bool fresh = !Instance<Window1>::exists();
     Window1 *w = Instance<Window1>::get();
+    // The menu bar goes on before the window is shown: it maps at its final size and is laid
+    // out and painted once.
+    if (withMenuBar)
+        velkora::Menu::get()->installOn(w);
     if (fresh) {
         connectMainWindow(w);
         w->Open();
@@ -120,13 +126,20 @@ Window1 *window1()
     return w;
 }
 
+} // namespace
+
+Window1 *window1()
+{
+    return mainWindow(false);
+}
+
 StartupScreen *splashScreen()
 {
     const bool fresh = !Instance<StartupScreen>::exists();
     StartupScreen *s = Instance<StartupScreen>::get();
     if (fresh)
         QObject::connect(s, &StartupScreen::closing, s,
-                         [] { velkora::Menu::get()->installOn(window1()); });
+                         [] { mainWindow(true); });
     return s;
 }
 
