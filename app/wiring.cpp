@@ -2,6 +2,7 @@
 #include "app/wiring.h"
 
 #include "app/instance.h"
+#include "app/warmup.h"
 #include "controls/autobutton.h"
 #include "controls/csquaremultibutton2.h"
 #include "controls/menu.h"
@@ -137,9 +138,13 @@ StartupScreen *splashScreen()
 {
     const bool fresh = !Instance<StartupScreen>::exists();
     StartupScreen *s = Instance<StartupScreen>::get();
-    if (fresh)
-        QObject::connect(s, &StartupScreen::closing, s,
-                         [] { mainWindow(true); });
+    if (fresh) {
+        QObject::connect(s, &StartupScreen::closing, s, [] { mainWindow(true); });
+        // Queued: the splash's frame reaches the screen before the first step.
+        QObject::connect(
+            s, &StartupScreen::firstFramePainted, s, [s] { velkora::warmUpMainWindow(s); },
+            Qt::QueuedConnection);
+    }
     return s;
 }
 

@@ -75,7 +75,13 @@ int main(int argc, char **argv)
         return usage();
     char **program = argv + i + 1;
 
+    // A server that has only just started may still refuse the first connection.
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    for (int attempt = 0; xcb_connection_has_error(c) && attempt < 20; ++attempt) {
+        xcb_disconnect(c);
+        usleep(50'000);
+        c = xcb_connect(nullptr, nullptr);
+    }
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "velkora_xtiming: cannot open the display\n");
         return 1;
@@ -209,8 +215,7 @@ int main(int argc, char **argv)
                         clickTarget = d->drawable;
                         clickDue = at + clickAfter;
                     } else if (pressed >= 0) {
-                        std::printf("click-to-frame %dx%d %.3f\n", s.width, s.height,
-                                    at - pressed);
+                        std::printf("click-to-frame %dx%d %.3f\n", s.width, s.height, at - pressed);
                         done = true;
                     } else if (!clickW) {
                         done = true;
