@@ -2,6 +2,8 @@
 // The answer path under callgrind: every window open, a number of answers in one game type,
 // with collection on from the release until the main window has painted the next question.
 //   valgrind --tool=callgrind --collect-atstart=no velkora_answerprofile [gameType] [answers]
+//   [wrong]
+// With "wrong" the answers are wrong ones, timed until the mark is painted.
 #include "app/wiring.h"
 #include "bench/session.h"
 #include "trainer/canvas.h"
@@ -10,6 +12,7 @@
 #include <valgrind/callgrind.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QEvent>
 
 #include <cstdlib>
@@ -22,6 +25,7 @@ namespace {
 class PaintSeen : public QObject {
 public:
     bool seen = false;
+    QObject *watched = nullptr;
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
@@ -39,6 +43,7 @@ int main(int argc, char **argv)
     B::BenchApp app(argc, argv);
     const int gameType = argc > 1 ? std::atoi(argv[1]) : 0;
     const int answers = argc > 2 ? std::atoi(argv[2]) : 50;
+    const bool wrong = argc > 3 && !qstrcmp(argv[3], "wrong");
     Window1 *w = B::startApp();
     B::openStatsWindow();
     B::startGame(gameType);
@@ -55,8 +60,19 @@ int main(int argc, char **argv)
         }
     };
     for (int i = 0; i < answers; ++i) {
-        if (!B::pressRightAnswer())
+        const bool writing = gameType >= 3;
+        QWidget *target = nullptr;
+        if (wrong) {
+            const int s = writing ? (w->SavedFour + 1) % 4 : 0;
+            target = writing ? static_cast<QWidget *>(w->StaffCanvas[static_cast<std::size_t>(s)])
+                             : w->key[w->keypic[0] % 15 == 7 ? 5 : 0];
+            staff.watched = w->xxText[static_cast<std::size_t>(s)];
+            staff.watched->installEventFilter(&staff);
+            if (!B::press(target))
+                return 1;
+        } else if (!B::pressRightAnswer()) {
             return 1;
+        }
         B::settle();
         staff.seen = false;
         collecting = true;
@@ -66,6 +82,13 @@ int main(int argc, char **argv)
         if (collecting) { // the same question again: nothing to paint
             CALLGRIND_TOGGLE_COLLECT;
             collecting = false;
+        }
+        if (wrong) {
+            staff.watched->removeEventFilter(&staff);
+            const int s = writing ? (w->SavedFour + 1) % 4 : 0;
+            w->buzzercount[static_cast<std::size_t>(s)] = 5;
+            w->buzzer_Action(s);
+            B::answerRight();
         }
     }
     return 0;

@@ -4,7 +4,7 @@
 // next question (or the mark of a wrong answer) painted and flushed, with every window open;
 // a full repaint of the Stats window; GetScore. Prints a table and, with --json FILE, the
 // figures for the README.
-//   velkora_bench [--json FILE] [--iterations N]
+//   velkora_bench [--json FILE] [--iterations N] [--only NAME-PREFIX]
 #include "app/instance.h"
 #include "app/module1.h"
 #include "app/wiring.h"
@@ -99,8 +99,8 @@ protected:
 void openEveryWindow()
 {
     Window1 *w = window1();
-    for (DrawerWindow *d : {static_cast<DrawerWindow *>(w->Drawer),
-                            static_cast<DrawerWindow *>(w->Drawer2)})
+    for (DrawerWindow *d :
+         {static_cast<DrawerWindow *>(w->Drawer), static_cast<DrawerWindow *>(w->Drawer2)})
         if (d->IsClosed())
             d->Toggle();
     // The drawers slide: let them arrive.
@@ -196,8 +196,8 @@ Figure rightAnswers(B::BenchApp &app, int gameType, int iterations)
 {
     Window1 *w = window1();
     B::startGame(gameType);
-    Figure f{QStringLiteral("answer.%1.right").arg(isWritingGame(gameType) ? "writing"
-                                                                           : "identification"),
+    Figure f{QStringLiteral("answer.%1.right")
+                 .arg(isWritingGame(gameType) ? "writing" : "identification"),
              QStringLiteral("ms"),
              {}};
     AnswerTimer timer(app, w);
@@ -310,10 +310,13 @@ int main(int argc, char **argv)
 {
     B::BenchApp app(argc, argv);
     const char *json = nullptr;
+    const char *only = "";
     int iterations = 1000;
     for (int i = 1; i + 1 < argc; ++i) {
         if (!std::strcmp(argv[i], "--json"))
             json = argv[i + 1];
+        if (!std::strcmp(argv[i], "--only"))
+            only = argv[i + 1];
         if (!std::strcmp(argv[i], "--iterations"))
             iterations = std::max(10, std::atoi(argv[i + 1]));
     }
@@ -327,13 +330,23 @@ int main(int argc, char **argv)
         print(f);
         figures.push_back(std::move(f));
     };
-    run(rightAnswers(app, 0, iterations));
-    run(wrongAnswers(app, 0, iterations / 2));
-    run(rightAnswers(app, 3, iterations));
-    run(wrongAnswers(app, 3, iterations / 2));
-    run(statsRepaint(iterations / 2));
+    // --only PREFIX runs the figures whose names start so (a profile of one of them).
+    const auto wanted = [only](const char *name) {
+        return !std::strncmp(name, only, std::strlen(only));
+    };
+    if (wanted("answer.identification.right"))
+        run(rightAnswers(app, 0, iterations));
+    if (wanted("answer.identification.wrong"))
+        run(wrongAnswers(app, 0, iterations / 2));
+    if (wanted("answer.writing.right"))
+        run(rightAnswers(app, 3, iterations));
+    if (wanted("answer.writing.wrong"))
+        run(wrongAnswers(app, 3, iterations / 2));
+    if (wanted("stats.repaint"))
+        run(statsRepaint(iterations / 2));
     for (int index : {0, 500, 989})
-        run(getScore(index, iterations));
+        if (wanted("getscore"))
+            run(getScore(index, iterations));
 
     if (json) {
         QJsonArray all;

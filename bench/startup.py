@@ -66,6 +66,51 @@ def summary(values):
     return {"median": statistics.median(values), "min": min(values), "max": max(values)}
 
 
+def measure(build, runs, display=None, click_after=800):
+    bench = os.path.join(build, "bench")
+    xtiming = os.path.join(bench, "velkora_xtiming")
+    # The shipped program's sources; velkora_firstframe adds only a report that stays off here.
+    velkora = os.path.join(bench, "velkora_firstframe")
+    bare = os.path.join(bench, "velkora_barewindow")
+
+    xvfb, display = start_xvfb(display)
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    env.pop("VELKORA_REPORT_FIRST_FRAME", None)
+    bare_ms, splash_ms, click_ms = [], [], []
+    try:
+        for _ in range(runs):
+            frames, _ = timed(xtiming, env, bare)
+            bare_ms.append(frames[0][1])
+            frames, clicked = timed(xtiming, env, velkora, click=click_after)
+            splash_ms.append(frames[0][1])
+            click_ms.append(clicked)
+    finally:
+        stop(xvfb)
+
+    b, s, c = summary(bare_ms), summary(splash_ms), summary(click_ms)
+    return {
+        "runs": runs,
+        "bare_ms": b,
+        "splash_ms": s,
+        "click_ms": c,
+        "splash_ratio": s["median"] / b["median"],
+        "click_ratio": c["median"] / b["median"],
+    }
+
+
+def report(result):
+    b, s, c = result["bare_ms"], result["splash_ms"], result["click_ms"]
+    print("start-up under Xvfb, timed from the X side, %d interleaved runs (medians; min..max):"
+          % result["runs"])
+    print("  bare Qt window, launch to first frame:      %6.1f ms (%.1f..%.1f)"
+          % (b["median"], b["min"], b["max"]))
+    print("  Velkora's splash, launch to first frame:    %6.1f ms (%.1f..%.1f): %.2f times the"
+          " bare window (target at most 1.1)" % (s["median"], s["min"], s["max"],
+                                                 result["splash_ratio"]))
+    print("  click on the splash to the main window's first frame: %6.1f ms (%.1f..%.1f): %.2f"
+          " times (target at most 0.35)" % (c["median"], c["min"], c["max"], result["click_ratio"]))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build-bench")
@@ -75,43 +120,8 @@ def main():
                         help="ms from the splash's first frame to the click")
     parser.add_argument("--json", default=None)
     args = parser.parse_args()
-    bench = os.path.join(args.build, "bench")
-    xtiming = os.path.join(bench, "velkora_xtiming")
-    # The shipped program's sources; velkora_firstframe adds only a report that stays off here.
-    velkora = os.path.join(bench, "velkora_firstframe")
-    bare = os.path.join(bench, "velkora_barewindow")
-
-    xvfb, display = start_xvfb(args.display)
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
-    env.pop("VELKORA_REPORT_FIRST_FRAME", None)
-    bare_ms, splash_ms, click_ms = [], [], []
-    try:
-        for _ in range(args.runs):
-            frames, _ = timed(xtiming, env, bare)
-            bare_ms.append(frames[0][1])
-            frames, clicked = timed(xtiming, env, velkora, click=args.click_after)
-            splash_ms.append(frames[0][1])
-            click_ms.append(clicked)
-    finally:
-        stop(xvfb)
-
-    b, s, c = summary(bare_ms), summary(splash_ms), summary(click_ms)
-    result = {
-        "runs": args.runs,
-        "bare_ms": b,
-        "splash_ms": s,
-        "click_ms": c,
-        "splash_ratio": s["median"] / b["median"],
-        "click_ratio": c["median"] / b["median"],
-    }
-    print("start-up under Xvfb, timed from the X side, %d interleaved runs (medians; min..max):"
-          % args.runs)
-    print("  bare Qt window, launch to first frame:      %6.1f ms (%.1f..%.1f)"
-          % (b["median"], b["min"], b["max"]))
-    print("  Velkora's splash, launch to first frame:    %6.1f ms (%.1f..%.1f): %.2f times the bare"
-          " window (target at most 1.1)" % (s["median"], s["min"], s["max"], result["splash_ratio"]))
-    print("  click on the splash to the main window's first frame: %6.1f ms (%.1f..%.1f): %.2f"
-          " times (target at most 0.35)" % (c["median"], c["min"], c["max"], result["click_ratio"]))
+    result = measure(args.build, args.runs, args.display, args.click_after)
+    report(result)
     if args.json:
         with open(args.json, "w") as f:
             json.dump(result, f, indent=1)
