@@ -4,16 +4,20 @@
 //   valgrind --tool=callgrind --collect-atstart=no velkora_answerprofile [gameType] [answers]
 //   [wrong]
 // With "wrong" the answers are wrong ones, timed until the mark is painted.
+//   velkora_answerprofile stats [repaints]: the Stats window's full repaint instead.
 #include "app/wiring.h"
 #include "bench/session.h"
+#include "stats/graphwindow.h"
 #include "trainer/canvas.h"
 #include "trainer/window1.h"
 
 #include <valgrind/callgrind.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QEvent>
+#include <QLabel>
+#include <QRadioButton>
 
 #include <cstdlib>
 
@@ -45,7 +49,28 @@ int main(int argc, char **argv)
     const int answers = argc > 2 ? std::atoi(argv[2]) : 50;
     const bool wrong = argc > 3 && !qstrcmp(argv[3], "wrong");
     Window1 *w = B::startApp();
-    B::openStatsWindow();
+    GraphWindow *g = B::openStatsWindow();
+    if (argc > 1 && !qstrcmp(argv[1], "stats")) {
+        // The Stats window's full repaint, 30 entries, every option on.
+        B::startGame(0);
+        for (int i = 0; i < 30; ++i)
+            B::answerRight();
+        for (QCheckBox *c :
+             {g->CheckTicks, g->CheckColor, g->CheckStraight, g->CheckShadow, g->CheckMouse})
+            c->setChecked(true);
+        g->RadioGridSize[0]->setChecked(true);
+        B::settle();
+        const int repaints = argc > 2 ? std::atoi(argv[2]) : 20;
+        for (int i = 0; i < repaints; ++i) {
+            g->content()->update();
+            g->repaintGraphs();
+            CALLGRIND_TOGGLE_COLLECT;
+            g->repaint();
+            CALLGRIND_TOGGLE_COLLECT;
+            B::settle();
+        }
+        return 0;
+    }
     B::startGame(gameType);
     // Warm-up: the first answers load pictures and fonts.
     for (int i = 0; i < 10; ++i)

@@ -73,9 +73,10 @@ QJsonObject toJson(const Figure &f)
 
 void print(const Figure &f)
 {
-    std::printf("%-58s %9.3f %9.3f %9.3f %s  (n %zu, left out %d)\n", qPrintable(f.name),
-                quantile(f.samples, 0.5), quantile(f.samples, 0.99), quantile(f.samples, 1.0),
-                qPrintable(f.unit), f.samples.size(), f.skipped);
+    std::printf("%-58s %9.3f %9.3f %9.3f %s  (n %zu, left out %d; fastest %.3f)\n",
+                qPrintable(f.name), quantile(f.samples, 0.5), quantile(f.samples, 0.99),
+                quantile(f.samples, 1.0), qPrintable(f.unit), f.samples.size(), f.skipped,
+                quantile(f.samples, 0.0));
     std::fflush(stdout);
 }
 
@@ -267,8 +268,9 @@ Figure statsRepaint(int iterations)
     for (int i = 0; i < iterations; ++i) {
         graph.seen = false;
         const auto t0 = Clock::now();
-        // Everything: the content with every control on it, and the menu bar.
+        // Everything: the content with every control on it, the graphs and the menu bar.
         g->content()->update();
+        g->repaintGraphs();
         g->repaint();
         const auto t1 = Clock::now();
         if (graph.seen)

@@ -85,7 +85,8 @@ int main(int argc, char **argv)
                     after.back() - after.front());
     if (json) {
         if (FILE *f = std::fopen(json, "w")) {
-            std::fprintf(f, "{\"main_up_kb\": %ld, \"peak_first_kb\": %ld, \"after_sessions_kb\": [",
+            std::fprintf(f,
+                         "{\"main_up_kb\": %ld, \"peak_first_kb\": %ld, \"after_sessions_kb\": [",
                          mainUp, peakFirst);
             for (std::size_t i = 0; i < after.size(); ++i)
                 std::fprintf(f, "%s%ld", i ? ", " : "", after[i]);

@@ -43,5 +43,10 @@ void drawPlusOn(PixelSurface &s, int i, bool color);
 void renderGraph(QImage &canvas, int graph, const Series &series, const GraphOptions &options);
 // The same through any painter: rendered into an image, then drawn in one go.
 void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options);
+// The same over `underlay`, what lies under the canvas (of the canvas's size): the cut corners
+// show it, so the canvas paints every pixel itself; the background and its grid are kept from
+// paint to paint.
+void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options,
+                const QImage &underlay);
 
 } // namespace velkora::graph

@@ -59,9 +59,12 @@ protected:
     {
         QPainter p(this);
         const QPixmap &backdrop = velkora::pictures::Graphs2e();
-        p.drawPixmap(0, 0, backdrop);
-        const QRegion uncovered =
-            QRegion(e->rect()) - QRegion(QRect(QPoint(0, 0), backdrop.size()));
+        // Only what needs it: the graphs paint their own canvases.
+        const QRect picture(QPoint(0, 0), backdrop.size());
+        for (const QRect &r : e->region())
+            if (const QRect part = r & picture; !part.isEmpty())
+                p.drawPixmap(part.topLeft(), backdrop, part);
+        const QRegion uncovered = e->region() - QRegion(picture);
         for (const QRect &r : uncovered)
             p.fillRect(r, Qt::white);
     }
@@ -146,6 +149,8 @@ void GraphWindow::createControls()
         canvas->setGeometry(G::kGraphLeft, G::kGraphTop + G::kGraphPitch * i,
                             G::kCanvasSize.width(), G::kCanvasSize.height());
         canvas->onPaint = [this](int g, QPainter &p) { GraphCanvas_Paint(g, p); };
+        // The graph paints every pixel of the canvas, the corners with what lies under them.
+        canvas->setAttribute(Qt::WA_OpaquePaintEvent);
         canvas->onMouseMove = [this](int g, QPoint pos) { GraphCanvas_MouseMove(g, pos); };
         canvas->onMouseEnter = [this](int g) { GraphCanvas_MouseEnter(g); };
         canvas->onMouseExit = [this](int g) { GraphCanvas_MouseExit(g); };
@@ -404,9 +409,23 @@ velkora::graph::GraphOptions GraphWindow::options() const
     return o;
 }
 
+// What the content paints under graph `index`: the backdrop picture, white where it ends.
+const QImage &GraphWindow::underlay(int index)
+{
+    QImage &u = m_underlays[static_cast<std::size_t>(index)];
+    const QWidget *canvas = GraphCanvas[static_cast<std::size_t>(index)];
+    if (u.size() != canvas->size()) {
+        u = QImage(canvas->size(), QImage::Format_RGB32);
+        u.fill(Qt::white);
+        QPainter p(&u);
+        p.drawPixmap(-canvas->pos(), velkora::pictures::Graphs2e());
+    }
+    return u;
+}
+
 void GraphWindow::GraphCanvas_Paint(int index, QPainter &p)
 {
-    G::paintGraph(p, index, m_series, options());
+    G::paintGraph(p, index, m_series, options(), underlay(index));
 }
 
 void GraphWindow::GraphCanvas_MouseMove(int index, QPoint pos)

@@ -84,13 +84,25 @@ void PixelPen::run(int x1, int y1, int x2, int y2)
 {
     const int left = std::min(x1, x2);
     const int top = std::min(y1, y2);
-    m_s.fill(QRect(left, top, std::abs(x2 - x1) + m_w, std::abs(y2 - y1) + m_h), m_colour);
+    const int w = std::abs(x2 - x1) + m_w;
+    const int h = std::abs(y2 - y1) + m_h;
+    if (m_inside)
+        m_image->fillInside(left, top, w, h, m_colour);
+    else
+        m_s.fill(QRect(left, top, w, h), m_colour);
 }
 
 void PixelPen::line(int x1, int y1, int x2, int y2)
 {
     const int dx = std::abs(x2 - x1);
     const int dy = std::abs(y2 - y1);
+    // Every run of the line lies within the line's box swept by the pen.
+    const QRect box(std::min(x1, x2), std::min(y1, y2), dx + m_w, dy + m_h);
+    m_inside = m_image && m_w > 0 && m_h > 0 && m_image->bounds().contains(box);
+    struct Reset {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{m_inside};
     const int sx = x2 >= x1 ? 1 : -1;
     const int sy = y2 >= y1 ? 1 : -1;
     if (dx == 0 || dy == 0) {
