@@ -297,7 +297,8 @@ void Window1::nameForAssistiveTechnology(bool writing)
         for (std::size_t place = 0; place < kStavesInReadingOrder.size(); ++place) {
             Canvas *staff = StaffCanvas[static_cast<std::size_t>(kStavesInReadingOrder[place])];
             staff->setRole(Canvas::Role::Button);
-            //: A writing staff, by its place: 1 top left, 2 top right, 3 bottom left, 4 bottom right
+            //: A writing staff, by its place: 1 top left, 2 top right, 3 bottom left, 4 bottom
+            //: right
             staff->setAccessibleName(tr("Staff %1").arg(place + 1));
         }
     } else {
@@ -339,8 +340,8 @@ void Window1::updateTonicTexts()
         if (shows) {
             t->setGeometry(StaffCanvas[at]->geometry());
             const velkora::Question q{keypic[at]};
-            t->setText(velkora::spokenTonicName(
-                velkora::tonicIndexForOffset(q.signature(), PickedMode)));
+            t->setText(
+                velkora::spokenTonicName(velkora::tonicIndexForOffset(q.signature(), PickedMode)));
             t->setAccessibleDescription(StaffCanvas[at]->accessibleName());
         }
         t->setVisible(shows);
@@ -857,7 +858,7 @@ void Window1::setStaffMistaken(int i, bool mistaken)
         return;
     MistakeStaff[at] = mistaken;
     updateTonicTexts();
-    updateSurface(Window1Overlay::answerArea(StaffCanvas[at]->geometry()));
+    updateSurface(Window1Overlay::answerArea(StaffCanvas[at]->geometry(), PickText2(i)));
 }
 
 void Window1::wrongAnswer()
