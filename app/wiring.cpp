@@ -10,8 +10,10 @@
 #include "drawers/settings2.h"
 #include "stats/graphdata.h"
 #include "stats/graphwindow.h"
+#include "trainer/practicemenu.h"
 #include "trainer/window1.h"
 #include "windows/auxwindows.h"
+#include "windows/missedsignatures.h"
 #include "windows/startupscreen.h"
 
 #include <QCheckBox>
@@ -35,6 +37,26 @@ void connectMainWindow(Window1 *w)
     QObject::connect(w, &Window1::startAlertRequested, w, [w] { velkora::showAlertWithin(w); });
     QObject::connect(w, &Window1::mouseTipsChanged, velkora::Menu::get(),
                      &velkora::Menu::updateMenus);
+    QObject::connect(w, &Window1::timedGameSummaryRequested, w,
+                     [w](const velkora::GameSummary &s) { velkora::showSummaryWithin(w, s); });
+    QObject::connect(w, &Window1::missedSignaturesRequested, w, &showMissedSignatures);
+}
+
+MissedSignaturesWindow *createMissedSignaturesWindow(Window1 *main)
+{
+    auto *m = new MissedSignaturesWindow(main->answerLog());
+    // The list reads the main window's log: it must not outlive it.
+    QObject::connect(main, &QObject::destroyed, m, [m] {
+        m->disconnect();
+        m->close();
+    });
+    QObject::connect(main, &Window1::answerRecorded, m, &MissedSignaturesWindow::refresh);
+    QObject::connect(main, &Window1::gameStarted, m, &MissedSignaturesWindow::refresh);
+    QObject::connect(m, &MissedSignaturesWindow::aboutRequested, m, &velkora::showAboutBox);
+    QObject::connect(m, &MissedSignaturesWindow::licenseRequested, m, &velkora::showLicenseWindow);
+    QObject::connect(m, &MissedSignaturesWindow::instructionsRequested, m,
+                     &velkora::showInstructions);
+    return m;
 }
 
 // The drawers of the main window's opening steps: the settings drawer chooses game type 0.
@@ -117,7 +139,7 @@ Window1 *mainWindow(bool withMenuBar)
     // The menu bar goes on before the window is shown: it maps at its final size and is laid
     // out and painted once.
     if (withMenuBar)
-        velkora::Menu::get()->installOn(w);
+        installMainMenus(w);
     if (fresh) {
         connectMainWindow(w);
         w->Open();
@@ -128,6 +150,13 @@ Window1 *mainWindow(bool withMenuBar)
 }
 
 } // namespace
+
+void installMainMenus(Window1 *w)
+{
+    velkora::Menu *menu = velkora::Menu::get();
+    menu->installOn(w);
+    menu->addWindowMenu(w, w->practiceMenu());
+}
 
 Window1 *window1()
 {
@@ -156,6 +185,17 @@ GraphWindow *showStatsWindow()
     g->raise();
     g->activateWindow();
     return g;
+}
+
+MissedSignaturesWindow *showMissedSignatures()
+{
+    Window1 *main = window1();
+    auto *m = Instance<MissedSignaturesWindow>::get(
+        [main] { return createMissedSignaturesWindow(main); });
+    m->show();
+    m->raise();
+    m->activateWindow();
+    return m;
 }
 
 void openStatsWindowFromButton(Qt::KeyboardModifiers held)

@@ -6,6 +6,7 @@
 namespace velkora {
 
 class GraphWindow;
+class MissedSignaturesWindow;
 class StartupScreen;
 class Window1;
 
@@ -17,6 +18,9 @@ class Window1;
 // the first call.
 Window1 *window1();
 
+// The main window's menu bar: the shared Help menu, and its own Practice menu beside it.
+void installMainMenus(Window1 *w);
+
 // The splash, created at the first call; as it closes it brings up the main window with its
 // menu bar.
 StartupScreen *splashScreen();
@@ -24,6 +28,10 @@ StartupScreen *splashScreen();
 // The Stats window of the main window's series, created (and so opened) if there is none,
 // shown and brought to the front.
 GraphWindow *showStatsWindow();
+
+// The Missed Signatures window of the main window's answers, created if there is none, shown
+// and brought to the front.
+MissedSignaturesWindow *showMissedSignatures();
 
 // The Stats button of the statistics drawer: applies the chords in `held` (the keys held at
 // the press, e.g. QGuiApplication::queryKeyboardModifiers()), then shows the window.

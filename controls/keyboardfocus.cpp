@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QVariant>
 #include <QWidget>
 
@@ -76,6 +77,19 @@ bool showsFocusMark(const QWidget *control)
 QColor focusColour(const QWidget *control)
 {
     return control->palette().color(QPalette::Active, QPalette::Highlight);
+}
+
+void drawFocusRing(QPainter &p, const QRectF &outer, qreal radius, const QWidget *control)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(control->palette().color(QPalette::Active, QPalette::HighlightedText), 1));
+    p.drawRoundedRect(outer.adjusted(2.5, 2.5, -2.5, -2.5), std::max<qreal>(0, radius - 2),
+                      std::max<qreal>(0, radius - 2));
+    p.setPen(QPen(focusColour(control), 2));
+    p.drawRoundedRect(outer.adjusted(1, 1, -1, -1), radius, radius);
+    p.restore();
 }
 
 bool isActivationKey(const QKeyEvent *event)

@@ -7,6 +7,8 @@
 #include <QPointer>
 
 class QKeyEvent;
+class QPainter;
+class QRectF;
 class QWidget;
 
 namespace velkora {
@@ -36,6 +38,9 @@ private:
 bool showsFocusMark(const QWidget *control);
 // The platform's focus colour, as the control's palette has it.
 QColor focusColour(const QWidget *control);
+// The focus mark: a ring two pixels wide in the focus colour just inside `outer`, lined inside
+// with a pixel of the palette's highlighted-text colour, so that it shows on blue faces too.
+void drawFocusRing(QPainter &p, const QRectF &outer, qreal radius, const QWidget *control);
 
 // Return or Enter (the keypad's too) with no other modifier: the key that answers or toggles.
 bool isActivationKey(const QKeyEvent *event);

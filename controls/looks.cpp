@@ -22,10 +22,13 @@ bool isWhite(QRgb p)
     return (p & RGB_MASK) == RGB_MASK;
 }
 
-// A white surface of `size` with `source` drawn on it at its natural size.
+// A white surface of `size` with `source` drawn on it at its natural size. The surface has the
+// source's pixel density, so a double-resolution picture keeps every one of its pixels.
 Picture surfaceWith(const Picture &source, QSize size)
 {
-    Picture out = newPicture(size.width(), size.height());
+    const qreal ratio = source && !source->isNull() ? source->devicePixelRatio() : 1.0;
+    Picture out = newPicture(toPixel(size.width() * ratio), toPixel(size.height() * ratio));
+    out->setDevicePixelRatio(ratio);
     if (source && !source->isNull()) {
         QPainter p(out.get());
         p.drawImage(0, 0, *source);

@@ -119,6 +119,24 @@ QMenuBar *Menu::installWhereGlobal(QWidget *window)
     return installOn(window);
 }
 
+void Menu::addWindowMenu(QWidget *window, QMenu *menu)
+{
+#ifdef Q_OS_MACOS
+    // One bar for the whole application: the menu is in it whichever window is in front.
+    Q_UNUSED(window);
+    if (m_applicationBar && !m_applicationBar->actions().contains(menu->menuAction()))
+        m_applicationBar->insertMenu(m_applicationBar->actions().value(0), menu);
+#else
+    QMenu *help = helpMenuOf(window);
+    if (!help)
+        return;
+    auto *bar = qobject_cast<QMenuBar *>(help->parentWidget());
+    if (!bar || bar->actions().contains(menu->menuAction()))
+        return;
+    bar->insertMenu(help->menuAction(), menu);
+#endif
+}
+
 QMenu *Menu::helpMenuOf(const QWidget *window) const
 {
     if (!window)

@@ -39,6 +39,9 @@ public:
     // offer nothing but Quit, so the window gets no bar and only Quit's key. Returns the bar or
     // nullptr.
     QMenuBar *installWhereGlobal(QWidget *window);
+    // Puts a menu of the window's own into its bar, just before Help (the window must have
+    // its bar already). Calling it again changes nothing.
+    void addWindowMenu(QWidget *window, QMenu *menu);
     // The Help menu of the window's bar, if it has one.
     QMenu *helpMenuOf(const QWidget *window) const;
 

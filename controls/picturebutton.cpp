@@ -94,13 +94,8 @@ void PictureButton::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     p.drawImage(0, 0, *m_backdrop);
-    if (showsFocusMark(this)) {
-        // A ring around the picture, in the platform's focus colour.
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(QPen(focusColour(this), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
-    }
+    if (showsFocusMark(this))
+        drawFocusRing(p, QRectF(rect()), 5, this);
 }
 
 void PictureButton::setLabelBold(bool bold)

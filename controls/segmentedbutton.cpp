@@ -277,12 +277,8 @@ void SegmentedButton::drawFocusMark(QPainter &g)
     const int s = m_focusSegment;
     if (s < 0 || s >= segmentCount())
         return;
-    // A ring just inside the segment's face, in the platform's focus colour.
-    g.setRenderHint(QPainter::Antialiasing, true);
-    g.setPen(QPen(focusColour(this), 2));
-    g.setBrush(Qt::NoBrush);
-    const QRectF face(iButtonLeft[s] + 1, 2, iButtonWidth[s] - 2, height() - 4);
-    g.drawRoundedRect(face.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    // A ring just inside the segment's face.
+    drawFocusRing(g, QRectF(iButtonLeft[s], 1, iButtonWidth[s], height() - 2), 3, this);
 }
 
 void SegmentedButton::MouseIn(int x, int y)

@@ -103,8 +103,7 @@ void StaticURL::paintEvent(QPaintEvent *event)
     if (!showsFocusMark(this))
         return;
     QPainter p(this);
-    p.setPen(QPen(focusColour(this), 1));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawFocusRing(p, QRectF(rect()), 2, this);
 }
 
 void StaticURL::focusInEvent(QFocusEvent *event)

@@ -22,24 +22,27 @@ Cache &cache()
     return c;
 }
 
-// On a dense screen the double-resolution drawing is taken where there is one; it keeps the
-// picture's size in logical pixels.
+// On a dense screen the double-resolution drawing is taken; it keeps the picture's size in
+// logical pixels. Pictures with words come in the user's language where there is a copy for it.
 QPixmap load(const QString &name)
 {
+    const bool dense = qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
+    QStringList folders;
+    if (const QString language = uiLanguage(); !language.isEmpty())
+        folders << language + QLatin1Char('/');
+    folders << QString();
     QPixmap pixmap;
-    // Pictures with words come in the user's language where there is a copy for it.
-    if (const QString language = uiLanguage(); !language.isEmpty()) {
-        const QString translated = QStringLiteral(":/pictures/%1/%2.png").arg(language, name);
-        if (QFile::exists(translated) && pixmap.load(translated))
+    for (const QString &folder : folders) {
+        const QString file = QStringLiteral(":/pictures/%1%2").arg(folder, name);
+        if (dense && QFile::exists(file + QStringLiteral("@2x.png")) &&
+            pixmap.load(file + QStringLiteral("@2x.png"))) {
+            pixmap.setDevicePixelRatio(2.0);
+            return pixmap;
+        }
+        if (QFile::exists(file + QStringLiteral(".png")) &&
+            pixmap.load(file + QStringLiteral(".png")))
             return pixmap;
     }
-    const QString doubled = QStringLiteral(":/pictures/%1@2x.png").arg(name);
-    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0 && QFile::exists(doubled) &&
-        pixmap.load(doubled)) {
-        pixmap.setDevicePixelRatio(2.0);
-        return pixmap;
-    }
-    pixmap.load(QStringLiteral(":/pictures/%1.png").arg(name));
     return pixmap;
 }
 } // namespace

@@ -370,19 +370,20 @@ void renderGraph(QImage &canvas, int graph, const Series &series, const GraphOpt
 {
     // The background covers all but the top row, the left column and the cut corners: only
     // those are cleared to see-through.
-    const int w = canvas.width();
-    const int h = canvas.height();
+    const QSize size = canvas.deviceIndependentSize().toSize();
+    const int w = size.width();
+    const int h = size.height();
     ImageSurface s(canvas);
     for (const QRect &r :
          {QRect(0, 0, w, 1), QRect(0, 0, 1, h), QRect(0, 0, 1 + kCornerOval, 1 + kCornerOval),
           QRect(w - kCornerOval, 0, kCornerOval, 1 + kCornerOval),
           QRect(0, h - kCornerOval, 1 + kCornerOval, kCornerOval),
           QRect(w - kCornerOval, h - kCornerOval, kCornerOval, kCornerOval)})
-        s.clear(r);
+        s.clear(s.deviceRect(r));
     if (options.gridSize == kGridOff)
-        drawWhiteOn(s, canvas.size());
+        drawWhiteOn(s, size);
     else
-        drawGridOn(s, options.gridSize, canvas.size());
+        drawGridOn(s, options.gridSize, size);
     const Kind kind = kindOf(graph);
     const Values &values = seriesOf(series, graph);
     const int n = std::min(series.Counter1, static_cast<int>(values.size()));
@@ -422,6 +423,14 @@ const QImage &backgroundLayer(const QImage &underlay, int gridSize)
 void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options,
                 const QImage &underlay)
 {
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    if (ratio != 1.0 || underlay.devicePixelRatio() != 1.0) {
+        // On a dense screen: what lies under, then the see-through graph at the device's
+        // resolution over it.
+        p.drawImage(0, 0, underlay);
+        paintGraph(p, graph, series, options);
+        return;
+    }
     // One thread paints, one canvas at a time: the scratch image is reused from paint to paint.
     static QImage scratch;
     const QImage &layer = backgroundLayer(underlay, options.gridSize);
@@ -445,7 +454,17 @@ void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions
 void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options)
 {
     // One thread paints, one canvas at a time: the scratch image is reused from paint to paint.
-    static QImage scratch(kCanvasSize, QImage::Format_ARGB32_Premultiplied);
+    // It has the device's pixels, so on a dense screen the graph is drawn at its resolution.
+    static QImage scratch;
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels(static_cast<int>(std::ceil(kCanvasSize.width() * ratio)),
+                       static_cast<int>(std::ceil(kCanvasSize.height() * ratio)));
+    if (scratch.size() != pixels || scratch.devicePixelRatio() != ratio) {
+        scratch = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        scratch.setDevicePixelRatio(ratio);
+        // At a fractional ratio the last column or row may lie beyond the drawing.
+        scratch.fill(Qt::transparent);
+    }
     renderGraph(scratch, graph, series, options);
     setPixelExact(p, true);
     p.drawImage(0, 0, scratch);

@@ -39,9 +39,11 @@ void drawGridOn(PixelSurface &s, int gridSize, QSize canvas = kCanvasSize);
 void drawPlusOn(PixelSurface &s, int i, bool color);
 
 // The whole paint of graph 0..3 (background, then the graph of its series) into a 32-bit
-// image of the canvas's size, which starts see-through.
+// image of the canvas's size, which starts see-through. An image with a pixel ratio above 1 gets
+// the same drawing at its finer resolution.
 void renderGraph(QImage &canvas, int graph, const Series &series, const GraphOptions &options);
-// The same through any painter: rendered into an image, then drawn in one go.
+// The same through any painter: rendered into an image of the painter's device pixels, then
+// drawn in one go.
 void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options);
 // The same over `underlay`, what lies under the canvas (of the canvas's size): the cut corners
 // show it, so the canvas paints every pixel itself; the background and its grid are kept from

@@ -59,12 +59,10 @@ protected:
     {
         QPainter p(this);
         const QPixmap &backdrop = velkora::pictures::Graphs2e();
-        // Only what needs it: the graphs paint their own canvases.
-        const QRect picture(QPoint(0, 0), backdrop.size());
-        for (const QRect &r : e->region())
-            if (const QRect part = r & picture; !part.isEmpty())
-                p.drawPixmap(part.topLeft(), backdrop, part);
-        const QRegion uncovered = e->region() - QRegion(picture);
+        p.drawPixmap(0, 0, backdrop);
+        const QRegion uncovered =
+            QRegion(e->rect()) -
+            QRegion(QRect(QPoint(0, 0), backdrop.deviceIndependentSize().toSize()));
         for (const QRect &r : uncovered)
             p.fillRect(r, Qt::white);
     }
@@ -414,8 +412,10 @@ const QImage &GraphWindow::underlay(int index)
 {
     QImage &u = m_underlays[static_cast<std::size_t>(index)];
     const QWidget *canvas = GraphCanvas[static_cast<std::size_t>(index)];
-    if (u.size() != canvas->size()) {
-        u = QImage(canvas->size(), QImage::Format_RGB32);
+    const qreal ratio = canvas->devicePixelRatioF();
+    if (u.deviceIndependentSize().toSize() != canvas->size() || u.devicePixelRatio() != ratio) {
+        u = QImage((QSizeF(canvas->size()) * ratio).toSize(), QImage::Format_RGB32);
+        u.setDevicePixelRatio(ratio);
         u.fill(Qt::white);
         QPainter p(&u);
         p.drawPixmap(-canvas->pos(), velkora::pictures::Graphs2e());

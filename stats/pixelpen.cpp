@@ -43,11 +43,29 @@ void fillPixels(quint32 *row, int count, quint32 pixel)
 
 } // namespace
 
+int PixelSurface::deviceEdge(int v) const
+{
+    if (m_density == 1.0)
+        return v;
+    return static_cast<int>(std::floor(v * m_density));
+}
+
+QRect PixelSurface::deviceRect(const QRect &r) const
+{
+    if (m_density == 1.0)
+        return r;
+    const int left = deviceEdge(r.left());
+    const int top = deviceEdge(r.top());
+    return QRect(left, top, deviceEdge(r.left() + r.width()) - left,
+                 deviceEdge(r.top() + r.height()) - top);
+}
+
 ImageSurface::ImageSurface(QImage &image)
     : m_bits(reinterpret_cast<quint32 *>(image.bits())), m_stride(image.bytesPerLine() / 4),
       m_bounds(image.rect())
 {
     Q_ASSERT(image.depth() == 32);
+    m_density = image.devicePixelRatio();
 }
 
 void ImageSurface::fill(const QRect &r, QRgb colour)
@@ -72,33 +90,53 @@ void ImageSurface::put(const QRect &r, quint32 pixel)
 
 void PixelPen::fillRect(const QRect &r)
 {
-    m_s.fill(r, m_colour);
+    m_s.fill(m_s.deviceRect(r), m_colour);
 }
 
 void PixelPen::dot(int x, int y)
 {
-    m_s.fill(QRect(x, y, m_w, m_h), m_colour);
+    m_s.fill(m_s.deviceRect(QRect(x, y, m_w, m_h)), m_colour);
 }
 
-void PixelPen::run(int x1, int y1, int x2, int y2)
+void PixelPen::run(int x1, int y1, int x2, int y2, int w, int h)
 {
     const int left = std::min(x1, x2);
     const int top = std::min(y1, y2);
-    const int w = std::abs(x2 - x1) + m_w;
-    const int h = std::abs(y2 - y1) + m_h;
+    const int width = std::abs(x2 - x1) + w;
+    const int height = std::abs(y2 - y1) + h;
     if (m_inside)
-        m_image->fillInside(left, top, w, h, m_colour);
+        m_image->fillInside(left, top, width, height, m_colour);
     else
-        m_s.fill(QRect(left, top, w, h), m_colour);
+        m_s.fill(QRect(left, top, width, height), m_colour);
 }
 
 void PixelPen::line(int x1, int y1, int x2, int y2)
 {
+    if (m_s.density() == 1.0) {
+        walk(x1, y1, x2, y2, m_w, m_h);
+        return;
+    }
+    if (x1 == x2 || y1 == y2) {
+        // A level or upright line is one block of the drawing.
+        fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                       QSize(std::abs(x2 - x1) + m_w, std::abs(y2 - y1) + m_h)));
+        return;
+    }
+    // A slanted line is walked between the device pixels of its ends, with the pen's device
+    // size, so that it steps by device pixels.
+    const QRect pen = m_s.deviceRect(QRect(x1, y1, m_w, m_h));
+    walk(pen.left(), pen.top(), m_s.deviceEdge(x2), m_s.deviceEdge(y2),
+         std::max(1, static_cast<int>(std::lround(m_w * m_s.density()))),
+         std::max(1, static_cast<int>(std::lround(m_h * m_s.density()))));
+}
+
+void PixelPen::walk(int x1, int y1, int x2, int y2, int w, int h)
+{
     const int dx = std::abs(x2 - x1);
     const int dy = std::abs(y2 - y1);
-    // Every run of the line lies within the line's box swept by the pen.
-    const QRect box(std::min(x1, x2), std::min(y1, y2), dx + m_w, dy + m_h);
-    m_inside = m_image && m_w > 0 && m_h > 0 && m_image->bounds().contains(box);
+    // Every run of the walk lies within its box swept by the pen: clipped once, here.
+    m_inside = m_image && w > 0 && h > 0 &&
+               m_image->bounds().contains(QRect(std::min(x1, x2), std::min(y1, y2), dx + w, dy + h));
     struct Reset {
         bool &flag;
         ~Reset() { flag = false; }
@@ -106,7 +144,7 @@ void PixelPen::line(int x1, int y1, int x2, int y2)
     const int sx = x2 >= x1 ? 1 : -1;
     const int sy = y2 >= y1 ? 1 : -1;
     if (dx == 0 || dy == 0) {
-        run(x1, y1, x2, y2); // a level or upright line is one run
+        run(x1, y1, x2, y2, w, h); // a level or upright line is one run
         return;
     }
     int x = x1;
@@ -118,28 +156,28 @@ void PixelPen::line(int x1, int y1, int x2, int y2)
         for (int i = 0; i < dx; ++i) {
             err -= dy;
             if (err < 0) {
-                run(runStart, y, x, y);
+                run(runStart, y, x, y, w, h);
                 y += sy;
                 err += dx;
                 runStart = x + sx;
             }
             x += sx;
         }
-        run(runStart, y, x, y);
+        run(runStart, y, x, y, w, h);
     } else {
         int err = dy / 2;
         int runStart = y;
         for (int i = 0; i < dy; ++i) {
             err -= dx;
             if (err < 0) {
-                run(x, runStart, x, y);
+                run(x, runStart, x, y, w, h);
                 x += sx;
                 err += dy;
                 runStart = y + sy;
             }
             y += sy;
         }
-        run(x, runStart, x, y);
+        run(x, runStart, x, y, w, h);
     }
 }
 
@@ -186,13 +224,23 @@ struct OvalShape {
     RectSet frame;
 };
 
-OvalShape ovalShape(int w, int h)
+// The oval's pixels, and its rim: the pixels less than `rim` steps (across or up and down) from
+// the outside.
+OvalShape ovalShape(int w, int h, int rim)
 {
     QVarLengthArray<OvalSpan, 16> spans;
     for (int row = 0; row < h; ++row)
         spans.append(ovalSpan(w, h, row));
     auto inside = [&](int c, int row) {
         return row >= 0 && row < h && c >= spans[row].left && c <= spans[row].right;
+    };
+    auto onRim = [&](int c, int row, const OvalSpan &s) {
+        if (c - s.left < rim || s.right - c < rim)
+            return true;
+        for (int k = 1; k <= rim; ++k)
+            if (!inside(c, row - k) || !inside(c, row + k))
+                return true;
+        return false;
     };
     OvalShape shape;
     for (int row = 0; row < h; ++row) {
@@ -202,11 +250,10 @@ OvalShape ovalShape(int w, int h)
         shape.fill.addRun(row, s.left, s.right);
         int runStart = -1;
         for (int c = s.left; c <= s.right + 1; ++c) {
-            const bool rim = c <= s.right && (c == s.left || c == s.right || !inside(c, row - 1) ||
-                                              !inside(c, row + 1));
-            if (rim && runStart < 0)
+            const bool rimPixel = c <= s.right && onRim(c, row, s);
+            if (rimPixel && runStart < 0)
                 runStart = c;
-            if (!rim && runStart >= 0) {
+            if (!rimPixel && runStart >= 0) {
                 shape.frame.addRun(row, runStart, c - 1);
                 runStart = -1;
             }
@@ -216,39 +263,50 @@ OvalShape ovalShape(int w, int h)
 }
 
 // The dots of the graphs are all one size: keep the last shape made.
-const OvalShape &cachedOval(int w, int h)
+const OvalShape &cachedOval(int w, int h, int rim)
 {
     static int cachedW = -1;
     static int cachedH = -1;
+    static int cachedRim = -1;
     static OvalShape shape;
-    if (w != cachedW || h != cachedH) {
-        shape = ovalShape(w, h);
+    if (w != cachedW || h != cachedH || rim != cachedRim) {
+        shape = ovalShape(w, h, rim);
         cachedW = w;
         cachedH = h;
+        cachedRim = rim;
     }
     return shape;
+}
+
+// One pixel of the drawing in device pixels, for lengths.
+int deviceLength(const PixelSurface &s, int v)
+{
+    return s.density() == 1.0 ? v : static_cast<int>(std::lround(v * s.density()));
 }
 
 } // namespace
 
 void PixelPen::fillOval(const QRect &r)
 {
-    for (const QRect &part : cachedOval(r.width(), r.height()).fill.rects())
-        m_s.fill(part.translated(r.topLeft()), m_colour);
+    const QRect d = m_s.deviceRect(r);
+    for (const QRect &part : cachedOval(d.width(), d.height(), deviceLength(m_s, 1)).fill.rects())
+        m_s.fill(part.translated(d.topLeft()), m_colour);
 }
 
 void PixelPen::frameOval(const QRect &r)
 {
-    for (const QRect &part : cachedOval(r.width(), r.height()).frame.rects())
-        m_s.fill(part.translated(r.topLeft()), m_colour);
+    const QRect d = m_s.deviceRect(r);
+    for (const QRect &part : cachedOval(d.width(), d.height(), deviceLength(m_s, 1)).frame.rects())
+        m_s.fill(part.translated(d.topLeft()), m_colour);
 }
 
-void PixelPen::fillRoundRect(const QRect &r, int cornerW, int cornerH)
+void PixelPen::fillRoundRect(const QRect &logical, int cornerW, int cornerH)
 {
+    const QRect r = m_s.deviceRect(logical);
     const int w = r.width();
     const int h = r.height();
-    cornerW = std::min(cornerW, w);
-    cornerH = std::min(cornerH, h);
+    cornerW = std::min(deviceLength(m_s, cornerW), w);
+    cornerH = std::min(deviceLength(m_s, cornerH), h);
     const int topRows = cornerH / 2;
     const int bottomRows = cornerH - topRows;
     auto cutRow = [&](int row, int ovalRow) {

@@ -9,11 +9,21 @@ class QPainter;
 
 namespace velkora::graph {
 
-// Where pixel-exact blocks of one opaque colour go.
+// Where pixel-exact blocks of one opaque colour go. A surface has a density: the device pixels
+// it has per pixel of the drawing (1, or the screen's ratio on a dense screen). fill() takes
+// device pixels; deviceRect() says which ones a block of the drawing covers.
 class PixelSurface {
 public:
     virtual ~PixelSurface() = default;
     virtual void fill(const QRect &r, QRgb colour) = 0;
+    double density() const { return m_density; }
+    // The device pixels of a block: its edges scaled and cut down to whole pixels, so blocks
+    // that meet in the drawing meet on the device.
+    QRect deviceRect(const QRect &r) const;
+    int deviceEdge(int v) const;
+
+protected:
+    double m_density = 1.0;
 };
 
 // Any paint device, through its painter.
@@ -30,7 +40,8 @@ private:
 // blocks of a graph.
 class ImageSurface final : public PixelSurface {
 public:
-    explicit ImageSurface(QImage &image); // Format_RGB32, ARGB32 or ARGB32_Premultiplied
+    // Format_RGB32, ARGB32 or ARGB32_Premultiplied; the density is the image's pixel ratio.
+    explicit ImageSurface(QImage &image);
     void fill(const QRect &r, QRgb colour) override;
     const QRect &bounds() const { return m_bounds; }
     // A block known to lie within the image: no clipping.
@@ -43,7 +54,7 @@ public:
                 row[i] = pixel;
     }
     // See-through, for what no shape covers.
-    void clear(const QRect &r);
+    void clear(const QRect &r); // device pixels
 
 private:
     void put(const QRect &r, quint32 pixel);
@@ -56,7 +67,8 @@ private:
 // Pixel-exact drawing with a rectangular pen that extends right and down from every point it
 // passes: a w x h pen at (x, y) paints the w x h block whose top-left is (x, y). Lines walk the
 // grid Bresenham-style and sweep the pen along; runs of the walk are painted as one block each,
-// which is the same set of pixels and far fewer fills.
+// which is the same set of pixels and far fewer fills. On a denser surface the coordinates stay
+// those of the drawing, while slanted lines and ovals are walked on the device's finer grid.
 class PixelPen {
 public:
     explicit PixelPen(PixelSurface &surface)
@@ -85,7 +97,10 @@ public:
     void fillRoundRect(const QRect &r, int cornerW, int cornerH);
 
 private:
-    void run(int x1, int y1, int x2, int y2); // a horizontal or vertical stretch of the walk
+    // A stretch of the walk from (x1, y1) to (x2, y2), level or upright, with a w x h pen.
+    void run(int x1, int y1, int x2, int y2, int w, int h);
+    // Bresenham from (x1, y1) to (x2, y2) on the grid the coordinates are given in.
+    void walk(int x1, int y1, int x2, int y2, int w, int h);
 
     PixelSurface &m_s;
     // The surface when it is an image, for the lines that lie wholly inside it: each is

@@ -15,12 +15,18 @@
 #include "trainer/catalogue.h"
 #include "trainer/gametypes.h"
 #include "trainer/keyboard.h"
+#include "trainer/keyboardlabels.h"
 #include "trainer/keyhitarea.h"
+#include "trainer/keynames.h"
+#include "trainer/nametag.h"
+#include "trainer/practicemenu.h"
 #include "trainer/roundrectangle.h"
 #include "trainer/selection.h"
+#include "trainer/signatureset.h"
 #include "trainer/window1layout.h"
 #include "trainer/window1overlay.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -76,9 +82,23 @@ Window1::Window1(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(m_frame);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     createControls();
+    createPracticeAids();
 }
 
-Window1::~Window1() = default;
+Window1::~Window1()
+{
+    // The controls outlive this part of the window: the focus leaving them as they go must not
+    // call back into it.
+    for (Canvas *c : StaffCanvas)
+        c->onFocusChanged = nullptr;
+    for (KeyHitArea *k : key)
+        if (k) {
+            k->onFocusChanged = nullptr;
+            k->onPressCancelled = nullptr;
+        }
+    for (Canvas *c : StaffCanvas)
+        c->onPressCancelled = nullptr;
+}
 
 void Window1::createControls()
 {
@@ -146,6 +166,9 @@ void Window1::createControls()
     RoundRectangle5->hide();
 
     makeCanvas(1, L::kKeyboardCanvas, P::kKeyboard3f);
+    // Over the keyboard picture, under the hit areas (stacked just under the marker below).
+    m_keyboardLabels = new KeyboardLabels(L::kKeyboardCanvas, c);
+    m_keyboardLabels->hide();
 
     RoundRectangle2 = new RoundRectangle(L::kMarker, L::kMarkerCorner, L::kMarkerCorner, c);
     RoundRectangle2->setObjectName(QStringLiteral("RoundRectangle2"));
@@ -233,12 +256,27 @@ void Window1::createControls()
     for (int i = 1; i < 4; ++i)
         makeBuzzer(i);
 
+    PressedKeyName = new NameTag(L::kXx, c);
+    PressedKeyName->setObjectName(QStringLiteral("PressedKeyName"));
+    PressedKeyName->setGeometry(L::kPressedKeyName);
+    PressedKeyName->setFont(systemFont(L::kPressedKeyNamePixels, true));
+    PressedKeyName->hide();
+
     for (int i = 0; i < 4; ++i) {
         auto *t = new SpokenText(c);
         t->setObjectName(indexedName("tonicText", i));
         t->hide();
         tonicText[static_cast<std::size_t>(i)] = t;
     }
+
+    // The typed note sits at the right end of the question's frame.
+    typedNote = velkora::label("typedNote", L::kTypedNote, systemFont(L::kTypedNotePixels, true),
+                               QString(), c);
+    typedNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    velkora::setTextColour(typedNote, L::kMarker);
+    //: Screen readers' name for the note name being typed as an answer
+    typedNote->setAccessibleDescription(tr("Typed answer"));
+    typedNote->hide();
 
     m_overlay = new Window1Overlay(this, c);
     m_overlay->setGeometry(0, 0, L::kWritingWidth, L::kHeight);
@@ -293,15 +331,13 @@ void Window1::createKeyboardPlay()
 
 void Window1::nameForAssistiveTechnology(bool writing)
 {
-    if (writing) {
-        for (std::size_t place = 0; place < kStavesInReadingOrder.size(); ++place) {
-            Canvas *staff = StaffCanvas[static_cast<std::size_t>(kStavesInReadingOrder[place])];
-            staff->setRole(Canvas::Role::Button);
-            //: A writing staff, by its place: 1 top left, 2 top right, 3 bottom left, 4 bottom
-            //: right
-            staff->setAccessibleName(tr("Staff %1").arg(place + 1));
-        }
-    } else {
+    for (std::size_t place = 0; place < kStavesInReadingOrder.size(); ++place) {
+        Canvas *staff = StaffCanvas[static_cast<std::size_t>(kStavesInReadingOrder[place])];
+        staff->setRole(Canvas::Role::Button);
+        //: A writing staff, by its place: 1 top left, 2 top right, 3 bottom left, 4 bottom right
+        staff->setAccessibleName(tr("Staff %1").arg(place + 1));
+    }
+    if (!writing) {
         StaffCanvas[0]->setRole(Canvas::Role::Picture);
         //: The staff that shows the question in identification games
         StaffCanvas[0]->setAccessibleName(tr("Key signature"));
@@ -350,8 +386,80 @@ void Window1::updateTonicTexts()
 
 void Window1::questionChanged()
 {
+    setTyped(QString());
     StaticText3->setAccessibleDescription(QString());
     velkora::announce(StaticText3, QAccessible::NameChanged);
+}
+
+void Window1::createPracticeAids()
+{
+    m_practiceMenu = new PracticeMenu(this);
+    PracticeMenu *m = m_practiceMenu;
+    connect(m->LabelKeys, &QAction::toggled, this, &Window1::setKeysLabelled);
+    connect(m->NamePressedKey, &QAction::toggled, this, &Window1::setPressedKeyNamed);
+    connect(m->ShowAnswer, &QAction::toggled, this, &Window1::setAnswerShownAfterMisses);
+    for (QAction *a : m->SignatureSet)
+        connect(a, &QAction::toggled, this, [this, a](bool on) {
+            if (on)
+                setSignatureSet(static_cast<velkora::SignatureSet>(a->data().toInt()));
+        });
+    connect(m->Summary, &QAction::toggled, this, &Window1::setSummaryAfterTimedGame);
+    connect(m->MissedSignatures, &QAction::triggered, this, &Window1::missedSignaturesRequested);
+}
+
+void Window1::setKeysLabelled(bool on)
+{
+    m_aids.labelKeys = on;
+    m_practiceMenu->LabelKeys->setChecked(on);
+    m_keyboardLabels->setVisible(on && !velkora::isWritingGame(Module1::gGameNum));
+}
+
+void Window1::setPressedKeyNamed(bool on)
+{
+    m_aids.namePressedKey = on;
+    m_practiceMenu->NamePressedKey->setChecked(on);
+    if (!on)
+        hidePressedKeyName();
+}
+
+void Window1::setAnswerShownAfterMisses(bool on)
+{
+    m_aids.showAnswerAfterMisses = on;
+    m_practiceMenu->ShowAnswer->setChecked(on);
+    updateAnswerMark();
+}
+
+void Window1::setSignatureSet(velkora::SignatureSet set)
+{
+    // The question on screen stays; the next draw takes its signature from the set.
+    m_aids.signatures = set;
+    m_practiceMenu->SignatureSet[static_cast<std::size_t>(set)]->setChecked(true);
+}
+
+void Window1::setSummaryAfterTimedGame(bool on)
+{
+    m_aids.summaryAfterTimedGame = on;
+    m_practiceMenu->Summary->setChecked(on);
+}
+
+bool Window1::answerMarked() const
+{
+    return playing && m_questionShown && velkora::answerMarked(m_aids, m_missesOnQuestion);
+}
+
+void Window1::updateAnswerMark()
+{
+    // The mark lies on the keyboard, or on the staff the label names.
+    updateSurface(velkora::isWritingGame(Module1::gGameNum)
+                      ? Window1Overlay::highlightArea(
+                            StaffCanvas[static_cast<std::size_t>(SavedFour)]->geometry())
+                      : L::kKeyboardCanvas);
+}
+
+void Window1::hidePressedKeyName()
+{
+    PressedKeyName->hide();
+    PressedKeyName->clear();
 }
 
 void Window1::createDrawerButtons()
@@ -450,6 +558,7 @@ void Window1::applyLayout(const L::TaskLayout &layout)
     for (KeyHitArea *k : key)
         if (k)
             k->setVisible(layout.keys);
+    m_keyboardLabels->setVisible(layout.keys && m_aids.labelKeys);
     // The marker belongs to a held key; with the keys gone it must not stay on a staff.
     if (!layout.keys)
         RoundRectangle2->hide();
@@ -478,6 +587,7 @@ void Window1::setMouseTips(bool on)
         return;
     Module1::gBoxMouseVal = on;
     ButtonPlay->setToolTip(on ? tr(kButtonPlayHelpTag) : QString());
+    m_practiceMenu->showTips(on);
     Q_EMIT mouseTipsChanged(on);
 }
 
@@ -514,6 +624,9 @@ void Window1::ButtonPlay_Action()
 {
     StaticText3->clear();
     series.Counter1 = 0;
+    m_answerLog.clear();
+    m_missesOnQuestion = 0;
+    hidePressedKeyName();
     Module1::StaticScoreVal = QStringLiteral("---");
     Module1::StaticTestTimeVar.clear();
     Module1::StaticAvScoreVar.clear();
@@ -544,12 +657,17 @@ void Window1::ButtonPlay_Action()
 
 void Window1::ButtonStop_Action()
 {
+    setTyped(QString());
     ButtonPlay->setEnabled(true);
     ButtonPlay->setDefault(true);
     ButtonStop->setDefault(false);
     ButtonStop->setEnabled(false);
+    if (answerMarked())
+        updateAnswerMark();
     playing = false;
     m_questionShown = false;
+    m_missesOnQuestion = 0;
+    hidePressedKeyName();
     for (int i = 0; i < 4; ++i)
         setStaffMistaken(i, false);
     StaticText3->clear();
@@ -581,6 +699,9 @@ void Window1::nextQuestion()
         endGameWithNothingToDraw();
         return;
     }
+    if (answerMarked())
+        updateAnswerMark();
+    m_missesOnQuestion = 0;
     m_drawing = true;
     m_drawnStaves.fill(false);
     const QString label = velkora::isWritingGame(Module1::gGameNum) ? drawWritingQuestion()
@@ -651,6 +772,9 @@ void Window1::MinTimer_Action()
     if (ProgressBar1->value() == 0) {
         ButtonStop_Action();
         MinTimer->stop();
+        if (m_aids.summaryAfterTimedGame)
+            Q_EMIT timedGameSummaryRequested(
+                m_answerLog.summary(Module1::gGameNum, L::kTimedGameSeconds));
         return;
     }
     ProgressBar1->setValue(ProgressBar1->value() - 1);
@@ -667,7 +791,7 @@ void Window1::TimerMinutes_Action()
 bool Window1::PickRnd(int i)
 {
     TestStart = velkora::TotalSeconds();
-    const auto n = velkora::drawQuestion(Module1::gbClefbutton);
+    const auto n = velkora::drawQuestion(Module1::gbClefbutton, m_aids.signatures);
     if (!n)
         return false;
     keypic[static_cast<std::size_t>(i)] = *n;
@@ -686,6 +810,7 @@ QString Window1::PickText(int i)
     const auto mode = velkora::drawMode(Module1::gbScaleButton);
     if (!mode)
         return {};
+    m_askedMode = *mode;
     ScaleOffset = velkora::modeOffset(*mode);
     const bool writing = velkora::isWritingGame(Module1::gGameNum);
     if (writing)
@@ -755,6 +880,13 @@ void Window1::checkselection(int k)
         tempscore = 0;
         GetScore();
         buzzeroff(0);
+        ++m_missesOnQuestion;
+        if (answerMarked())
+            updateAnswerMark();
+        if (m_aids.namePressedKey && info) {
+            PressedKeyName->setText(velkora::spokenTonicName(info->tonic));
+            PressedKeyName->show();
+        }
         wrongAnswer();
     }
 }
@@ -838,6 +970,9 @@ void Window1::StaffCanvas_MouseUp(int i, QPoint pos)
         tempscore = 0;
         GetScore();
         buzzeroff(SavedIndex);
+        ++m_missesOnQuestion;
+        if (answerMarked())
+            updateAnswerMark();
         setStaffMistaken(i, true);
         wrongAnswer();
     }
@@ -887,6 +1022,8 @@ void Window1::buzzer_Action(int i)
         xxText[at]->hide();
         buzzer[at]->stop();
         buzzercount[at] = 0;
+        if (i == 0)
+            hidePressedKeyName();
         redrawWindow();
         // Only a question still waiting for its answer comes back: after Reset or a change of
         // game type the staves stay blank.
@@ -912,6 +1049,9 @@ void Window1::GetScore()
     const qint64 seconds = std::max<qint64>(0, now - TestStart);
     // Percentages round exact halves away from zero (62.5 -> 63).
     const velkora::Series::Entry e = series.record(tempscore, seconds, StaticText3->text());
+    const int asked = velkora::isWritingGame(Module1::gGameNum) ? SavedFour : 0;
+    m_answerLog.add({velkora::Question{keypic[static_cast<std::size_t>(asked)]}, m_askedMode,
+                     tempscore == 100, seconds});
     Module1::StaticScoreVal = velkora::percentText(e.score);
     Module1::StaticAvScoreVar = velkora::percentText(e.averageScore);
     if (e.seconds)
@@ -975,8 +1115,61 @@ void Window1::drawHighlight(int i)
 
 void Window1::keyPressEvent(QKeyEvent *e)
 {
+    if (typeNote(e))
+        return;
     spaceBar(e);
     e->ignore();
+}
+
+int Window1::keyForName(const QString &name)
+{
+    for (const velkora::KeyboardKey &k : velkora::kKeyboard)
+        if (velkora::PickLetter(k.tonic) == name)
+            return k.index == 31 ? 0 : k.index;
+    return -1;
+}
+
+void Window1::setTyped(const QString &typed)
+{
+    if (typed == m_typed)
+        return;
+    const bool wasTyping = !m_typed.isEmpty();
+    m_typed = typed;
+    typedNote->setText(typed);
+    typedNote->setVisible(!typed.isEmpty());
+    // While a name is typed, Return answers with it wherever the focus is.
+    if (wasTyping != !typed.isEmpty()) {
+        if (typed.isEmpty())
+            qApp->removeEventFilter(this);
+        else
+            qApp->installEventFilter(this);
+    }
+}
+
+bool Window1::typeNote(QKeyEvent *e)
+{
+    const bool asking = playing && m_questionShown && !velkora::isWritingGame(Module1::gGameNum);
+    if (!asking) {
+        setTyped(QString());
+        return false;
+    }
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString t = e->text();
+    if (t.size() != 1)
+        return false;
+    const QChar c = t.front();
+    // A letter A to G starts a name; then # or a small b makes it sharp or flat.
+    if (m_typed.size() == 1 && (c == u'#' || c == u'b')) {
+        setTyped(m_typed + (c == u'#' ? u'#' : u'b'));
+        return true;
+    }
+    const QChar letter = c.toUpper();
+    if (letter >= u'A' && letter <= u'G') {
+        setTyped(QString(letter));
+        return true;
+    }
+    return false;
 }
 
 void Window1::spaceBar(QKeyEvent *e)
@@ -992,6 +1185,38 @@ void Window1::spaceBar(QKeyEvent *e)
 
 bool Window1::eventFilter(QObject *watched, QEvent *e)
 {
+    // A typed name waits for Return (or Enter), which answers with its key as a click on it
+    // would: the marker while it is held, the judgement at its release. Backspace and Escape
+    // take the name back. Only keys meant for this window count.
+    if (watched != qApp && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        (!m_typed.isEmpty() || m_typedKeyHeld >= 0)) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        const auto *target = qobject_cast<QWidget *>(watched);
+        const bool ours = target && target->window() == this;
+        if (ours && velkora::isActivationKey(k)) {
+            if (k->isAutoRepeat())
+                return true;
+            if (e->type() == QEvent::KeyPress && m_typedKeyHeld < 0 && !m_typed.isEmpty()) {
+                m_typedKeyHeld = keyForName(m_typed);
+                setTyped(QString());
+                // The filter stays until the release.
+                qApp->installEventFilter(this);
+                if (m_typedKeyHeld >= 0)
+                    key_MouseDown(m_typedKeyHeld, QPoint());
+            } else if (e->type() == QEvent::KeyRelease && m_typedKeyHeld >= 0) {
+                const int held = m_typedKeyHeld;
+                m_typedKeyHeld = -1;
+                qApp->removeEventFilter(this);
+                key_MouseUp(held, QPoint());
+            }
+            return true;
+        }
+        if (ours && e->type() == QEvent::KeyPress && !m_typed.isEmpty() &&
+            (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Escape)) {
+            setTyped(k->key() == Qt::Key_Backspace ? m_typed.left(m_typed.size() - 1) : QString());
+            return true;
+        }
+    }
     // The space bar keeps its meaning on the focused Start and Reset buttons: it starts or
     // resets at its press, as everywhere else, instead of clicking the button at its release.
     if ((watched == ButtonPlay || watched == ButtonStop) &&

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "controls/menuclient.h"
+#include "trainer/answerlog.h"
 #include "trainer/canvas.h"
 #include "trainer/keyhitarea.h"
+#include "trainer/practiceaids.h"
 #include "trainer/roundrectangle.h"
 #include "trainer/series.h"
 
@@ -22,6 +24,8 @@ class QTimer;
 
 namespace velkora {
 
+class KeyboardLabels;
+class PracticeMenu;
 class Window1Overlay;
 class Settings;
 class Settings2;
@@ -177,6 +181,31 @@ public:
     static constexpr std::array<int, 4> kStavesInReadingOrder{0, 2, 1, 3};
     // The labels that name, for assistive technology, the tonic over a wrongly chosen staff.
     std::array<QLabel *, 4> tonicText{};
+    // A note name typed in an identification game ("F#"), shown in the question's frame until
+    // Return answers with it; empty when none is being typed.
+    QLabel *typedNote = nullptr;
+    QString typedName() const { return m_typed; }
+    // The key a typed name answers with (the first of the two Cs), or -1 for none.
+    static int keyForName(const QString &name);
+
+    // The practice aids, off at start. The Practice menu's items call these; each keeps its
+    // item's check mark.
+    PracticeMenu *practiceMenu() const { return m_practiceMenu; }
+    const velkora::PracticeAids &practiceAids() const { return m_aids; }
+    void setKeysLabelled(bool on);
+    void setPressedKeyNamed(bool on);
+    void setAnswerShownAfterMisses(bool on);
+    void setSignatureSet(velkora::SignatureSet set);
+    void setSummaryAfterTimedGame(bool on);
+    // The answers of the current series by question, for the practice windows.
+    const velkora::AnswerLog &answerLog() const { return m_answerLog; }
+    // Wrong answers to the question now asked.
+    int missesOnQuestion() const { return m_missesOnQuestion; }
+    // The right key or staff is marked (the third miss with its aid on).
+    bool answerMarked() const;
+    // The name of the wrongly pressed key, shown with the "XX" while its aid is on.
+    QLabel *PressedKeyName = nullptr;
+    KeyboardLabels *keyboardLabels() const { return m_keyboardLabels; }
 
 Q_SIGNALS:
     // GetScore recorded an answer; number counts the answers of the series from 1.
@@ -196,6 +225,10 @@ Q_SIGNALS:
     void licenseRequested();
     void instructionsRequested();
     void startAlertRequested();
+    // The Practice menu's requests: a 30-second game ran out with its summary aid on, and the
+    // Missed Signatures command.
+    void timedGameSummaryRequested(const velkora::GameSummary &summary);
+    void missedSignaturesRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -226,7 +259,12 @@ private:
     void questionChanged();
     void wrongAnswer();
     void spaceBar(QKeyEvent *e);
+    bool typeNote(QKeyEvent *e);
+    void setTyped(const QString &typed);
     void updateTonicTexts();
+    void createPracticeAids();
+    void hidePressedKeyName();
+    void updateAnswerMark();
 
     QWidget *m_frame = nullptr;
     QWidget *m_content = nullptr;
@@ -245,6 +283,15 @@ private:
     bool m_opened = false;
     velkora::FocusGroup *m_keyFocus = nullptr;
     velkora::FocusGroup *m_staffFocus = nullptr;
+    QString m_typed;
+    int m_typedKeyHeld = -1; // the key a typed name pressed with Return, until Return comes up
+
+    velkora::PracticeAids m_aids;
+    PracticeMenu *m_practiceMenu = nullptr;
+    KeyboardLabels *m_keyboardLabels = nullptr;
+    velkora::AnswerLog m_answerLog;
+    int m_askedMode = 0;
+    int m_missesOnQuestion = 0;
 
     friend class Window1Overlay;
 };

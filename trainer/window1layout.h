@@ -25,6 +25,9 @@ inline constexpr QRect kStaffCanvas1{36, 165, 124, 81};
 inline constexpr QRect kRoundRectangle2{24, 415, 7, 24};
 inline constexpr QRect kXxText0{23, 87, 149, 66};
 inline constexpr QRect kStaticText3{17, 43, 162, 26};
+// A note name being typed, at the right end of the question's frame.
+inline constexpr QRect kTypedNote{139, 43, 36, 26};
+inline constexpr int kTypedNotePixels = 14;
 inline constexpr QRect kCSquareMultiButton0{36, 272, 60, 20};
 inline constexpr QRect kCSquareMultiButton1{102, 272, 60, 20};
 inline constexpr QRect kProgressBar1{36, 74, 124, 5};
@@ -40,6 +43,9 @@ inline constexpr QRect kGroupBox3{182, 162, 162, 86};
 inline constexpr QRect kXxText2{188, 87, 149, 66};
 inline constexpr QRect kXxText3{188, 175, 149, 66};
 inline constexpr QRect kXxText1{23, 175, 149, 66};
+// The pressed key's name, under the "XX" over staff 0 (a practice aid).
+inline constexpr QRect kPressedKeyName{19, 139, 158, 17};
+inline constexpr int kPressedKeyNamePixels = 12;
 inline constexpr int kLabelWidthIdentification = 162; // ImageWell2 and StaticText3
 inline constexpr int kLabelWidthWriting = 328;
 
@@ -74,6 +80,7 @@ inline constexpr int kFlashIdentification = 1000;
 inline constexpr int kFlashWriting = 3000;
 inline constexpr int kCountdownPeriod = 100;
 inline constexpr int kBuzzerLastTick = 5; // the tick that ends the "XX" flashing, at 900 ms
+inline constexpr int kTimedGameSeconds = kProgressMaximum * kCountdownPeriod / 1000;
 
 inline constexpr TaskLayout kIdentificationLayout{
     .width = kIdentificationWidth,

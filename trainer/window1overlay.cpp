@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "trainer/window1overlay.h"
 
+#include "app/module1.h"
 #include "controls/keyboardfocus.h"
 #include "platform/pixel.h"
 #include "trainer/bigmark.h"
 #include "trainer/canvas.h"
+#include "trainer/catalogue.h"
+#include "trainer/gametypes.h"
 #include "trainer/keyboard.h"
+#include "trainer/selection.h"
 #include "trainer/window1.h"
 
 #include <QFontMetrics>
@@ -21,6 +25,11 @@ constexpr QColor kAnswerText{91, 140, 216, velkora::toComponent(255 * 0.5)};
 constexpr QColor kAnswerFill{133, 133, 133, velkora::toComponent(255 * 0.2)};
 constexpr QColor kAnswerBorder{0, 0, 0, velkora::toComponent(255 * 0.1)};
 constexpr QColor kHighlightFill{104, 169, 234, velkora::toComponent(255 * 0.3)};
+// The right answer, marked after three misses.
+constexpr QColor kMarkFill{46, 170, 70, velkora::toComponent(255 * 0.35)};
+constexpr QColor kMarkBorder{22, 130, 44};
+constexpr int kMarkBorderWidth = 2;
+constexpr double kKeyMarkRadius = 3;
 constexpr int kAnswerFontSize = 70;
 constexpr int kAnswerBaselineBelowCentre = 30;
 constexpr int kAnswerBorderWidth = 3;
@@ -73,24 +82,16 @@ void drawAnswer(QPainter &p, const QRect &staff, const QString &tonic)
     p.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), kCornerRadiusX, kCornerRadiusY);
 }
 
-constexpr int kFocusRingWidth = 2;
-
 // The keyboard's focus on a key: a ring around the part of the key the marker takes.
-void drawKeyFocus(QPainter &p, const QRect &marker, QColor colour)
+void drawKeyFocus(QPainter &p, const QRect &marker, const QWidget *w)
 {
-    p.setPen(QPen(colour, kFocusRingWidth));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(marker).adjusted(-1, -1, 1, 1), 4, 4);
+    velkora::drawFocusRing(p, QRectF(marker).adjusted(-2, -2, 2, 2), 4, w);
 }
 
 // The keyboard's focus on a writing staff: a ring of the highlight's shape.
-void drawStaffFocus(QPainter &p, const QRect &staff, QColor colour)
+void drawStaffFocus(QPainter &p, const QRect &staff, const QWidget *w)
 {
-    p.setPen(QPen(colour, kFocusRingWidth));
-    p.setBrush(Qt::NoBrush);
-    const double inset = kFocusRingWidth / 2.0;
-    p.drawRoundedRect(QRectF(staffShape(staff)).adjusted(inset, inset, -inset, -inset),
-                      kCornerRadiusX, kCornerRadiusY);
+    velkora::drawFocusRing(p, QRectF(staffShape(staff)), kCornerRadiusX, w);
 }
 
 void drawHighlight(QPainter &p, const QRect &staff)
@@ -98,6 +99,29 @@ void drawHighlight(QPainter &p, const QRect &staff)
     p.setPen(Qt::NoPen);
     p.setBrush(kHighlightFill);
     p.drawRoundedRect(QRectF(staffShape(staff)), kCornerRadiusX, kCornerRadiusY);
+}
+
+void drawMark(QPainter &p, const QRectF &shape, double rx, double ry)
+{
+    const double inset = kMarkBorderWidth / 2.0;
+    p.setPen(QPen(kMarkBorder, kMarkBorderWidth));
+    p.setBrush(kMarkFill);
+    p.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), rx, ry);
+}
+
+// Every key that names the tonic asked (C has two), or the staff the label names.
+void drawAnswerMark(QPainter &p, const Window1 &w)
+{
+    if (velkora::isWritingGame(Module1::gGameNum)) {
+        const Canvas *staff = w.StaffCanvas[static_cast<std::size_t>(w.SavedFour)];
+        if (staff->isVisible())
+            drawMark(p, QRectF(staffShape(staff->geometry())), kCornerRadiusX, kCornerRadiusY);
+        return;
+    }
+    const velkora::Question q{w.keypic[0]};
+    for (const velkora::KeyboardKey &k : velkora::kKeyboard)
+        if (velkora::isRightIdentification(k.tonic, q, w.ScaleOffset))
+            drawMark(p, QRectF(k.marker), kKeyMarkRadius, kKeyMarkRadius);
 }
 
 } // namespace
@@ -140,17 +164,18 @@ void Window1Overlay::paintEvent(QPaintEvent *e)
         if (e->region().intersects(answerArea(staff->geometry(), tonic)))
             drawAnswer(p, staff->geometry(), tonic);
     }
+    if (m_window->answerMarked())
+        drawAnswerMark(p, *m_window);
     const int h = m_window->highlightedStaff();
     if (h >= 0) {
         const Canvas *staff = m_window->StaffCanvas[static_cast<std::size_t>(h)];
         if (staff->isVisible())
             drawHighlight(p, staff->geometry());
     }
-    const QColor focus = velkora::focusColour(this);
     if (const auto k = velkora::keyboardKey(m_window->focusMarkedKey()))
-        drawKeyFocus(p, k->marker, focus);
+        drawKeyFocus(p, k->marker, this);
     if (const int s = m_window->focusMarkedStaff(); s >= 0)
-        drawStaffFocus(p, m_window->StaffCanvas[static_cast<std::size_t>(s)]->geometry(), focus);
+        drawStaffFocus(p, m_window->StaffCanvas[static_cast<std::size_t>(s)]->geometry(), this);
 }
 
 } // namespace velkora

@@ -482,6 +482,153 @@
     </message>
 </context>
 <context>
+    <name>KeyLabels</name>
+    <message>
+        <source></source>
+        <comment>The labels of the keyboard&apos;s keys with the real sharp and flat signs (♯ U+266F, ♭ U+266D), drawn in tiny type on the keys: a black key is 9 pixels wide, so keep each to a letter (or a short note name) and its sign. Also the tonic in the lists of the practice windows.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>F♭</source>
+        <translation>F♭</translation>
+    </message>
+    <message>
+        <source>C♭</source>
+        <translation>C♭</translation>
+    </message>
+    <message>
+        <source>G♭</source>
+        <translation>G♭</translation>
+    </message>
+    <message>
+        <source>D♭</source>
+        <translation>D♭</translation>
+    </message>
+    <message>
+        <source>A♭</source>
+        <translation>A♭</translation>
+    </message>
+    <message>
+        <source>E♭</source>
+        <translation>E♭</translation>
+    </message>
+    <message>
+        <source>B♭</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>F♯</source>
+        <translation>F♯</translation>
+    </message>
+    <message>
+        <source>C♯</source>
+        <translation>C♯</translation>
+    </message>
+    <message>
+        <source>G♯</source>
+        <translation>G♯</translation>
+    </message>
+    <message>
+        <source>D♯</source>
+        <translation>D♯</translation>
+    </message>
+    <message>
+        <source>A♯</source>
+        <translation>A♯</translation>
+    </message>
+    <message>
+        <source>E♯</source>
+        <translation>E♯</translation>
+    </message>
+    <message>
+        <source>B♯</source>
+        <translation>H♯</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source></source>
+        <comment>How many accidentals a key signature has (&quot;3 flats&quot;), the tip of a staff in the Missed Signatures window.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>no accidentals</source>
+        <translation>keine Vorzeichen</translation>
+    </message>
+    <message>
+        <source>1 sharp</source>
+        <translation>1 Kreuz</translation>
+    </message>
+    <message>
+        <source>1 flat</source>
+        <translation>1 Be</translation>
+    </message>
+    <message>
+        <source>%1 sharps</source>
+        <translation>%1 Kreuze</translation>
+    </message>
+    <message>
+        <source>%1 flats</source>
+        <translation>%1 Be</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>All Signatures</source>
+        <translation>Alle Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Up to 2 Accidentals</source>
+        <translation>Bis 2 Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Up to 4 Accidentals</source>
+        <translation>Bis 4 Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Up to 6 Accidentals</source>
+        <translation>Bis 6 Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Sharps Only</source>
+        <translation>Nur Kreuztonarten</translation>
+    </message>
+    <message>
+        <source>Flats Only</source>
+        <translation>Nur B-Tonarten</translation>
+    </message>
+</context>
+<context>
     <name>Series</name>
     <message>
         <source>.</source>
@@ -952,6 +1099,62 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
         <source>Opens the Stats window with graphs of the last 30 answers of this game.</source>
         <translation>Öffnet das Statistikfenster mit Kurven der letzten 30 Antworten dieses Spiels.</translation>
     </message>
+    <message>
+        <source>KEYBOARD PLAY
+
+Every game can be played without the mouse. Tab moves the focus through Start, Reset, the keyboard, the staves, Settings, Scores, the clefs, the modes, the game-type slider and the Stats button; Shift+Tab moves back. On the keyboard the Left and Right arrow keys go from key to key in pitch order (C, C sharp, D flat, D and so on; Home and End go to the ends), and Return or Enter answers with the key that has the focus, just as a click does: the answer is judged when Return comes up. In writing games the arrow keys move between the four staves and Return chooses one. Return also switches a clef, a mode, Settings or Scores, and presses Stats; the Up and Down arrow keys move within the column of clefs and within the column of modes, and on the slider the arrow keys choose the game type. The space bar always starts and resets, wherever the focus is. Once you use the keyboard the focus is marked in your desktop&apos;s focus colour; a mouse click hides the mark again.
+
+Screen readers find every control by its name: the keys by their notes (&quot;C sharp&quot;, &quot;D flat&quot;), the writing staves as Staff 1 to Staff 4 (top left, top right, bottom left, bottom right), and the question by its text. A new question and a wrong answer are announced with the question.</source>
+        <translation>TASTATURSPIEL
+
+Jedes Spiel lässt sich ohne Maus spielen. Tab führt den Fokus durch Start, Stopp, die Klaviatur, die Notensysteme, Optionen, Punkte, die Schlüssel, die Modi, den Schieberegler der Spielart und den Statistik-Knopf; Umschalt+Tab geht zurück. Auf der Klaviatur gehen die Pfeiltasten links und rechts von Taste zu Taste nach der Tonhöhe (C, Cis, Des, D und so weiter; Pos1 und Ende springen an die Enden), und die Eingabetaste antwortet mit der Taste, die den Fokus hat, genau wie ein Klick: gewertet wird, wenn die Eingabetaste losgelassen wird. In Schreibspielen gehen die Pfeiltasten zwischen den vier Notensystemen hin und her, und die Eingabetaste wählt eines. Die Eingabetaste schaltet auch einen Schlüssel, einen Modus, Optionen oder Punkte um und drückt Statistik; die Pfeiltasten auf und ab bewegen sich in der Spalte der Schlüssel und in der Spalte der Modi, und auf dem Schieberegler wählen die Pfeiltasten die Spielart. Die Leertaste startet und stoppt immer, wo auch der Fokus steht. Sobald Sie die Tastatur benutzen, ist der Fokus in der Fokusfarbe Ihres Desktops markiert; ein Mausklick blendet die Markierung wieder aus.
+
+Bildschirmleser finden jedes Bedienelement unter seinem Namen: die Tasten unter ihren Tönen („Cis“, „Des“), die Notensysteme der Schreibspiele als Notensystem 1 bis Notensystem 4 (oben links, oben rechts, unten links, unten rechts) und die Frage unter ihrem Text. Eine neue Frage und eine falsche Antwort werden mit der Frage angesagt.</translation>
+    </message>
+    <message>
+        <source>PRACTICE AIDS
+
+The Practice menu of the main window offers aids for learning. All of them are off when Velkora starts, and none is kept for the next run. With mouse tips on, each item of the menu explains itself when the pointer rests on it.
+
+Label the Keys: the keyboard shows the name of every key you can answer: the sharp on the upper and the flat on the lower half of each black key, E♯, F♭, B♯ and C♭ on the upper parts of F, E, C and B, the naturals at the foot of the white keys.
+
+Name the Pressed Key: after a wrong answer on the keyboard, the name of the key you pressed shows under the red XX while it flashes, so you see what you mixed up.
+
+Show the Answer After Three Misses: after the third wrong answer to the same question, the right key (or, in writing games, the right staff) is marked in green until you click it. Every answer is still recorded as it was given.
+
+Signatures: asks only the signatures of the chosen set: all of them, those with up to 2, 4 or 6 accidentals, the sharp keys or the flat keys (C major belongs to every set), in every clef and mode you have chosen.
+
+Summary After a Timed Game: when a 30-second game runs out, a small sheet shows its answers, right and wrong, the right answers per minute, their average time and the signature that took longest. Return, Escape or a click puts it away.
+
+Missed Signatures: a window that lists every signature you answered wrongly in this series, with its staff, clef, key and mode, its misses and its attempts, most missed first. It follows the game while it is open; Return or its close box closes it.</source>
+        <translation>ÜBUNGSHILFEN
+
+Das Menü „Üben“ des Hauptfensters bietet Hilfen zum Lernen. Beim Start von Velkora sind alle ausgeschaltet, und keine wird für den nächsten Start behalten. Mit eingeschalteten Maustipps erklärt sich jeder Eintrag des Menüs, sobald der Mauszeiger darauf ruht.
+
+Tasten beschriften: Die Klaviatur zeigt den Namen jeder Taste, mit der man antworten kann: auf der oberen Hälfte jeder schwarzen Taste den Kreuzton, auf der unteren den b-Ton, Eis, Fes, His und Ces auf den oberen Teilen von F, E, C und H, die Stammtöne unten auf den weißen Tasten.
+
+Gedrückte Taste nennen: Nach einer falschen Antwort auf der Klaviatur erscheint unter dem roten XX, solange es blinkt, der Name der gedrückten Taste – so sieht man, was man verwechselt hat.
+
+Lösung nach drei Fehlern zeigen: Nach der dritten falschen Antwort auf dieselbe Frage wird die richtige Taste (in Schreibspielen die richtige Notenzeile) grün markiert, bis man sie anklickt. Jede Antwort wird weiterhin so gezählt, wie sie gegeben wurde.
+
+Vorzeichen: Abgefragt werden nur die Vorzeichen der gewählten Gruppe: alle, die mit bis zu 2, 4 oder 6 Vorzeichen, die Kreuztonarten oder die B-Tonarten (C-Dur gehört zu jeder Gruppe), in allen gewählten Schlüsseln und Modi.
+
+Zusammenfassung nach einem Zeitspiel: Wenn ein 30-Sekunden-Spiel abgelaufen ist, zeigt ein kleines Blatt die Antworten, richtige und falsche, die richtigen Antworten pro Minute, ihre mittlere Zeit und die Tonart, die am längsten gedauert hat. Eingabe, Escape oder ein Klick schließen es.
+
+Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser Serie falsch beantwortet wurden, mit Notenzeile, Schlüssel, Grundton und Modus, mit Fehlern und Versuchen, die häufigsten Fehler zuerst. Solange es offen ist, folgt es dem Spiel; Eingabe oder sein Schließfeld schließen es.</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>A menu of aids for learning, described on the first tab.</source>
+        <translation>Hilfen zum Üben, beschrieben auf der ersten Registerkarte.</translation>
+    </message>
+    <message>
+        <source>In identification games you can also type the tonic: a letter from A to G, then # for a sharp or a small b for a flat (&quot;F#&quot;, &quot;Bb&quot;). The name shows at the right of the question as you type it; Return or Enter answers with it, wherever the focus is, exactly as a click on that key would. Backspace takes back the last character and Escape the whole name.</source>
+        <translation>In Bestimmungsspielen können Sie den Grundton auch tippen: einen Buchstaben von A bis G in der englischen Schreibweise der Fragen (B ist das deutsche H, Bb das deutsche B), dann # für ein Kreuz oder ein kleines b für ein b („F#“, „Bb“). Der Name erscheint beim Tippen rechts neben der Frage; die Eingabetaste antwortet mit ihm, wo auch der Fokus steht, genau wie ein Klick auf diese Taste. Die Rücktaste nimmt das letzte Zeichen zurück, Escape den ganzen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>velkora::License</name>
@@ -985,6 +1188,49 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::MissedSignaturesWindow</name>
+    <message>
+        <source>Missed Signatures</source>
+        <translation>Falsch beantwortete Vorzeichen</translation>
+    </message>
+    <message>
+        <source>The signatures answered wrongly in this series, most missed first.</source>
+        <translation>Die in dieser Serie falsch beantworteten Vorzeichen, die häufigsten Fehler zuerst.</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Notenzeile</translation>
+    </message>
+    <message>
+        <source>Clef</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Grundton</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>No wrong answers in this series yet.</source>
+        <translation>In dieser Serie noch keine falsche Antwort.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1321,61 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     </message>
 </context>
 <context>
+    <name>velkora::PracticeMenu</name>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>Ü&amp;ben</translation>
+    </message>
+    <message>
+        <source>&amp;Label the Keys</source>
+        <translation>&amp;Tasten beschriften</translation>
+    </message>
+    <message>
+        <source>Writes the name of every key on the keyboard: the sharp on the upper and the flat on the lower half of each black key, E♯, F♭, B♯ and C♭ on the upper parts of the white keys.</source>
+        <translation>Schreibt den Namen jeder Taste auf die Klaviatur: den Kreuzton auf die obere und den b-Ton auf die untere Hälfte jeder schwarzen Taste, Eis, Fes, His und Ces auf die oberen Teile der weißen Tasten.</translation>
+    </message>
+    <message>
+        <source>&amp;Name the Pressed Key</source>
+        <translation>Gedrückte Taste &amp;nennen</translation>
+    </message>
+    <message>
+        <source>After a wrong answer on the keyboard, the name of the key you pressed shows under the red mark.</source>
+        <translation>Nach einer falschen Antwort auf der Klaviatur erscheint unter der roten Markierung der Name der gedrückten Taste.</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Answer After Three Misses</source>
+        <translation>&amp;Lösung nach drei Fehlern zeigen</translation>
+    </message>
+    <message>
+        <source>After the third wrong answer to the same question the right key or staff is marked until you click it. Every answer still counts.</source>
+        <translation>Nach der dritten falschen Antwort auf dieselbe Frage wird die richtige Taste oder Notenzeile markiert, bis man sie anklickt. Jede Antwort zählt weiterhin.</translation>
+    </message>
+    <message>
+        <source>&amp;Signatures</source>
+        <translation>&amp;Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Asks only the signatures of the chosen set, in every enabled clef and mode. C major belongs to every set.</source>
+        <translation>Fragt nur die Vorzeichen der gewählten Gruppe ab, in allen gewählten Schlüsseln und Modi. C-Dur gehört zu jeder Gruppe.</translation>
+    </message>
+    <message>
+        <source>S&amp;ummary After a Timed Game</source>
+        <translation>&amp;Zusammenfassung nach einem Zeitspiel</translation>
+    </message>
+    <message>
+        <source>When a 30-second game ends, a summary shows its answers, right and wrong, the right answers per minute, their average time and the signature that took longest.</source>
+        <translation>Wenn ein 30-Sekunden-Spiel abgelaufen ist, zeigt eine Zusammenfassung die Antworten, richtige und falsche, die richtigen Antworten pro Minute, ihre mittlere Zeit und die Tonart, die am längsten gedauert hat.</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Signatures…</source>
+        <translation>&amp;Falsch beantwortete Vorzeichen…</translation>
+    </message>
+    <message>
+        <source>Lists the signatures answered wrongly in this series, with their misses and attempts, most missed first.</source>
+        <translation>Listet die in dieser Serie falsch beantworteten Vorzeichen mit ihren Fehlern und Versuchen auf, die häufigsten Fehler zuerst.</translation>
+    </message>
+</context>
+<context>
     <name>velkora::Settings</name>
     <message>
         <source>Mouse Tips</source>
@@ -1151,6 +1452,57 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
     </message>
 </context>
 <context>
+    <name>velkora::SummarySheet</name>
+    <message>
+        <source>%1 sec.</source>
+        <translation>%1 Sek.</translation>
+    </message>
+    <message>
+        <source>Time&apos;s Up</source>
+        <translation>Die Zeit ist um</translation>
+    </message>
+    <message>
+        <source>Answers:</source>
+        <translation>Antworten:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Richtig:</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Falsch:</translation>
+    </message>
+    <message>
+        <source>Right answers per minute:</source>
+        <translation>Richtige Antworten pro Minute:</translation>
+    </message>
+    <message>
+        <source>Average time of a right answer:</source>
+        <translation>Mittlere Zeit einer richtigen Antwort:</translation>
+    </message>
+    <message>
+        <source>Took longest:</source>
+        <translation>Am längsten gedauert:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up: %1</source>
+        <translation>Die Zeit ist um: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1, %2 clef, %3</source>
+        <translation>%1, %2schlüssel, %3</translation>
+    </message>
+</context>
+<context>
     <name>velkora::Window1</name>
     <message>
         <source>Velkora</source>
@@ -1220,6 +1572,11 @@ Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsc
         <source>Wrong answer</source>
         <extracomment>Told to screen readers with the question after a wrong answer</extracomment>
         <translation>Falsche Antwort</translation>
+    </message>
+    <message>
+        <source>Typed answer</source>
+        <extracomment>Screen readers&apos; name for the note name being typed as an answer</extracomment>
+        <translation>Getippte Antwort</translation>
     </message>
 </context>
 </TS>

@@ -482,6 +482,153 @@
     </message>
 </context>
 <context>
+    <name>KeyLabels</name>
+    <message>
+        <source></source>
+        <comment>The labels of the keyboard&apos;s keys with the real sharp and flat signs (♯ U+266F, ♭ U+266D), drawn in tiny type on the keys: a black key is 9 pixels wide, so keep each to a letter (or a short note name) and its sign. Also the tonic in the lists of the practice windows.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>F♭</source>
+        <translation>fa♭</translation>
+    </message>
+    <message>
+        <source>C♭</source>
+        <translation>do♭</translation>
+    </message>
+    <message>
+        <source>G♭</source>
+        <translation>sol♭</translation>
+    </message>
+    <message>
+        <source>D♭</source>
+        <translation>ré♭</translation>
+    </message>
+    <message>
+        <source>A♭</source>
+        <translation>la♭</translation>
+    </message>
+    <message>
+        <source>E♭</source>
+        <translation>mi♭</translation>
+    </message>
+    <message>
+        <source>B♭</source>
+        <translation>si♭</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>fa</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>ré</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>la</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>mi</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>si</translation>
+    </message>
+    <message>
+        <source>F♯</source>
+        <translation>fa♯</translation>
+    </message>
+    <message>
+        <source>C♯</source>
+        <translation>do♯</translation>
+    </message>
+    <message>
+        <source>G♯</source>
+        <translation>sol♯</translation>
+    </message>
+    <message>
+        <source>D♯</source>
+        <translation>ré♯</translation>
+    </message>
+    <message>
+        <source>A♯</source>
+        <translation>la♯</translation>
+    </message>
+    <message>
+        <source>E♯</source>
+        <translation>mi♯</translation>
+    </message>
+    <message>
+        <source>B♯</source>
+        <translation>si♯</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source></source>
+        <comment>How many accidentals a key signature has (&quot;3 flats&quot;), the tip of a staff in the Missed Signatures window.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>no accidentals</source>
+        <translation>sans altération</translation>
+    </message>
+    <message>
+        <source>1 sharp</source>
+        <translation>1 dièse</translation>
+    </message>
+    <message>
+        <source>1 flat</source>
+        <translation>1 bémol</translation>
+    </message>
+    <message>
+        <source>%1 sharps</source>
+        <translation>%1 dièses</translation>
+    </message>
+    <message>
+        <source>%1 flats</source>
+        <translation>%1 bémols</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>All Signatures</source>
+        <translation>Toutes les armures</translation>
+    </message>
+    <message>
+        <source>Up to 2 Accidentals</source>
+        <translation>Jusqu’à 2 altérations</translation>
+    </message>
+    <message>
+        <source>Up to 4 Accidentals</source>
+        <translation>Jusqu’à 4 altérations</translation>
+    </message>
+    <message>
+        <source>Up to 6 Accidentals</source>
+        <translation>Jusqu’à 6 altérations</translation>
+    </message>
+    <message>
+        <source>Sharps Only</source>
+        <translation>Dièses seulement</translation>
+    </message>
+    <message>
+        <source>Flats Only</source>
+        <translation>Bémols seulement</translation>
+    </message>
+</context>
+<context>
     <name>Series</name>
     <message>
         <source>.</source>
@@ -952,6 +1099,62 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
         <source>Opens the Stats window with graphs of the last 30 answers of this game.</source>
         <translation>Ouvre les graphiques des 30 dernières réponses de cette partie.</translation>
     </message>
+    <message>
+        <source>KEYBOARD PLAY
+
+Every game can be played without the mouse. Tab moves the focus through Start, Reset, the keyboard, the staves, Settings, Scores, the clefs, the modes, the game-type slider and the Stats button; Shift+Tab moves back. On the keyboard the Left and Right arrow keys go from key to key in pitch order (C, C sharp, D flat, D and so on; Home and End go to the ends), and Return or Enter answers with the key that has the focus, just as a click does: the answer is judged when Return comes up. In writing games the arrow keys move between the four staves and Return chooses one. Return also switches a clef, a mode, Settings or Scores, and presses Stats; the Up and Down arrow keys move within the column of clefs and within the column of modes, and on the slider the arrow keys choose the game type. The space bar always starts and resets, wherever the focus is. Once you use the keyboard the focus is marked in your desktop&apos;s focus colour; a mouse click hides the mark again.
+
+Screen readers find every control by its name: the keys by their notes (&quot;C sharp&quot;, &quot;D flat&quot;), the writing staves as Staff 1 to Staff 4 (top left, top right, bottom left, bottom right), and the question by its text. A new question and a wrong answer are announced with the question.</source>
+        <translation>JOUER AU CLAVIER
+
+Chaque partie se joue aussi sans souris. Tab fait passer le focus par Jouer, Arrêt, le clavier, les portées, Réglages, Notes, les clés, les modes, le curseur du type de jeu et le bouton Statistiques&#xa0;; Maj+Tab revient en arrière. Sur le clavier, les flèches gauche et droite vont de touche en touche dans l’ordre des hauteurs (do, do dièse, ré bémol, ré, etc.&#xa0;; Début et Fin vont aux extrémités), et Entrée répond avec la touche qui a le focus, exactement comme un clic&#xa0;: la réponse est jugée quand Entrée est relâchée. Dans les parties d’écriture, les flèches passent d’une portée à l’autre parmi les quatre et Entrée en choisit une. Entrée sert aussi à activer ou désactiver une clé, un mode, Réglages ou Notes, et à presser Statistiques&#xa0;; les flèches haut et bas se déplacent dans la colonne des clés et dans celle des modes, et sur le curseur les flèches choisissent le type de jeu. La barre d’espace lance et arrête toujours la partie, où que soit le focus. Dès que vous utilisez le clavier, le focus est marqué dans la couleur de focus de votre bureau&#xa0;; un clic de souris efface la marque.
+
+Les lecteurs d’écran trouvent chaque commande par son nom&#xa0;: les touches par leur note («&#xa0;do dièse&#xa0;», «&#xa0;ré bémol&#xa0;»), les portées des parties d’écriture comme Portée 1 à Portée 4 (en haut à gauche, en haut à droite, en bas à gauche, en bas à droite) et la question par son texte. Une nouvelle question et une mauvaise réponse sont annoncées avec la question.</translation>
+    </message>
+    <message>
+        <source>PRACTICE AIDS
+
+The Practice menu of the main window offers aids for learning. All of them are off when Velkora starts, and none is kept for the next run. With mouse tips on, each item of the menu explains itself when the pointer rests on it.
+
+Label the Keys: the keyboard shows the name of every key you can answer: the sharp on the upper and the flat on the lower half of each black key, E♯, F♭, B♯ and C♭ on the upper parts of F, E, C and B, the naturals at the foot of the white keys.
+
+Name the Pressed Key: after a wrong answer on the keyboard, the name of the key you pressed shows under the red XX while it flashes, so you see what you mixed up.
+
+Show the Answer After Three Misses: after the third wrong answer to the same question, the right key (or, in writing games, the right staff) is marked in green until you click it. Every answer is still recorded as it was given.
+
+Signatures: asks only the signatures of the chosen set: all of them, those with up to 2, 4 or 6 accidentals, the sharp keys or the flat keys (C major belongs to every set), in every clef and mode you have chosen.
+
+Summary After a Timed Game: when a 30-second game runs out, a small sheet shows its answers, right and wrong, the right answers per minute, their average time and the signature that took longest. Return, Escape or a click puts it away.
+
+Missed Signatures: a window that lists every signature you answered wrongly in this series, with its staff, clef, key and mode, its misses and its attempts, most missed first. It follows the game while it is open; Return or its close box closes it.</source>
+        <translation>AIDES À L’ENTRAÎNEMENT
+
+Le menu Entraînement de la fenêtre principale propose des aides à l’apprentissage. Toutes sont désactivées au lancement de Velkora, et aucune n’est gardée pour la fois suivante. Avec les bulles d’aide activées, chaque élément du menu s’explique quand le pointeur s’y arrête.
+
+Nommer les touches&#xa0;: le clavier affiche le nom de chaque touche qui peut servir de réponse&#xa0;: le dièse sur la moitié haute et le bémol sur la moitié basse de chaque touche noire, mi♯, fa♭, si♯ et do♭ sur le haut de fa, mi, do et si, les notes naturelles au pied des touches blanches.
+
+Nommer la touche enfoncée&#xa0;: après une mauvaise réponse au clavier, le nom de la touche enfoncée s’affiche sous le XX rouge pendant qu’il clignote, pour voir ce que vous avez confondu.
+
+Montrer la réponse après trois erreurs&#xa0;: après la troisième mauvaise réponse à la même question, la bonne touche (ou, dans les parties d’écriture, la bonne portée) est marquée en vert jusqu’à ce que vous la cliquiez. Chaque réponse reste comptée telle qu’elle a été donnée.
+
+Armures&#xa0;: seules les armures de l’ensemble choisi sont demandées&#xa0;: toutes, celles de 2, 4 ou 6 altérations au plus, les tonalités à dièses ou à bémols (do majeur fait partie de chaque ensemble), dans toutes les clés et tous les modes choisis.
+
+Bilan après une partie chronométrée&#xa0;: à la fin d’une partie de 30 secondes, une petite feuille montre ses réponses, justes et fausses, les réponses justes par minute, leur temps moyen et la tonalité qui a pris le plus de temps. Entrée, Échap ou un clic la referment.
+
+Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous avez mal répondu dans cette série, avec sa portée, sa clé, sa tonique et son mode, ses erreurs et ses essais, les plus manquées d’abord. Elle suit la partie tant qu’elle est ouverte&#xa0;; Entrée ou sa case de fermeture la ferment.</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>A menu of aids for learning, described on the first tab.</source>
+        <translation>Aides à l’entraînement, décrites au premier onglet.</translation>
+    </message>
+    <message>
+        <source>In identification games you can also type the tonic: a letter from A to G, then # for a sharp or a small b for a flat (&quot;F#&quot;, &quot;Bb&quot;). The name shows at the right of the question as you type it; Return or Enter answers with it, wherever the focus is, exactly as a click on that key would. Backspace takes back the last character and Escape the whole name.</source>
+        <translation>Dans les parties d’identification, vous pouvez aussi taper la tonique : une lettre de A à G (notation anglaise : A = la, B = si, C = do, D = ré, E = mi, F = fa, G = sol), puis # pour un dièse ou un b minuscule pour un bémol (« F# », « Bb »). Le nom s’affiche à droite de la question pendant la frappe ; Entrée répond avec lui, où que soit le focus, exactement comme un clic sur cette touche. Retour arrière efface le dernier caractère et Échap le nom entier.</translation>
+    </message>
 </context>
 <context>
     <name>velkora::License</name>
@@ -985,6 +1188,49 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::MissedSignaturesWindow</name>
+    <message>
+        <source>Missed Signatures</source>
+        <translation>Armures manquées</translation>
+    </message>
+    <message>
+        <source>The signatures answered wrongly in this series, most missed first.</source>
+        <translation>Les armures mal reconnues dans cette série, les plus manquées d’abord.</translation>
+    </message>
+    <message>
+        <source>Staff</source>
+        <translation>Portée</translation>
+    </message>
+    <message>
+        <source>Clef</source>
+        <translation>Clé</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonique</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>No wrong answers in this series yet.</source>
+        <translation>Aucune mauvaise réponse dans cette série pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1321,61 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     </message>
 </context>
 <context>
+    <name>velkora::PracticeMenu</name>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Entraînement</translation>
+    </message>
+    <message>
+        <source>&amp;Label the Keys</source>
+        <translation>&amp;Nommer les touches</translation>
+    </message>
+    <message>
+        <source>Writes the name of every key on the keyboard: the sharp on the upper and the flat on the lower half of each black key, E♯, F♭, B♯ and C♭ on the upper parts of the white keys.</source>
+        <translation>Écrit le nom de chaque touche sur le clavier&#xa0;: le dièse sur la moitié haute et le bémol sur la moitié basse de chaque touche noire, mi♯, fa♭, si♯ et do♭ sur le haut des touches blanches.</translation>
+    </message>
+    <message>
+        <source>&amp;Name the Pressed Key</source>
+        <translation>Nommer la touche en&amp;foncée</translation>
+    </message>
+    <message>
+        <source>After a wrong answer on the keyboard, the name of the key you pressed shows under the red mark.</source>
+        <translation>Après une mauvaise réponse au clavier, le nom de la touche enfoncée s’affiche sous la marque rouge.</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Answer After Three Misses</source>
+        <translation>Montrer la &amp;réponse après trois erreurs</translation>
+    </message>
+    <message>
+        <source>After the third wrong answer to the same question the right key or staff is marked until you click it. Every answer still counts.</source>
+        <translation>Après la troisième mauvaise réponse à la même question, la bonne touche ou la bonne portée est marquée jusqu’à ce que vous la cliquiez. Chaque réponse compte toujours.</translation>
+    </message>
+    <message>
+        <source>&amp;Signatures</source>
+        <translation>&amp;Armures</translation>
+    </message>
+    <message>
+        <source>Asks only the signatures of the chosen set, in every enabled clef and mode. C major belongs to every set.</source>
+        <translation>Ne demande que les armures de l’ensemble choisi, dans toutes les clés et tous les modes choisis. Do majeur fait partie de chaque ensemble.</translation>
+    </message>
+    <message>
+        <source>S&amp;ummary After a Timed Game</source>
+        <translation>&amp;Bilan après une partie chronométrée</translation>
+    </message>
+    <message>
+        <source>When a 30-second game ends, a summary shows its answers, right and wrong, the right answers per minute, their average time and the signature that took longest.</source>
+        <translation>À la fin d’une partie de 30 secondes, un bilan montre ses réponses, justes et fausses, les réponses justes par minute, leur temps moyen et la tonalité qui a pris le plus de temps.</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Signatures…</source>
+        <translation>Armures &amp;manquées…</translation>
+    </message>
+    <message>
+        <source>Lists the signatures answered wrongly in this series, with their misses and attempts, most missed first.</source>
+        <translation>Liste les armures mal reconnues dans cette série, avec leurs erreurs et leurs essais, les plus manquées d’abord.</translation>
+    </message>
+</context>
+<context>
     <name>velkora::Settings</name>
     <message>
         <source>Mouse Tips</source>
@@ -1151,6 +1452,57 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
     </message>
 </context>
 <context>
+    <name>velkora::SummarySheet</name>
+    <message>
+        <source>%1 sec.</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Time&apos;s Up</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Answers:</source>
+        <translation>Réponses&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Justes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Wrong:</source>
+        <translation>Fausses&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Right answers per minute:</source>
+        <translation>Réponses justes par minute&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Average time of a right answer:</source>
+        <translation>Temps moyen d’une réponse juste&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Took longest:</source>
+        <translation>La plus longue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up: %1</source>
+        <translation>Temps écoulé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1, %2 clef, %3</source>
+        <translation>%1, clé de %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>velkora::Window1</name>
     <message>
         <source>Velkora</source>
@@ -1220,6 +1572,11 @@ Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste
         <source>Wrong answer</source>
         <extracomment>Told to screen readers with the question after a wrong answer</extracomment>
         <translation>Mauvaise réponse</translation>
+    </message>
+    <message>
+        <source>Typed answer</source>
+        <extracomment>Screen readers&apos; name for the note name being typed as an answer</extracomment>
+        <translation>Réponse tapée</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "windows/aquaaboutbox.h"
 #include "windows/infowindow.h"
 #include "windows/license.h"
+#include "windows/summarysheet.h"
 
 namespace velkora {
 
@@ -54,6 +55,13 @@ void toggleInstructionsWithin(QWidget *window)
 void showAlertWithin(QWidget *window)
 {
     Instance<AlertWindow>::get()->showModalWithin(window);
+}
+
+void showSummaryWithin(QWidget *window, const GameSummary &summary)
+{
+    SummarySheet *sheet = Instance<SummarySheet>::get();
+    sheet->showSummary(summary);
+    sheet->showModalWithin(window);
 }
 
 } // namespace velkora

@@ -3,6 +3,10 @@
 
 class QWidget;
 
+namespace velkora {
+struct GameSummary;
+}
+
 // Opening the auxiliary windows, for the windows whose menus answer the Help commands. Each
 // window class has one instance: an open one comes to the front, a closed one is made anew.
 namespace velkora {
@@ -15,5 +19,7 @@ void showInstructions();
 void toggleInstructionsWithin(QWidget *window);
 // The alert that a game cannot start, modal over the window.
 void showAlertWithin(QWidget *window);
+// The summary of a timed game that has run out, modal over the window.
+void showSummaryWithin(QWidget *window, const GameSummary &summary);
 
 } // namespace velkora

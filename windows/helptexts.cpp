@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace velkora::help {
 
 namespace {
@@ -112,7 +114,68 @@ QString generalText()
         "read them afterwards. To test yourself, choose the clefs and modes you want to "
         "master, play a 30-second game, and follow your latest score and times in the "
         "Scores drawer at the right of the main window. Its Stats button opens the Stats "
-        "window, which graphs the last 30 answers of the series.");
+        "window, which graphs the last 30 answers of the series.") +
+           u"\n\n"_s + keyboardText();
+}
+
+QString keyboardText()
+{
+    return Help::tr(
+        "KEYBOARD PLAY\n\n"
+        "Every game can be played without the mouse. Tab moves the focus through Start, "
+        "Reset, the keyboard, the staves, Settings, Scores, the clefs, the modes, the "
+        "game-type slider and the Stats button; Shift+Tab moves back. On the keyboard the "
+        "Left and Right arrow keys go from key to key in pitch order (C, C sharp, D flat, D "
+        "and so on; Home and End go to the ends), and Return or Enter answers with the key "
+        "that has the focus, just as a click does: the answer is judged when Return comes "
+        "up. In writing games the arrow keys move between the four staves and Return "
+        "chooses one. Return also switches a clef, a mode, Settings or Scores, and presses "
+        "Stats; the Up and Down arrow keys move within the column of clefs and within the "
+        "column of modes, and on the slider the arrow keys choose the game type. The space "
+        "bar always starts and resets, wherever the focus is. Once you use the keyboard the "
+        "focus is marked in your desktop's focus colour; a mouse click hides the mark "
+        "again.\n\n"
+        "Screen readers find every control by its name: the keys by their notes (\"C "
+        "sharp\", \"D flat\"), the writing staves as Staff 1 to Staff 4 (top left, top "
+        "right, bottom left, bottom right), and the question by its text. A new question "
+        "and a wrong answer are announced with the question.") +
+           u"\n\n"_s +
+           Help::tr(
+               "In identification games you can also type the tonic: a letter from A to G, "
+               "then # for a sharp or a small b for a flat (\"F#\", \"Bb\"). The name shows at "
+               "the right of the question as you type it; Return or Enter answers with it, "
+               "wherever the focus is, exactly as a click on that key would. Backspace takes "
+               "back the last character and Escape the whole name.");
+}
+
+QString practiceAidsText()
+{
+    return Help::tr(
+        "PRACTICE AIDS\n\n"
+        "The Practice menu of the main window offers aids for learning. All of them are "
+        "off when Velkora starts, and none is kept for the next run. With mouse tips on, "
+        "each item of the menu explains itself when the pointer rests on it.\n\n"
+        "Label the Keys: the keyboard shows the name of every key you can answer: the "
+        "sharp on the upper and the flat on the lower half of each black key, E♯, F♭, B♯ "
+        "and C♭ on the upper parts of F, E, C and B, the naturals at the foot of the "
+        "white keys.\n\n"
+        "Name the Pressed Key: after a wrong answer on the keyboard, the name of the key "
+        "you pressed shows under the red XX while it flashes, so you see what you mixed "
+        "up.\n\n"
+        "Show the Answer After Three Misses: after the third wrong answer to the same "
+        "question, the right key (or, in writing games, the right staff) is marked in "
+        "green until you click it. Every answer is still recorded as it was given.\n\n"
+        "Signatures: asks only the signatures of the chosen set: all of them, those with "
+        "up to 2, 4 or 6 accidentals, the sharp keys or the flat keys (C major belongs "
+        "to every set), in every clef and mode you have chosen.\n\n"
+        "Summary After a Timed Game: when a 30-second game runs out, a small sheet shows "
+        "its answers, right and wrong, the right answers per minute, their average time "
+        "and the signature that took longest. Return, Escape or a click puts it "
+        "away.\n\n"
+        "Missed Signatures: a window that lists every signature you answered wrongly in "
+        "this series, with its staff, clef, key and mode, its misses and its attempts, "
+        "most missed first. It follows the game while it is open; Return or its close "
+        "box closes it.");
 }
 
 std::vector<Entry> controlEntries()
@@ -158,6 +221,8 @@ std::vector<Entry> controlEntries()
         {Help::tr("Mouse Tips"),
          Help::tr("In the Help menu: turns on or off the tips that show when the mouse "
                   "rests on a control.")},
+        {Help::tr("Practice"),
+         Help::tr("A menu of aids for learning, described on the first tab.")},
     };
 }
 

@@ -24,6 +24,10 @@ struct Columns {
 
 // How the game types work, and how to test yourself.
 QString generalText();
+// How to play with the keyboard alone and what screen readers find; the end of generalText.
+QString keyboardText();
+// The main window's Practice menu, after the general text.
+QString practiceAidsText();
 // The controls of the main window and its two drawers.
 std::vector<Entry> controlEntries();
 // The Stats window's graphs and options.

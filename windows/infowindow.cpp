@@ -88,7 +88,8 @@ InfoWindow::InfoWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     QPalette p = EditField1->palette();
     p.setColor(QPalette::Base, QColor(183, 183, 183));
     EditField1->setPalette(p);
-    EditField1->setPlainText(help::generalText());
+    EditField1->setPlainText(help::generalText() + QStringLiteral("\n\n") +
+                             help::practiceAidsText());
 
     StaticText9 = column("StaticText9", helpPage);
     StaticText2 = column("StaticText2", helpPage);

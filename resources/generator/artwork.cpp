@@ -155,7 +155,19 @@ std::function<void(QPainter &)> Artist::painterFor(const QString &name) const
         {"Instructions4", [this](QPainter &p) { paintDrawerBackdrop(p); }},
         {"Instructions", [this](QPainter &p) { paintPanelBackdrop(p); }},
         {"Graphs2e", [this](QPainter &p) { paintGraphsBackdrop(p); }},
-        {"icon64x64", [this](QPainter &p) { paintIcon(p); }},
+        {"icon64x64",
+         [this](QPainter &p) {
+             // At twice the resolution the icon is laid out for 128 pixels, not enlarged.
+             const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+             if (ratio == 1.0) {
+                 paintIcon(p);
+                 return;
+             }
+             p.save();
+             p.scale(1 / ratio, 1 / ratio);
+             paintIcon(p, static_cast<int>(kIconSize.width() * ratio));
+             p.restore();
+         }},
         {"mykey12", [this](QPainter &p) { paintSplash(p); }}};
     for (const auto &[other, paint] : others)
         if (name == QLatin1String(other))

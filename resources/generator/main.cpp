@@ -102,10 +102,17 @@ int main(int argc, char **argv)
             for (const auto &picture : artist.pictures()) {
                 if (!velkora::artwork::Artist::hasWords(picture.name))
                     continue;
-                const QString target = out.filePath(picture.name + QStringLiteral(".png"));
-                if (!velkora::artwork::Artist::render(picture, 1).save(target)) {
-                    std::fprintf(stderr, "velkora_artgen: cannot write %s\n", qPrintable(target));
-                    return 1;
+                for (int ratio : {1, 2}) {
+                    if (ratio == 2 && !picture.hasDouble)
+                        continue;
+                    const QString target =
+                        out.filePath(picture.name + (ratio == 2 ? QStringLiteral("@2x.png")
+                                                                : QStringLiteral(".png")));
+                    if (!velkora::artwork::Artist::render(picture, ratio).save(target)) {
+                        std::fprintf(stderr, "velkora_artgen: cannot write %s\n",
+                                     qPrintable(target));
+                        return 1;
+                    }
                 }
             }
             QCoreApplication::removeTranslator(&translator);

@@ -5,7 +5,8 @@
 Prints every object of the running program's tree with its role, name, states, description,
 value and actions, indented by depth. With --check it also verifies the names and roles the
 main window, its drawers and the Stats window give their controls, and exits 1 on a mismatch.
-With --press NAME it performs the action of the first control of that name first.
+With --set NAME=VALUE it first sets a slider's value, with --press NAME it performs the
+action of the first control of that name (both repeatable, in that order).
 
 Run it inside the session of the program (see atspi_check.sh): it needs the session bus the
 program's accessibility bridge uses.
@@ -112,7 +113,10 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--app", default="velkora")
     parser.add_argument("--check", action="store_true")
-    parser.add_argument("--press", action="append", default=[])
+    parser.add_argument("--press", action="append", default=[],
+                        help="perform the action of the control of this name (repeatable)")
+    parser.add_argument("--set", action="append", default=[],
+                        help="NAME=VALUE: set the value of a slider (before any --press)")
     args = parser.parse_args()
 
     app = program(args.app)
@@ -121,6 +125,17 @@ def main():
         print("no application %r on the accessibility bus (found %s)" % (args.app, names),
               file=sys.stderr)
         return 2
+
+    for assignment in args.set:
+        name, _, v = assignment.partition("=")
+        nodes = []
+        walk(app, 0, nodes)
+        target = next((o for _, o in nodes if o.name == name and value(o) is not None), None)
+        if target is None:
+            print("nothing named %r with a value" % name, file=sys.stderr)
+            return 2
+        target.queryValue().currentValue = float(v)
+        time.sleep(0.5)
 
     for name in args.press:
         nodes = []

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "app/translation.h"
 #include "resources/pictures.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -10,30 +12,60 @@ using namespace velkora;
 class TestDensePictures : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void translatedPicturesAreDoubledToo_data();
+    void translatedPicturesAreDoubledToo();
     void doubledPicturesAreTakenOnADenseScreen_data();
     void doubledPicturesAreTakenOnADenseScreen();
 };
 
+void TestDensePictures::translatedPicturesAreDoubledToo_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    for (const QString &language : availableLanguages())
+        for (const char *name : {"mykey12", "Graphs2e"})
+            QTest::addRow("%s %s", qPrintable(language), name)
+                << language << QString::fromLatin1(name);
+}
+
+// Runs first: the pictures are kept from their first use, so the German copies are loaded here.
+void TestDensePictures::translatedPicturesAreDoubledToo()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    const QString file = QStringLiteral(":/pictures/%1/%2@2x.png").arg(language, name);
+    QVERIFY(QFile::exists(file));
+    const QImage doubled(file);
+    QCOMPARE(doubled.size(), QImage(QStringLiteral(":/pictures/%1@2x.png").arg(name)).size());
+    if (language != QLatin1String("de"))
+        return;
+    installTranslations(QStringList{language});
+    QCOMPARE(uiLanguage(), language);
+    const QPixmap &shown = pictures::byName(name);
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32),
+             doubled.convertToFormat(QImage::Format_RGB32));
+}
+
 void TestDensePictures::doubledPicturesAreTakenOnADenseScreen_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("staff") << QStringLiteral("k12") << 2.0 << QSize(124, 81);
-    QTest::newRow("empty staff") << QStringLiteral("k000") << 2.0 << QSize(124, 81);
-    QTest::newRow("keyboard") << QStringLiteral("keyboard3f") << 2.0 << QSize(162, 91);
-    QTest::newRow("splash has one drawing") << QStringLiteral("mykey12") << 1.0 << QSize(735, 534);
+    for (const pictures::ListedPicture &p : pictures::kPictureList) {
+        const QString name = QString::fromLatin1(p.name.data(), qsizetype(p.name.size()));
+        QTest::newRow(qPrintable(name)) << name << QSize(p.width, p.height);
+    }
 }
 
 void TestDensePictures::doubledPicturesAreTakenOnADenseScreen()
 {
     QFETCH(QString, name);
-    QFETCH(qreal, ratio);
     QFETCH(QSize, size);
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
     const QPixmap &pixmap = pictures::byName(name);
-    QCOMPARE(pixmap.devicePixelRatio(), ratio);
+    QCOMPARE(pixmap.devicePixelRatio(), 2.0);
     QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
+    QCOMPARE(pixmap.size(), size * 2);
 }
 
 int main(int argc, char **argv)

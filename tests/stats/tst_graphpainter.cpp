@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "stats/graphpainter.h"
+#include "stats/pixelpen.h"
 
 #include <QImage>
 #include <QPainter>
@@ -77,6 +78,38 @@ int inkIn(const QImage &img, const QRect &r)
     return ink;
 }
 
+// The graph drawn into an image of `ratio` device pixels per pixel.
+QImage renderDense(const Series &s, int graph, GraphOptions o, int ratio)
+{
+    QImage img(kCanvasSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(ratio);
+    renderGraph(img, graph, s, o);
+    img.setDevicePixelRatio(1);
+    // What it leaves see-through shows what lies under it.
+    QImage out(img.size(), QImage::Format_RGB32);
+    out.fill(kUntouched);
+    QPainter p(&out);
+    p.drawImage(0, 0, img);
+    return out;
+}
+
+// The rows of the top and bottom ink of each column of img (ink: anything but white).
+QList<std::pair<int, int>> columnInk(const QImage &img)
+{
+    QList<std::pair<int, int>> ink;
+    for (int x = 0; x < img.width(); ++x) {
+        int top = -1;
+        int bottom = -1;
+        for (int y = 0; y < img.height(); ++y)
+            if (img.pixel(x, y) != qRgb(255, 255, 255)) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        ink.append({top, bottom});
+    }
+    return ink;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Scene)
@@ -99,6 +132,10 @@ private Q_SLOTS:
     void imageAndPainterPathsPaintTheSamePixels();
     void opaqueGraphShowsItsUnderlayWhereTheSeeThroughOneLetItThrough_data();
     void opaqueGraphShowsItsUnderlayWhereTheSeeThroughOneLetItThrough();
+    void denseImageDoublesEveryLevelAndUprightShape_data();
+    void denseImageDoublesEveryLevelAndUprightShape();
+    void denseImageStepsSlantedLinesAndOvalsByDevicePixels();
+    void paintGraphDrawsAtThePaintersDensity();
 };
 
 void TestGraphPainter::gridRows_data()
@@ -408,6 +445,110 @@ void TestGraphPainter::opaqueGraphShowsItsUnderlayWhereTheSeeThroughOneLetItThro
         paintGraph(p, graph, s, options, underlay);
     }
     QCOMPARE(opaque, seeThrough);
+}
+
+void TestGraphPainter::denseImageDoublesEveryLevelAndUprightShape_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<GraphOptions>("options");
+    for (int grid = 0; grid <= kGridOff; ++grid) {
+        GraphOptions o;
+        o.gridSize = grid;
+        QTest::addRow("no entries, grid %d", grid) << 0 << o;
+    }
+    GraphOptions straight;
+    straight.straight = true;
+    QTest::newRow("level line, shadow, colour") << 12 << straight;
+    GraphOptions curved;
+    QTest::newRow("level line, curved") << 30 << curved;
+}
+
+// At twice the density the grid, the background, level lines and edges are the same drawing:
+// each pixel becomes a 2 x 2 block. (The texts and slanted lines are drawn finer.)
+void TestGraphPainter::denseImageDoublesEveryLevelAndUprightShape()
+{
+    QFETCH(int, entries);
+    QFETCH(GraphOptions, options);
+    Series s;
+    for (int i = 0; i < entries; ++i)
+        s.Scores[std::size_t(i)] = 50;
+    s.Counter1 = entries;
+    const QImage once = renderDense(s, 0, options, 1);
+    const QImage twice = renderDense(s, 0, options, 2);
+    QCOMPARE(twice.size(), kCanvasSize * 2);
+    const QImage doubled =
+        once.scaled(kCanvasSize * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Left of x = 30 and below the baseline stand the labels and numbers; the background's
+    // rounded corners are cut finer.
+    const QRect plot(60, 20, 1180, 202);
+    QCOMPARE(twice.copy(plot), doubled.copy(plot));
+}
+
+void TestGraphPainter::denseImageStepsSlantedLinesAndOvalsByDevicePixels()
+{
+    QImage img(QSize(24, 14), QImage::Format_RGB32);
+    img.setDevicePixelRatio(2);
+    img.fill(Qt::white);
+    ImageSurface surface(img);
+    PixelPen pen(surface);
+    pen.setColour(Qt::black);
+    pen.line(0, 0, 10, 5);
+    // The line falls by one device row at a time, ten times on its way down five pixels of
+    // the drawing (a doubled line would fall by two rows five times).
+    const auto ink = columnInk(img);
+    QCOMPARE(ink[0].first, 0);
+    int steps = 0;
+    for (int x = 1; x < 22; ++x) {
+        const int fall = ink[x].first - ink[x - 1].first;
+        QVERIFY2(fall == 0 || fall == 1, qPrintable(QString::number(x)));
+        steps += fall;
+    }
+    QCOMPARE(steps, 10);
+
+    // A dot's outline is one pixel of the drawing wide: two device pixels.
+    QImage dot(QSize(12, 12), QImage::Format_RGB32);
+    dot.setDevicePixelRatio(2);
+    dot.fill(Qt::white);
+    ImageSurface dotSurface(dot);
+    PixelPen dotPen(dotSurface);
+    dotPen.setColour(Qt::red);
+    dotPen.fillOval(QRect(0, 0, 6, 6));
+    dotPen.setColour(Qt::black);
+    dotPen.frameOval(QRect(0, 0, 6, 6));
+    QList<QRgb> middle;
+    for (int x = 0; x < 12; ++x)
+        middle.append(dot.pixel(x, 6));
+    const QRgb k = qRgb(0, 0, 0);
+    const QRgb r = qRgb(255, 0, 0);
+    QCOMPARE(middle, (QList<QRgb>{k, k, r, r, r, r, r, r, r, r, k, k}));
+}
+
+void TestGraphPainter::paintGraphDrawsAtThePaintersDensity()
+{
+    Series s;
+    FillGraph(s);
+    const GraphOptions o;
+    QImage painted(kCanvasSize * 2, QImage::Format_ARGB32_Premultiplied);
+    painted.setDevicePixelRatio(2);
+    painted.fill(kUntouched);
+    {
+        QPainter p(&painted);
+        paintGraph(p, 0, s, o);
+    }
+    painted.setDevicePixelRatio(1);
+    const QImage twice = renderDense(s, 0, o, 2);
+    QCOMPARE(painted.convertToFormat(QImage::Format_RGB32), twice);
+
+    // The label "100" is set at the finer resolution in the same place, not enlarged.
+    const QImage once = renderDense(s, 0, o, 1);
+    const QRect label(8, 3, 20, 12);
+    const QRect label2(label.topLeft() * 2, label.size() * 2);
+    const QImage doubled =
+        once.scaled(kCanvasSize * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QVERIFY(twice.copy(label2) != doubled.copy(label2));
+    const int ink = inkIn(twice, label2);
+    QVERIFY(ink > 0);
+    QVERIFY(std::abs(ink - inkIn(doubled, label2)) < inkIn(doubled, label2) / 2);
 }
 
 QTEST_MAIN(TestGraphPainter)

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+#include "windows/summarysheet.h"
+
+#include "app/instance.h"
+#include "app/wiring.h"
+#include "controls/backdroparea.h"
+#include "trainer/window1.h"
+#include "windows/auxwindows.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace velkora;
+
+namespace {
+GameSummary scripted()
+{
+    GameSummary s;
+    s.gameNum = 5;
+    s.answers = 15;
+    s.right = 11;
+    s.wrong = 4;
+    s.rightPerMinute = 22;
+    s.meanRightSeconds = 1.75;
+    s.slowest = AnswerRecord{Question{19}, 5, true, 4};
+    return s;
+}
+} // namespace
+
+class TestSummarySheet : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void showsTheFiguresOfTheGame();
+    void withoutARightAnswerTheTimesReadNone();
+    void blocksTheMainWindowUntilDismissed_data();
+    void blocksTheMainWindowUntilDismissed();
+};
+
+void TestSummarySheet::showsTheFiguresOfTheGame()
+{
+    SummarySheet sheet;
+    sheet.showSummary(scripted());
+    QCOMPARE(sheet.Title->text(), QStringLiteral("Time's up: 30-Second Writing"));
+    QStringList names, values;
+    for (int i = 0; i < SummarySheet::kRows; ++i) {
+        names << sheet.Names[static_cast<std::size_t>(i)]->text();
+        values << sheet.Values[static_cast<std::size_t>(i)]->text();
+    }
+    QCOMPARE(names, (QStringList{"Answers:", "Right:", "Wrong:", "Right answers per minute:",
+                                 "Average time of a right answer:", "Took longest:"}));
+    QCOMPARE(values,
+             (QStringList{"15", "11", "4", "22", "1.8 sec.", "C Minor, Bass clef, 4 sec."}));
+    QVERIFY(sheet.PushButton1->isDefault());
+    const auto *content = qobject_cast<BackdropArea *>(sheet.Title->parentWidget());
+    QVERIFY(content);
+    QVERIFY(!content->backdrop().isNull());
+}
+
+void TestSummarySheet::withoutARightAnswerTheTimesReadNone()
+{
+    GameSummary s;
+    s.gameNum = 2;
+    s.answers = s.wrong = 3;
+    SummarySheet sheet;
+    sheet.showSummary(s);
+    QCOMPARE(sheet.Values[3]->text(), QStringLiteral("0"));
+    QCOMPARE(sheet.Values[4]->text(), QStringLiteral("none"));
+    QCOMPARE(sheet.Values[5]->text(), QStringLiteral("none"));
+}
+
+void TestSummarySheet::blocksTheMainWindowUntilDismissed_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Return") << "Return";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("click on the background") << "background";
+    QTest::newRow("click on a figure") << "figure";
+    QTest::newRow("OK") << "OK";
+}
+
+void TestSummarySheet::blocksTheMainWindowUntilDismissed()
+{
+    QFETCH(QString, how);
+    Window1 *main = window1();
+    showSummaryWithin(main, scripted());
+    QPointer<SummarySheet> sheet = Instance<SummarySheet>::existing();
+    QVERIFY(sheet);
+    QVERIFY(QTest::qWaitForWindowExposed(sheet));
+    QCOMPARE(sheet->windowModality(), Qt::WindowModal);
+    QCOMPARE(sheet->parentWidget(), main);
+
+    // The main window takes no clicks meanwhile.
+    QSignalSpy starts(main->ButtonPlay, &QPushButton::clicked);
+    const auto systemClick = [](QWidget *w, QPoint at) {
+        QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {},
+                          w->mapTo(w->window(), at));
+    };
+    systemClick(main->ButtonPlay, main->ButtonPlay->rect().center());
+    QCOMPARE(starts.size(), 0);
+
+    // A click at once is a student still answering: it leaves the sheet up.
+    systemClick(sheet->Title->parentWidget(), QPoint(4, SummarySheet::kHeight - 6));
+    systemClick(sheet->Values[1], QPoint(2, 4));
+    QVERIFY(sheet);
+    QVERIFY(sheet->ClickGuard->isActive());
+    QCOMPARE(sheet->ClickGuard->interval(), SummarySheet::kClickGuardMs);
+    QTimerEvent fire(sheet->ClickGuard->timerId());
+    QCoreApplication::sendEvent(sheet->ClickGuard, &fire);
+
+    if (how == "Return")
+        QTest::keyClick(sheet, Qt::Key_Return);
+    else if (how == "Escape")
+        QTest::keyClick(sheet, Qt::Key_Escape);
+    else if (how == "background")
+        systemClick(sheet->Title->parentWidget(), QPoint(4, SummarySheet::kHeight - 6));
+    else if (how == "figure")
+        systemClick(sheet->Values[1], QPoint(2, 4));
+    else
+        systemClick(sheet->PushButton1, sheet->PushButton1->rect().center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sheet.isNull());
+
+    systemClick(main->ButtonPlay, main->ButtonPlay->rect().center());
+    QCOMPARE(starts.size(), 1);
+    main->ButtonStop_Action();
+}
+
+QTEST_MAIN(TestSummarySheet)
+#include "tst_summarysheet.moc"

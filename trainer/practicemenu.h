@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "trainer/signatureset.h"
+
+#include <QMenu>
+
+#include <array>
+
+class QAction;
+class QActionGroup;
+
+namespace velkora {
+
+// The main window's Practice menu: the practice aids as check items, all unchecked at start,
+// the signature sets as a submenu of one choice at a time, and the Missed Signatures command.
+// It holds the actions only; the main window acts on them.
+class PracticeMenu : public QMenu {
+    Q_OBJECT
+public:
+    explicit PracticeMenu(QWidget *parent);
+
+    QAction *LabelKeys = nullptr;
+    QAction *NamePressedKey = nullptr;
+    QAction *ShowAnswer = nullptr;
+    QMenu *Signatures = nullptr;
+    std::array<QAction *, velkora::kSignatureSetCount> SignatureSet{};
+    QAction *Summary = nullptr;
+    QAction *MissedSignatures = nullptr;
+
+    // Every command of the menu and its submenu, in menu order.
+    QList<QAction *> commands() const;
+
+    // The tips of the items show only while mouse tips are on.
+    void showTips(bool on);
+
+private:
+    QActionGroup *m_signatureGroup = nullptr;
+};
+
+} // namespace velkora

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: MIT
+#include "windows/missedsignatures.h"
+
+#include "controls/backdroparea.h"
+#include "controls/factory.h"
+#include "platform/windowservices.h"
+#include "resources/pictures.h"
+#include "trainer/catalogue.h"
+#include "trainer/keynames.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace velkora {
+
+namespace {
+
+constexpr int kTextPixels = 12;
+constexpr QRect kCaption{12, 10, 536, 18};
+constexpr QRect kList{12, 34, 536, 350};
+constexpr QSize kStaffPicture{124, 81};
+constexpr int kRowPadding = 4;
+constexpr QRect kCloseButton{245, 398, 70, 20};
+
+QTableWidgetItem *textItem(const QString &text, Qt::Alignment alignment = Qt::AlignCenter)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+MissedSignaturesWindow::MissedSignaturesWindow(const AnswerLog &log, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_log(log)
+{
+    setObjectName(QStringLiteral("MissedSignaturesWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Missed Signatures"));
+    BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight), QColor(195, 199, 199));
+
+    Caption =
+        label("Caption", kCaption, systemFont(kTextPixels),
+              tr("The signatures answered wrongly in this series, most missed first."), content);
+
+    MissedList = new QTableWidget(0, ColumnCount, content);
+    MissedList->setObjectName(QStringLiteral("MissedList"));
+    MissedList->setGeometry(kList);
+    MissedList->setFont(systemFont(kTextPixels));
+    MissedList->setHorizontalHeaderLabels(
+        {tr("Staff"), tr("Clef"), tr("Key"), tr("Mode"), tr("Misses"), tr("Attempts")});
+    MissedList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MissedList->setSelectionMode(QAbstractItemView::NoSelection);
+    MissedList->setFocusPolicy(Qt::NoFocus);
+    MissedList->verticalHeader()->hide();
+    MissedList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    MissedList->verticalHeader()->setDefaultSectionSize(kStaffPicture.height() + kRowPadding);
+    MissedList->setIconSize(kStaffPicture);
+    MissedList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView *header = MissedList->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(Staff, QHeaderView::Fixed);
+    header->resizeSection(Staff, kStaffPicture.width() + 2 * kRowPadding);
+    header->setSectionsClickable(false);
+
+    NoneMissed = label("NoneMissed", kList, systemFont(kTextPixels),
+                       tr("No wrong answers in this series yet."), content);
+    NoneMissed->setAlignment(Qt::AlignCenter);
+
+    PushButton1 = new QPushButton(tr("Close"), content);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setGeometry(kCloseButton);
+    PushButton1->setDefault(true);
+    PushButton1->setAutoDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+
+    removeMinimiseBox(this);
+    refresh();
+}
+
+void MissedSignaturesWindow::refresh()
+{
+    const std::vector<MissedSignature> missed = m_log.missedSignatures();
+    MissedList->setRowCount(static_cast<int>(missed.size()));
+    for (int row = 0; row < static_cast<int>(missed.size()); ++row) {
+        const MissedSignature &m = missed[static_cast<std::size_t>(row)];
+        auto *staff = new QTableWidgetItem;
+        staff->setFlags(Qt::ItemIsEnabled);
+        staff->setData(Qt::DecorationRole, pictures::k(m.question.n));
+        staff->setToolTip(accidentalsText(m.question));
+        MissedList->setItem(row, Staff, staff);
+        MissedList->setItem(row, Clef, textItem(clefName(m.question.clefIndex())));
+        MissedList->setItem(row, Key, textItem(tonicLabel(tonicIndex(m.question, m.mode))));
+        MissedList->setItem(row, Mode, textItem(modeName(m.mode)));
+        MissedList->setItem(row, Misses, textItem(QString::number(m.misses)));
+        MissedList->setItem(row, Attempts, textItem(QString::number(m.attempts)));
+    }
+    MissedList->setVisible(!missed.empty());
+    NoneMissed->setVisible(missed.empty());
+}
+
+bool MissedSignaturesWindow::handlesMenuCommand(MenuCommand command) const
+{
+    return command == MenuCommand::About || command == MenuCommand::License ||
+           command == MenuCommand::Instructions;
+}
+
+void MissedSignaturesWindow::menuCommand(MenuCommand command)
+{
+    switch (command) {
+    case MenuCommand::About:
+        Q_EMIT aboutRequested();
+        break;
+    case MenuCommand::License:
+        Q_EMIT licenseRequested();
+        break;
+    case MenuCommand::Instructions:
+        Q_EMIT instructionsRequested();
+        break;
+    case MenuCommand::MouseTips:
+        break;
+    }
+}
+
+void MissedSignaturesWindow::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        PushButton1->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+} // namespace velkora

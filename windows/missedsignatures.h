@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "controls/menuclient.h"
+#include "trainer/answerlog.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace velkora {
+
+// Every signature answered wrongly in the current series, with its staff, clef, key, mode,
+// misses and attempts, most missed first. It reads the main window's answer log at each
+// refresh (app/ refreshes it after every answer and at Start while it is open). One instance
+// at most; it is destroyed when it closes, by its close box, its Close button or Return.
+class MissedSignaturesWindow : public QWidget, public velkora::MenuClient {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 560;
+    static constexpr int kHeight = 430;
+    enum Column { Staff, Clef, Key, Mode, Misses, Attempts, ColumnCount };
+
+    explicit MissedSignaturesWindow(const velkora::AnswerLog &log, QWidget *parent = nullptr);
+
+    QLabel *Caption = nullptr;
+    QTableWidget *MissedList = nullptr;
+    QLabel *NoneMissed = nullptr; // shown instead of the list while nothing was missed
+    QPushButton *PushButton1 = nullptr;
+
+    // Rebuilds the list from the log.
+    void refresh();
+
+    bool handlesMenuCommand(velkora::MenuCommand command) const override;
+    void menuCommand(velkora::MenuCommand command) override;
+
+Q_SIGNALS:
+    void aboutRequested();
+    void licenseRequested();
+    void instructionsRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    const velkora::AnswerLog &m_log;
+};
+
+} // namespace velkora

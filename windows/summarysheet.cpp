@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+#include "windows/summarysheet.h"
+
+#include "controls/backdroparea.h"
+#include "controls/factory.h"
+#include "resources/pictures.h"
+#include "trainer/catalogue.h"
+#include "trainer/gametypes.h"
+#include "trainer/keynames.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace velkora {
+
+namespace {
+
+constexpr int kTextPixels = 12;
+constexpr int kNameLeft = 24;
+constexpr int kColumnGap = 8;
+constexpr int kRightMargin = 12;
+constexpr int kFirstRow = 44;
+constexpr int kRowHeight = 18;
+
+QString gameTypeText(int gameNum)
+{
+    return QCoreApplication::translate("velkora::Settings",
+                                       kGameTypeNames[static_cast<std::size_t>(gameNum)]);
+}
+
+// Whole numbers without a decimal, others with one.
+QString figure(double v)
+{
+    return QString::number(v, 'f', v == static_cast<double>(static_cast<qint64>(v)) ? 0 : 1);
+}
+
+QString seconds(double s)
+{
+    return SummarySheet::tr("%1 sec.").arg(figure(s));
+}
+
+} // namespace
+
+SummarySheet::SummarySheet(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SummarySheet"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Time's Up"));
+    BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight), QColor(203, 204, 210));
+    content->setBackdrop(pictures::Instructions());
+    connect(content, &BackdropArea::backgroundPressed, this, &SummarySheet::dismissByClick);
+    ClickGuard = new QTimer(this);
+    ClickGuard->setObjectName(QStringLiteral("ClickGuard"));
+    ClickGuard->setSingleShot(true);
+    ClickGuard->setInterval(kClickGuardMs);
+    connect(ClickGuard, &QTimer::timeout, this, [this] { m_clicksCount = true; });
+
+    Title = label("Title", {kNameLeft, 14, kWidth - 2 * kNameLeft, 20}, systemFont(14, true),
+                  QString(), content);
+    const QStringList names{tr("Answers:"),
+                            tr("Right:"),
+                            tr("Wrong:"),
+                            tr("Right answers per minute:"),
+                            tr("Average time of a right answer:"),
+                            tr("Took longest:")};
+    // The figures stand right of the longest name, in whatever language.
+    const QFont nameFont = systemFont(kTextPixels);
+    int nameWidth = 0;
+    for (const QString &n : names)
+        nameWidth = std::max(nameWidth, QFontMetrics(nameFont).horizontalAdvance(n) + 2);
+    const int valueLeft = kNameLeft + nameWidth + kColumnGap;
+    const int valueWidth = kWidth - valueLeft - kRightMargin;
+    for (int i = 0; i < kRows; ++i) {
+        const int top = kFirstRow + i * kRowHeight;
+        Names[static_cast<std::size_t>(i)] =
+            label(indexedName("Name", i), {kNameLeft, top, nameWidth, kRowHeight}, nameFont,
+                  names[i], content);
+        Values[static_cast<std::size_t>(i)] =
+            label(indexedName("Value", i), {valueLeft, top, valueWidth, kRowHeight},
+                  systemFont(kTextPixels, true), QString(), content);
+    }
+    // The slowest signature may take two lines.
+    Values[kRows - 1]->setWordWrap(true);
+    Values[kRows - 1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Values[kRows - 1]->setGeometry(valueLeft, kFirstRow + (kRows - 1) * kRowHeight + 1, valueWidth,
+                                   2 * kRowHeight);
+
+    PushButton1 = new QPushButton(tr("OK"), content);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setGeometry(298, kHeight - 32, 69, 20);
+    PushButton1->setDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void SummarySheet::showSummary(const GameSummary &s)
+{
+    const int gameNum = std::clamp(s.gameNum, 0, kGameTypeCount - 1);
+    Title->setText(tr("Time's up: %1").arg(gameTypeText(gameNum)));
+    Values[0]->setText(QString::number(s.answers));
+    Values[1]->setText(QString::number(s.right));
+    Values[2]->setText(QString::number(s.wrong));
+    Values[3]->setText(figure(s.rightPerMinute));
+    Values[4]->setText(s.meanRightSeconds ? seconds(*s.meanRightSeconds) : tr("none"));
+    if (s.slowest) {
+        const Question q = s.slowest->question;
+        Values[5]->setText(tr("%1, %2 clef, %3")
+                               .arg(keyName(q, s.slowest->mode), clefName(q.clefIndex()),
+                                    seconds(static_cast<double>(s.slowest->seconds))));
+    } else {
+        Values[5]->setText(tr("none"));
+    }
+}
+
+void SummarySheet::showModalWithin(QWidget *parent)
+{
+    if (parent && parentWidget() != parent->window())
+        setParent(parent->window(), windowFlags());
+    setWindowModality(Qt::WindowModal);
+    m_clicksCount = false;
+    ClickGuard->start();
+    open();
+    PushButton1->setFocus();
+}
+
+void SummarySheet::mousePressEvent(QMouseEvent *e)
+{
+    e->accept();
+    dismissByClick();
+}
+
+void SummarySheet::dismissByClick()
+{
+    if (m_clicksCount)
+        accept();
+}
+
+} // namespace velkora
