@@ -395,33 +395,8 @@ void renderGraph(QImage &canvas, int graph, const Series &series, const GraphOpt
     drawTexts(p, kind, first);
 }
 
-namespace {
-
-// The rounded rectangle and its grid over what lies under the canvas, for each grid size: the
-// same from paint to paint until the options change.
-const QImage &backgroundLayer(const QImage &underlay, int gridSize)
-{
-    static QHash<QPair<qint64, int>, QImage> layers;
-    const QPair<qint64, int> key(underlay.cacheKey(), gridSize);
-    auto it = layers.find(key);
-    if (it == layers.end()) {
-        if (layers.size() >= 4 * 5) // four canvases, five grid choices
-            layers.clear();
-        QImage layer = underlay.convertToFormat(QImage::Format_RGB32);
-        ImageSurface s(layer);
-        if (gridSize == kGridOff)
-            drawWhiteOn(s, layer.size());
-        else
-            drawGridOn(s, gridSize, layer.size());
-        it = layers.insert(key, layer);
-    }
-    return *it;
-}
-
-} // namespace
-
 void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options,
-                const QImage &underlay)
+                const QImage &underlay, GraphLayer &kept)
 {
     const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     if (ratio != 1.0 || underlay.devicePixelRatio() != 1.0) {
@@ -433,7 +408,19 @@ void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions
     }
     // One thread paints, one canvas at a time: the scratch image is reused from paint to paint.
     static QImage scratch;
-    const QImage &layer = backgroundLayer(underlay, options.gridSize);
+    // The rounded rectangle and its grid over the underlay: the same from paint to paint
+    // until the grid or the underlay changes.
+    if (kept.underlayKey != underlay.cacheKey() || kept.gridSize != options.gridSize) {
+        kept.image = underlay.convertToFormat(QImage::Format_RGB32);
+        ImageSurface s(kept.image);
+        if (options.gridSize == kGridOff)
+            drawWhiteOn(s, kept.image.size());
+        else
+            drawGridOn(s, options.gridSize, kept.image.size());
+        kept.underlayKey = underlay.cacheKey();
+        kept.gridSize = options.gridSize;
+    }
+    const QImage &layer = kept.image;
     if (scratch.size() != layer.size())
         scratch = QImage(layer.size(), QImage::Format_RGB32);
     std::memcpy(scratch.bits(), layer.constBits(), static_cast<std::size_t>(layer.sizeInBytes()));

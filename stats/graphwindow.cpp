@@ -407,10 +407,27 @@ velkora::graph::GraphOptions GraphWindow::options() const
     return o;
 }
 
+namespace {
+
+// What the graphs keep between paints. Kept for the run rather than for each opening of the
+// window: a window opened again reuses the same images, so the memory is taken once.
+struct KeptForGraphs {
+    std::array<QImage, 4> underlays;
+    std::array<G::GraphLayer, 4> layers;
+};
+
+KeptForGraphs &kept()
+{
+    static KeptForGraphs k;
+    return k;
+}
+
+} // namespace
+
 // What the content paints under graph `index`: the backdrop picture, white where it ends.
 const QImage &GraphWindow::underlay(int index)
 {
-    QImage &u = m_underlays[static_cast<std::size_t>(index)];
+    QImage &u = kept().underlays[static_cast<std::size_t>(index)];
     const QWidget *canvas = GraphCanvas[static_cast<std::size_t>(index)];
     const qreal ratio = canvas->devicePixelRatioF();
     if (u.deviceIndependentSize().toSize() != canvas->size() || u.devicePixelRatio() != ratio) {
@@ -425,7 +442,8 @@ const QImage &GraphWindow::underlay(int index)
 
 void GraphWindow::GraphCanvas_Paint(int index, QPainter &p)
 {
-    G::paintGraph(p, index, m_series, options(), underlay(index));
+    G::paintGraph(p, index, m_series, options(), underlay(index),
+                  kept().layers[static_cast<std::size_t>(index)]);
 }
 
 void GraphWindow::GraphCanvas_MouseMove(int index, QPoint pos)

@@ -118,7 +118,7 @@ private:
     const QImage &underlay(int index);
 
     const velkora::Series &m_series;
-    std::array<QImage, 4> m_underlays;
+
     bool m_mouseTips = false;
     QWidget *m_content = nullptr;
     bool m_closed = false;

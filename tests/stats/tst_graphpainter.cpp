@@ -440,9 +440,10 @@ void TestGraphPainter::opaqueGraphShowsItsUnderlayWhereTheSeeThroughOneLetItThro
     QImage opaque(kCanvasSize, QImage::Format_RGB32);
     opaque.fill(kUntouched);
     // Twice: the second paint starts from the kept background.
+    GraphLayer kept;
     for (int i = 0; i < 2; ++i) {
         QPainter p(&opaque);
-        paintGraph(p, graph, s, options, underlay);
+        paintGraph(p, graph, s, options, underlay, kept);
     }
     QCOMPARE(opaque, seeThrough);
 }
