@@ -1475,7 +1475,7 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
     </message>
     <message>
         <source>Average time of a right answer:</source>
-        <translation>Mittlere Zeit einer richtigen Antwort:</translation>
+        <translation>Zeit je richtige Antwort:</translation>
     </message>
     <message>
         <source>Took longest:</source>
@@ -1494,8 +1494,10 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
         <translation>keine</translation>
     </message>
     <message>
-        <source>%1, %2 clef, %3</source>
-        <translation>%1, %2schlüssel, %3</translation>
+        <source>%1, %2 clef
+%3</source>
+        <translation>%1, %2schlüssel
+%3</translation>
     </message>
 </context>
 <context>

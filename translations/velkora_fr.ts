@@ -1475,7 +1475,7 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     </message>
     <message>
         <source>Average time of a right answer:</source>
-        <translation>Temps moyen d’une réponse juste&#xa0;:</translation>
+        <translation>Temps moyen (justes)&#xa0;:</translation>
     </message>
     <message>
         <source>Took longest:</source>
@@ -1494,8 +1494,10 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <translation>aucune</translation>
     </message>
     <message>
-        <source>%1, %2 clef, %3</source>
-        <translation>%1, clé de %2, %3</translation>
+        <source>%1, %2 clef
+%3</source>
+        <translation>%1, clé de %2
+%3</translation>
     </message>
 </context>
 <context>
