@@ -1571,5 +1571,10 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
         <extracomment>Told to screen readers with the question after a wrong answer</extracomment>
         <translation>Falsche Antwort</translation>
     </message>
+    <message>
+        <source>Wrong answer: %1</source>
+        <extracomment>The same, with the name of the key pressed (the practice aid Name the Pressed Key)</extracomment>
+        <translation>Falsche Antwort: %1</translation>
+    </message>
 </context>
 </TS>

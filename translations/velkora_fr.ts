@@ -1571,5 +1571,10 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <extracomment>Told to screen readers with the question after a wrong answer</extracomment>
         <translation>Mauvaise réponse</translation>
     </message>
+    <message>
+        <source>Wrong answer: %1</source>
+        <extracomment>The same, with the name of the key pressed (the practice aid Name the Pressed Key)</extracomment>
+        <translation>Mauvaise réponse&#xa0;: %1</translation>
+    </message>
 </context>
 </TS>

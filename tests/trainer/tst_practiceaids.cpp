@@ -302,6 +302,10 @@ void TestPracticeAids::pressedKeyShowsItsNameWithTheXx()
     clickKey(keyIndex);
     QCOMPARE(w->PressedKeyName->isVisible(), !name.isEmpty());
     QCOMPARE(w->xxText[0]->isVisible(), keyIndex != 0);
+    // Screen readers hear it with the wrong answer.
+    if (keyIndex != 0)
+        QCOMPARE(w->StaticText3->accessibleDescription(),
+                 name.isEmpty() ? QStringLiteral("Wrong answer") : "Wrong answer: " + name);
     if (name.isEmpty())
         return;
     QCOMPARE(w->PressedKeyName->text(), name);
