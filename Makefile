@@ -3,7 +3,8 @@
 # make test  - install what testing needs as well, build everything, the whole suite headless
 # make package - the Debian package, build/velkora_<version>_amd64.deb, checked by lintian
 # make bench - benchmarks in a Release build
-# make soak  - a long run of the random-event exerciser under the sanitizers
+# make soak  - a long run of the random-event exerciser, in the normal and the sanitizer build
+# make mutants - small deliberate faults, one at a time in a scratch copy: all must be caught
 # make memcheck - a scripted session under valgrind
 # Each configuration is a preset of CMakePresets.json (cmake --list-presets); BUILD=dir moves it.
 
@@ -21,7 +22,7 @@ BUILD_MEMCHECK ?= build-memcheck
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps test-deps build program run test package asan exerciser-asan bench soak memcheck clean
+.PHONY: all deps test-deps build program run test package asan exerciser-asan bench soak memcheck mutants clean
 
 all: build
 
@@ -64,13 +65,17 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 	lintian --fail-on error --tag-display-limit 0 $(BUILD)/velkora_*_amd64.deb
 
-# Events per seed of the exerciser: a few thousand in make test, a million in all for make soak.
+# Events per seed of the exerciser: a few thousand in make test, a million in all (in each
+# build) for make soak. Leak detection is on; tests/lsan.supp names what it may not blame on us.
 TEST_EVENTS ?= 1500
 SOAK_EVENTS ?= 1000000
 SOAK_SEEDS  ?= $(JOBS)
-SANITIZER_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+SANITIZER_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
                  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# The whole suite (the exerciser with it) in the normal build, then the exerciser again in the
+# sanitizer build.
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory exerciser-asan
@@ -86,7 +91,7 @@ exerciser-asan: test-deps
 asan: test-deps
 	cmake -S . --preset sanitizer -B $(BUILD_ASAN)
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
-	cd $(BUILD_ASAN) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_ASAN) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 # Figures in a Release build: answer latency, scoring, the Stats window, memory, the
 # exerciser's handler times, start-up. The test tree is built too: the exerciser comes with it.
@@ -100,12 +105,19 @@ bench: test-deps
 	done
 	python3 bench/startup.py --build $(BUILD_BENCH)
 
-# A million exerciser events under the sanitizers, split over SOAK_SEEDS seeds run side by side.
-soak: test-deps
+# A million exerciser events in the normal build and a million under the sanitizers, each split
+# over SOAK_SEEDS seeds run side by side; then the memcheck session.
+soak: build
 	cmake -S . --preset sanitizer -B $(BUILD_ASAN)
 	cmake --build $(BUILD_ASAN) -j $(JOBS) --target tst_exerciser
-	bench/soak.sh $(BUILD_ASAN)/tests/exerciser/tst_exerciser $(SOAK_EVENTS) $(SOAK_SEEDS)
+	bench/soak.sh $(BUILD)/tests/exerciser/tst_exerciser $(SOAK_EVENTS) $(SOAK_SEEDS)
+	$(SANITIZER_ENV) bench/soak.sh $(BUILD_ASAN)/tests/exerciser/tst_exerciser $(SOAK_EVENTS) $(SOAK_SEEDS)
 	$(MAKE) --no-print-directory memcheck
+
+# Each of the faults in tests/mutants.py, one at a time, in a scratch copy of the tree under
+# /tmp: built incrementally, then the tests and the exerciser must notice it. Takes a while.
+mutants: build
+	python3 tests/mutants.py --jobs $(JOBS)
 
 # A scripted session under valgrind memcheck.
 memcheck: test-deps

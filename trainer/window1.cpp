@@ -269,6 +269,15 @@ void Window1::createControls()
         tonicText[static_cast<std::size_t>(i)] = t;
     }
 
+    // The typed note sits at the right end of the question's frame.
+    typedNote = velkora::label("typedNote", L::kTypedNote, systemFont(L::kTypedNotePixels, true),
+                               QString(), c);
+    typedNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    velkora::setTextColour(typedNote, L::kMarker);
+    //: Screen readers' name for the note name being typed as an answer
+    typedNote->setAccessibleDescription(tr("Typed answer"));
+    typedNote->hide();
+
     m_overlay = new Window1Overlay(this, c);
     m_overlay->setGeometry(0, 0, L::kWritingWidth, L::kHeight);
     m_overlay->raise();
@@ -377,6 +386,7 @@ void Window1::updateTonicTexts()
 
 void Window1::questionChanged()
 {
+    setTyped(QString());
     StaticText3->setAccessibleDescription(QString());
     velkora::announce(StaticText3, QAccessible::NameChanged);
 }
@@ -647,6 +657,7 @@ void Window1::ButtonPlay_Action()
 
 void Window1::ButtonStop_Action()
 {
+    setTyped(QString());
     ButtonPlay->setEnabled(true);
     ButtonPlay->setDefault(true);
     ButtonStop->setDefault(false);
@@ -1108,8 +1119,61 @@ void Window1::drawHighlight(int i)
 
 void Window1::keyPressEvent(QKeyEvent *e)
 {
+    if (typeNote(e))
+        return;
     spaceBar(e);
     e->ignore();
+}
+
+int Window1::keyForName(const QString &name)
+{
+    for (const velkora::KeyboardKey &k : velkora::kKeyboard)
+        if (velkora::PickLetter(k.tonic) == name)
+            return k.index == 31 ? 0 : k.index;
+    return -1;
+}
+
+void Window1::setTyped(const QString &typed)
+{
+    if (typed == m_typed)
+        return;
+    const bool wasTyping = !m_typed.isEmpty();
+    m_typed = typed;
+    typedNote->setText(typed);
+    typedNote->setVisible(!typed.isEmpty());
+    // While a name is typed, Return answers with it wherever the focus is.
+    if (wasTyping != !typed.isEmpty()) {
+        if (typed.isEmpty())
+            qApp->removeEventFilter(this);
+        else
+            qApp->installEventFilter(this);
+    }
+}
+
+bool Window1::typeNote(QKeyEvent *e)
+{
+    const bool asking = playing && m_questionShown && !velkora::isWritingGame(Module1::gGameNum);
+    if (!asking) {
+        setTyped(QString());
+        return false;
+    }
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString t = e->text();
+    if (t.size() != 1)
+        return false;
+    const QChar c = t.front();
+    // A letter A to G starts a name; then # or a small b makes it sharp or flat.
+    if (m_typed.size() == 1 && (c == u'#' || c == u'b')) {
+        setTyped(m_typed + (c == u'#' ? u'#' : u'b'));
+        return true;
+    }
+    const QChar letter = c.toUpper();
+    if (letter >= u'A' && letter <= u'G') {
+        setTyped(QString(letter));
+        return true;
+    }
+    return false;
 }
 
 void Window1::spaceBar(QKeyEvent *e)
@@ -1125,6 +1189,38 @@ void Window1::spaceBar(QKeyEvent *e)
 
 bool Window1::eventFilter(QObject *watched, QEvent *e)
 {
+    // A typed name waits for Return (or Enter), which answers with its key as a click on it
+    // would: the marker while it is held, the judgement at its release. Backspace and Escape
+    // take the name back. Only keys meant for this window count.
+    if (watched != qApp && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        (!m_typed.isEmpty() || m_typedKeyHeld >= 0)) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        const auto *target = qobject_cast<QWidget *>(watched);
+        const bool ours = target && target->window() == this;
+        if (ours && velkora::isActivationKey(k)) {
+            if (k->isAutoRepeat())
+                return true;
+            if (e->type() == QEvent::KeyPress && m_typedKeyHeld < 0 && !m_typed.isEmpty()) {
+                m_typedKeyHeld = keyForName(m_typed);
+                setTyped(QString());
+                // The filter stays until the release.
+                qApp->installEventFilter(this);
+                if (m_typedKeyHeld >= 0)
+                    key_MouseDown(m_typedKeyHeld, QPoint());
+            } else if (e->type() == QEvent::KeyRelease && m_typedKeyHeld >= 0) {
+                const int held = m_typedKeyHeld;
+                m_typedKeyHeld = -1;
+                qApp->removeEventFilter(this);
+                key_MouseUp(held, QPoint());
+            }
+            return true;
+        }
+        if (ours && e->type() == QEvent::KeyPress && !m_typed.isEmpty() &&
+            (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Escape)) {
+            setTyped(k->key() == Qt::Key_Backspace ? m_typed.left(m_typed.size() - 1) : QString());
+            return true;
+        }
+    }
     // The space bar keeps its meaning on the focused Start and Reset buttons: it starts or
     // resets at its press, as everywhere else, instead of clicking the button at its release.
     if ((watched == ButtonPlay || watched == ButtonStop) &&

@@ -181,6 +181,12 @@ public:
     static constexpr std::array<int, 4> kStavesInReadingOrder{0, 2, 1, 3};
     // The labels that name, for assistive technology, the tonic over a wrongly chosen staff.
     std::array<QLabel *, 4> tonicText{};
+    // A note name typed in an identification game ("F#"), shown in the question's frame until
+    // Return answers with it; empty when none is being typed.
+    QLabel *typedNote = nullptr;
+    QString typedName() const { return m_typed; }
+    // The key a typed name answers with (the first of the two Cs), or -1 for none.
+    static int keyForName(const QString &name);
 
     // The practice aids, off at start. The Practice menu's items call these; each keeps its
     // item's check mark.
@@ -253,6 +259,8 @@ private:
     void questionChanged();
     void wrongAnswer();
     void spaceBar(QKeyEvent *e);
+    bool typeNote(QKeyEvent *e);
+    void setTyped(const QString &typed);
     void updateTonicTexts();
     void createPracticeAids();
     void hidePressedKeyName();
@@ -275,6 +283,8 @@ private:
     bool m_opened = false;
     velkora::FocusGroup *m_keyFocus = nullptr;
     velkora::FocusGroup *m_staffFocus = nullptr;
+    QString m_typed;
+    int m_typedKeyHeld = -1; // the key a typed name pressed with Return, until Return comes up
 
     velkora::PracticeAids m_aids;
     PracticeMenu *m_practiceMenu = nullptr;

@@ -25,6 +25,9 @@ inline constexpr QRect kStaffCanvas1{36, 165, 124, 81};
 inline constexpr QRect kRoundRectangle2{24, 415, 7, 24};
 inline constexpr QRect kXxText0{23, 87, 149, 66};
 inline constexpr QRect kStaticText3{17, 43, 162, 26};
+// A note name being typed, at the right end of the question's frame.
+inline constexpr QRect kTypedNote{139, 43, 36, 26};
+inline constexpr int kTypedNotePixels = 14;
 inline constexpr QRect kCSquareMultiButton0{36, 272, 60, 20};
 inline constexpr QRect kCSquareMultiButton1{102, 272, 60, 20};
 inline constexpr QRect kProgressBar1{36, 74, 124, 5};

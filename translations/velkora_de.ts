@@ -1151,6 +1151,10 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
         <source>A menu of aids for learning, described on the first tab.</source>
         <translation>Hilfen zum Üben, beschrieben auf der ersten Registerkarte.</translation>
     </message>
+    <message>
+        <source>In identification games you can also type the tonic: a letter from A to G, then # for a sharp or a small b for a flat (&quot;F#&quot;, &quot;Bb&quot;). The name shows at the right of the question as you type it; Return or Enter answers with it, wherever the focus is, exactly as a click on that key would. Backspace takes back the last character and Escape the whole name.</source>
+        <translation>In Bestimmungsspielen können Sie den Grundton auch tippen: einen Buchstaben von A bis G in der englischen Schreibweise der Fragen (B ist das deutsche H, Bb das deutsche B), dann # für ein Kreuz oder ein kleines b für ein b („F#“, „Bb“). Der Name erscheint beim Tippen rechts neben der Frage; die Eingabetaste antwortet mit ihm, wo auch der Fokus steht, genau wie ein Klick auf diese Taste. Die Rücktaste nimmt das letzte Zeichen zurück, Escape den ganzen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>velkora::License</name>
@@ -1475,7 +1479,7 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
     </message>
     <message>
         <source>Average time of a right answer:</source>
-        <translation>Zeit je richtige Antwort:</translation>
+        <translation>Mittlere Zeit einer richtigen Antwort:</translation>
     </message>
     <message>
         <source>Took longest:</source>
@@ -1570,6 +1574,11 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
         <source>Wrong answer</source>
         <extracomment>Told to screen readers with the question after a wrong answer</extracomment>
         <translation>Falsche Antwort</translation>
+    </message>
+    <message>
+        <source>Typed answer</source>
+        <extracomment>Screen readers&apos; name for the note name being typed as an answer</extracomment>
+        <translation>Getippte Antwort</translation>
     </message>
     <message>
         <source>Wrong answer: %1</source>

@@ -1151,6 +1151,10 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <source>A menu of aids for learning, described on the first tab.</source>
         <translation>Aides à l’entraînement, décrites au premier onglet.</translation>
     </message>
+    <message>
+        <source>In identification games you can also type the tonic: a letter from A to G, then # for a sharp or a small b for a flat (&quot;F#&quot;, &quot;Bb&quot;). The name shows at the right of the question as you type it; Return or Enter answers with it, wherever the focus is, exactly as a click on that key would. Backspace takes back the last character and Escape the whole name.</source>
+        <translation>Dans les parties d’identification, vous pouvez aussi taper la tonique&#xa0;: une lettre de A à G (notation anglaise&#xa0;: A = la, B = si, C = do, D = ré, E = mi, F = fa, G = sol), puis # pour un dièse ou un b minuscule pour un bémol («&#xa0;F#&#xa0;», «&#xa0;Bb&#xa0;»). Le nom s’affiche à droite de la question pendant la frappe&#xa0;; Entrée répond avec lui, où que soit le focus, exactement comme un clic sur cette touche. Retour arrière efface le dernier caractère et Échap le nom entier.</translation>
+    </message>
 </context>
 <context>
     <name>velkora::License</name>
@@ -1475,7 +1479,7 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     </message>
     <message>
         <source>Average time of a right answer:</source>
-        <translation>Temps moyen (justes)&#xa0;:</translation>
+        <translation>Temps moyen d’une réponse juste&#xa0;:</translation>
     </message>
     <message>
         <source>Took longest:</source>
@@ -1570,6 +1574,11 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <source>Wrong answer</source>
         <extracomment>Told to screen readers with the question after a wrong answer</extracomment>
         <translation>Mauvaise réponse</translation>
+    </message>
+    <message>
+        <source>Typed answer</source>
+        <extracomment>Screen readers&apos; name for the note name being typed as an answer</extracomment>
+        <translation>Réponse tapée</translation>
     </message>
     <message>
         <source>Wrong answer: %1</source>

@@ -138,7 +138,14 @@ QString keyboardText()
         "Screen readers find every control by its name: the keys by their notes (\"C "
         "sharp\", \"D flat\"), the writing staves as Staff 1 to Staff 4 (top left, top "
         "right, bottom left, bottom right), and the question by its text. A new question "
-        "and a wrong answer are announced with the question.");
+        "and a wrong answer are announced with the question.") +
+           u"\n\n"_s +
+           Help::tr(
+               "In identification games you can also type the tonic: a letter from A to G, "
+               "then # for a sharp or a small b for a flat (\"F#\", \"Bb\"). The name shows at "
+               "the right of the question as you type it; Return or Enter answers with it, "
+               "wherever the focus is, exactly as a click on that key would. Backspace takes "
+               "back the last character and Escape the whole name.");
 }
 
 QString practiceAidsText()

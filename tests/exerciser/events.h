@@ -29,6 +29,9 @@ struct Event {
         Timer,       // one of the running timers fires
         Clock,       // the wall clock moves on
         CloseWindow, // a window other than the main window is closed
+        WrongAnswer, // click on a wrong key or staff, when a question waits
+        StartGame,   // a click on Start, when no game runs
+        ResetGame,   // a click on Reset, when a game runs
         KindCount
     };
     Kind kind = Click;
@@ -36,8 +39,16 @@ struct Event {
     quint32 n = 0;                     // a second source of choices
 };
 
-// The events of a seed, always the same for the same seed and count.
-std::vector<Event> makeEvents(quint64 seed, int count);
+// How the events are mixed. Random: any event anywhere. Games: game after game, each of
+// chosen type, started, played mostly right (some long enough to wrap the series several
+// times) and reset.
+enum class Profile { Random, Games };
+Profile profileNamed(const QString &name);
+// The profile VELKORA_EXERCISER_PROFILE names ("games"), else Random.
+Profile profileFromEnvironment();
+
+// The events of a seed, always the same for the same seed, count and profile.
+std::vector<Event> makeEvents(quint64 seed, int count, Profile profile = Profile::Random);
 QString describe(const Event &e);
 
 // Turning an event's numbers into choices.

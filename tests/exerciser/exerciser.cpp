@@ -13,9 +13,12 @@
 #include "windows/startupscreen.h"
 
 #include <QAction>
+#include <QAnimationDriver>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
 #include <chrono>
@@ -24,8 +27,21 @@
 
 namespace velkora::exerciser {
 
-Exerciser::Exerciser(quint64 seed, QObject *parent)
-    : QObject(parent), m_seed(seed), m_trace(qEnvironmentVariableIsSet("VELKORA_EXERCISER_TRACE"))
+namespace {
+
+// Animations move only when the run steps them: their clock stands still, so an animation
+// started beside a running one does not catch up on the real time that passed.
+class StillAnimationDriver : public QAnimationDriver {
+public:
+    using QAnimationDriver::QAnimationDriver;
+    qint64 elapsed() const override { return 0; }
+};
+
+} // namespace
+
+Exerciser::Exerciser(quint64 seed, bool keepQuit, QObject *parent)
+    : QObject(parent), m_seed(seed), m_trace(qEnvironmentVariableIsSet("VELKORA_EXERCISER_TRACE")),
+      m_keepQuit(keepQuit)
 {
     start();
 }
@@ -77,52 +93,32 @@ void Exerciser::start()
     Module1::reset();
     velkora::seedRnd(m_seed);
     m_clock = std::make_unique<velkora::test::ScopedClock>(1'000'000);
+    m_oracle = std::make_unique<Oracle>([this] { return m_clock->now(); });
     qApp->installEventFilter(this);
+    static auto *driver = new StillAnimationDriver(qApp);
+    driver->install();
     velkora::setYieldHook([this] {
         ++m_yields;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
 
     // Quit would end the run: it is counted instead (the rest of the menu runs as it is).
-    velkora::Menu *menu = velkora::Menu::get();
-    QObject::disconnect(menu->FileQuit, &QAction::triggered, menu, nullptr);
-    connect(menu->FileQuit, &QAction::triggered, this, [this] { ++m_figures.quitRequests; });
+    // Whether it quits is a run of its own, in a process of its own.
+    if (!m_keepQuit) {
+        velkora::Menu *menu = velkora::Menu::get();
+        QObject::disconnect(menu->FileQuit, &QAction::triggered, menu, nullptr);
+        connect(menu->FileQuit, &QAction::triggered, this, [this] { ++m_figures.quitRequests; });
+    }
 
     splashScreen()->show();
     settle();
-}
-
-void Exerciser::settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-Exerciser::Snapshot Exerciser::snapshot() const
-{
-    Snapshot s;
-    Window1 *w = velkora::Instance<Window1>::existing();
-    if (!w)
-        return s;
-    s.exists = true;
-    s.counter = w->series.Counter1;
-    s.playing = w->playing;
-    s.shown = w->questionShown();
-    s.gameNum = Module1::gGameNum;
-    s.keypic0 = w->keypic[0];
-    s.scaleOffset = w->ScaleOffset;
-    s.savedFour = w->SavedFour;
-    s.testStart = w->TestStart;
-    s.label = w->StaticText3->text();
-    return s;
 }
 
 std::optional<Failure> Exerciser::run(const std::vector<Event> &events)
 {
     QElapsedTimer timer;
     for (std::size_t i = 0; i < events.size(); ++i) {
-        const Snapshot before = snapshot();
+        const bool existed = velkora::Instance<Window1>::exists();
         m_yields = 0;
         m_pendingFailure.reset();
         m_current = static_cast<int>(i);
@@ -133,30 +129,114 @@ std::optional<Failure> Exerciser::run(const std::vector<Event> &events)
                          QApplication::activePopupWidget() ? "yes" : "no",
                          QApplication::activeModalWidget() ? "yes" : "no");
         perform(events[i]);
-        const Snapshot beforeSettle = snapshot();
         settle();
-        note(checkJudgement(beforeSettle, Expectation::None, -1));
+        judge();
         m_times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        if (!before.exists && velkora::Instance<Window1>::exists())
+        if (!existed && velkora::Instance<Window1>::exists())
             m_openedAt = static_cast<int>(i);
         m_figures.maxYieldsPerEvent = std::max(m_figures.maxYieldsPerEvent, m_yields);
         ++m_done;
         ++m_figures.events;
         std::optional<QString> bad = m_pendingFailure;
         if (!bad)
-            bad = check(events[i], before);
+            bad = check();
         if (bad) {
             finish();
             return Failure{static_cast<int>(i), *bad};
         }
     }
+    std::optional<QString> bad = checkEnd();
     finish();
+    if (bad)
+        return Failure{static_cast<int>(events.size()) - 1, *bad};
     return std::nullopt;
 }
 
 void Exerciser::finish()
 {
     m_current = -1;
+    m_figures.answersJudged = m_oracle->answers();
+    m_figures.seriesWraps = m_oracle->wraps();
+    m_figures.gamesStarted = m_oracle->games();
+    m_figures.gamesEnded = m_oracle->gamesEnded();
+}
+
+} // namespace velkora::exerciser
+
+namespace velkora::exerciser {
+
+void Exerciser::note(std::optional<QString> bad)
+{
+    if (bad && !m_pendingFailure)
+        m_pendingFailure = bad;
+}
+
+void Exerciser::judge(const Expectation &x)
+{
+    note(m_oracle->step(x));
+}
+
+std::optional<QString> Exerciser::check()
+{
+    if (Window1 *w = velkora::Instance<Window1>::existing()) {
+        const int c = w->series.Counter1;
+        if (c < 0 || c > velkora::Series::kLastWritten)
+            return QStringLiteral("Counter1 is %1").arg(c);
+        if (w->playing != w->ButtonStop->isEnabled())
+            return QStringLiteral("playing is %1 but Reset is %2")
+                .arg(w->playing ? QStringLiteral("on") : QStringLiteral("off"),
+                     w->ButtonStop->isEnabled() ? QStringLiteral("enabled")
+                                                : QStringLiteral("disabled"));
+        if (w->ButtonPlay->isEnabled() == w->ButtonStop->isEnabled())
+            return QStringLiteral("Start and Reset are both %1")
+                .arg(w->ButtonPlay->isEnabled() ? QStringLiteral("enabled")
+                                                : QStringLiteral("disabled"));
+        if (!w->ButtonStop->isEnabled() && !w->StaticText3->text().isEmpty())
+            return QStringLiteral("a question waits while no game runs");
+        if (auto bad = m_oracle->checkDrawer(w))
+            return bad;
+    }
+
+    QHash<QByteArray, int> instances;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->metaObject()->className()[0] != 'Q')
+            ++instances[w->metaObject()->className()];
+    for (auto it = instances.cbegin(); it != instances.cend(); ++it)
+        if (it.value() > 1)
+            return QStringLiteral("%1 instances of %2")
+                .arg(it.value())
+                .arg(QLatin1String(it.key()));
+
+    if (m_yields > kMaxYieldsPerEvent)
+        return QStringLiteral("one event yielded %1 times: a draw loop spins").arg(m_yields);
+    if (auto bad = checkTimers())
+        return bad;
+
+    // After an answer, a Start or a Reset every window must show its new state.
+    const bool changed = m_oracle->answers() != m_seenAnswers ||
+                         m_oracle->games() != m_seenGames ||
+                         m_oracle->gamesEnded() != m_seenEnds;
+    const bool ended = m_oracle->gamesEnded() != m_seenEnds;
+    m_seenAnswers = m_oracle->answers();
+    m_seenGames = m_oracle->games();
+    m_seenEnds = m_oracle->gamesEnded();
+    if (changed)
+        if (auto bad = checkScreen())
+            return bad;
+    if (ended)
+        if (auto bad = checkGameEnd())
+            return bad;
+    if (changed && m_answerWaitMs.size() % 100 == 99)
+        if (auto bad = checkCost())
+            return bad;
+
+    bool answered = false;
+    QMetaObject::invokeMethod(
+        this, [&answered] { answered = true; }, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    if (!answered)
+        return QStringLiteral("the application did not answer the next event");
+    return std::nullopt;
 }
 
 } // namespace velkora::exerciser

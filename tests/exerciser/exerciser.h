@@ -2,6 +2,7 @@
 #pragma once
 
 #include "exerciser/events.h"
+#include "exerciser/oracle.h"
 
 #include <QEvent>
 #include <QObject>
@@ -12,6 +13,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -40,6 +42,9 @@ struct Figures {
     int seriesWraps = 0;
     int quitRequests = 0;
     int maxYieldsPerEvent = 0;
+    int gamesEnded = 0;
+    long residentGrowthKb = 0; // from the first quarter of the games to the end
+    double medianAnswerWaitMs = 0;
     int nestedLoops = 0;      // handlers that ran an event loop of their own
     QString nestedLoopWindow; // the window of the last one
 };
@@ -51,7 +56,9 @@ class Exerciser : public QObject {
 public:
     static constexpr int kMaxYieldsPerEvent = 2000;
 
-    explicit Exerciser(quint64 seed, QObject *parent = nullptr);
+    // keepQuit leaves the menu's Quit as it is (and sends no Quit command), for a run that
+    // ends by quitting.
+    explicit Exerciser(quint64 seed, bool keepQuit = false, QObject *parent = nullptr);
     ~Exerciser() override;
 
     // Runs the events in order, checking every invariant after each. Stops at the first
@@ -69,25 +76,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // What the checks compare before and after a step.
-    struct Snapshot {
-        bool exists = false;
-        int counter = 0;
-        bool playing = false;
-        bool shown = false;
-        int gameNum = 0;
-        int keypic0 = 0;
-        int scaleOffset = 0;
-        int savedFour = 0;
-        qint64 testStart = 0;
-        QString label;
-    };
-
     void start();
     void perform(const Event &e);
-    std::optional<QString> check(const Event &e, const Snapshot &before);
-    Snapshot snapshot() const;
-    void settle();
+    std::optional<QString> check();
     void finish();
     QString windowList() const;
 
@@ -101,17 +92,40 @@ private:
     void release(QPointer<QWindow> pressed, QPoint pos, Qt::MouseButton button);
     void click(QWidget *window, QPoint pos, Qt::MouseButton button, bool twice);
     void aimedClick(const Event &e);
-    bool rightAnswer();
+    bool answer(bool right, double choice);
+    void pressGameButton(bool start);
+    void measuredRelease(QPointer<QWindow> handle, QPoint pos, Qt::MouseButton button,
+                         const Expectation &x);
+    struct Cost {
+        double wallMs = 0, cpuMs = 0;
+        long switches = 0;
+        static Cost now();
+    };
     void drag(const Event &e);
     void key(const Event &e, bool space);
+    void keyChord(QWindow *window, Qt::Key k, Qt::KeyboardModifiers mods);
     void menuCommand(const Event &e);
     void slider(const Event &e);
     void fireTimer(const Event &e);
     void closeWindow(const Event &e);
-    // The answer oracle (oracle.cpp).
-    // What one step may have judged: nothing (or a Start), or the answer its release brought.
-    std::optional<QString> checkJudgement(const Snapshot &before, int what, int score);
+    void wrongAnswer(const Event &e);
+    // What one step did, against the oracle: x is the judgement its release should bring.
+    void judge(const Expectation &x = {});
     void note(std::optional<QString> bad);
+
+    // Liveness and cost (liveness.cpp).
+    // Runs the event loop until nothing more happens: a paint that asks for another paint or
+    // a timer that keeps firing never lets it end, and is reported.
+    void settle();
+    std::optional<QString> checkTimers() const;
+    // What a window shows against a fresh rendering of it: a window not repainted after a
+    // change shows its old pixels.
+    std::optional<QString> checkScreen() const;
+    // Live objects, timers and resident memory at the end of a game, by what is open.
+    std::optional<QString> checkGameEnd();
+    std::optional<QString> checkEnd();
+    // The median answer must not keep the GUI thread waiting.
+    std::optional<QString> checkCost();
 
     quint64 m_seed;
     bool m_trace = false;
@@ -132,6 +146,26 @@ private:
     int m_openedAt = -1;
     int m_yields = 0;
     int m_probe = 0;
+
+    std::unique_ptr<Oracle> m_oracle;
+    bool m_keepQuit = false;
+    // Settling: what was delivered in the last pass of the event loop.
+    bool m_counting = false;
+    int m_activity = 0;
+    QString m_lastActive;
+    int m_seenAnswers = 0;
+    int m_seenGames = 0;
+    int m_seenEnds = 0;
+    struct Level {
+        int seen = 0;
+        long objects = 0;
+        int timers = 0;
+    };
+    std::map<QString, Level> m_levels;
+    std::vector<long> m_residentKb; // at the end of each game
+    // The answers' cost: time off the CPU and voluntary waits of the GUI thread.
+    std::vector<double> m_answerWaitMs;
+    std::vector<long> m_answerSwitches;
 
     int m_timestamp = 1;
     Qt::MouseButtons m_buttons;

@@ -6,7 +6,6 @@
 #include "app/instance.h"
 #include "app/module1.h"
 #include "controls/menu.h"
-#include "exerciser/oracle.h"
 #include "support/pointing.h"
 #include "support/testsupport.h"
 #include "trainer/canvas.h"
@@ -22,14 +21,18 @@
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <random>
+
+#include <sys/resource.h>
 
 namespace velkora::exerciser {
 
@@ -100,11 +103,19 @@ bool Exerciser::eventFilter(QObject *watched, QEvent *event)
                      watched->metaObject()->className(), qPrintable(watched->objectName()));
     // The application's timers fire only when an event says so, which keeps a run repeatable.
     // So do the animations (the drawers' slide) and the help tags, which run on real time.
+    // Faster timers fire as they come: none should run while the program is at rest.
     if (event->type() == QEvent::Timer && watched != m_firing.data()) {
-        if (auto *t = qobject_cast<QTimer *>(watched); t && t->parent())
+        if (auto *t = qobject_cast<QTimer *>(watched); t && t->parent() && t->interval() >= 100)
             return true;
         if (watched == qApp || watched->inherits("QAnimationDriver"))
             return true;
+    }
+    if (m_counting) {
+        ++m_activity;
+        m_lastActive = QStringLiteral("%1 %2 (event %3)")
+                           .arg(QLatin1String(watched->metaObject()->className()),
+                                watched->objectName())
+                           .arg(event->type());
     }
     return QObject::eventFilter(watched, event);
 }
@@ -172,8 +183,18 @@ void Exerciser::perform(const Event &e)
         aimedClick(e);
         break;
     case Event::RightAnswer:
-        if (!rightAnswer())
+        if (!answer(true, e.b))
             aimedClick(e);
+        break;
+    case Event::WrongAnswer:
+        if (!answer(false, e.b))
+            aimedClick(e);
+        break;
+    case Event::StartGame:
+        pressGameButton(true);
+        break;
+    case Event::ResetGame:
+        pressGameButton(false);
         break;
     case Event::Drag:
         drag(e);
@@ -230,6 +251,20 @@ void Exerciser::rescueNestedLoop()
     armRescue();
 }
 
+Exerciser::Cost Exerciser::Cost::now()
+{
+    Cost c;
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    c.wallMs = static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    c.cpuMs = static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    c.switches = u.ru_nvcsw;
+    return c;
+}
+
 void Exerciser::mouse(QWindow *window, QPoint pos, Qt::MouseButton button, QEvent::Type type)
 {
     armRescue();
@@ -280,15 +315,12 @@ void Exerciser::click(QWidget *start, QPoint pos, Qt::MouseButton button, bool t
             std::fprintf(stderr, "  press at %d,%d on %s %s, tracked %d\n", pos.x(), pos.y(),
                          target->metaObject()->className(), qPrintable(target->objectName()),
                          tracks);
-        Snapshot step = snapshot();
         mouse(handle, pos, button, QEvent::MouseButtonPress);
-        note(checkJudgement(step, Expectation::None, -1));
-        step = snapshot();
+        judge();
         Expectation x;
         if (tracks && target && window)
-            x = expectRelease(target, true, true, target->mapFrom(window, pos));
-        release(handle, pos, button);
-        note(checkJudgement(step, x.what, x.score));
+            x = m_oracle->expectRelease(target, true, target->mapFrom(window, pos));
+        measuredRelease(handle, pos, button, x);
         // The second press of a double click comes within the interval; a single one never.
         m_timestamp += twice && round == 0 ? 10 : 1000;
     }
@@ -314,29 +346,42 @@ void Exerciser::aimedClick(const Event &e)
     click(w, c->mapTo(w, pointIn(c->rect(), e.c, e.d)), Qt::LeftButton, false);
 }
 
-bool Exerciser::rightAnswer()
+// A click on the control the oracle takes for the right (or a wrong) answer.
+bool Exerciser::answer(bool right, double choice)
 {
     Window1 *w = velkora::Instance<Window1>::existing();
-    if (!w || !w->isVisible() || !w->playing || !w->questionShown())
+    QWidget *c = m_oracle->answerControl(right, choice);
+    if (!w || !c || blocked(w))
         return false;
-    if (velkora::isWritingGame(Module1::gGameNum)) {
-        Canvas *c = w->StaffCanvas[static_cast<std::size_t>(std::clamp(w->SavedFour, 0, 3))];
-        if (!c->isVisible() || !c->isEnabled())
-            return false;
-        click(w, c->mapTo(w, c->rect().center()), Qt::LeftButton, false);
-        return true;
+    click(w, velkora::test::uncoveredPoint(c, w), Qt::LeftButton, false);
+    return true;
+}
+
+// Start (or Reset) while it is enabled: a click on the button, as a user plays.
+void Exerciser::pressGameButton(bool start)
+{
+    Window1 *w = velkora::Instance<Window1>::existing();
+    QPushButton *b = w ? (start ? w->ButtonPlay : w->ButtonStop) : nullptr;
+    if (!b || !w->isVisible() || !b->isEnabled() || blocked(w))
+        return;
+    click(w, b->mapTo(w, b->rect().center()), Qt::LeftButton, false);
+}
+
+// The release that ends a click or a drag, judged by the oracle. An answer's cost is how long
+// the GUI thread spent waiting off the CPU and how often it gave the CPU up.
+void Exerciser::measuredRelease(QPointer<QWindow> handle, QPoint pos, Qt::MouseButton button,
+                                const Expectation &x)
+{
+    const int before = m_oracle->answers();
+    const Cost start = Cost::now();
+    release(handle, pos, button);
+    const Cost end = Cost::now();
+    judge(x);
+    if (m_oracle->answers() != before) {
+        m_answerWaitMs.push_back(std::max(0.0, (end.wallMs - start.wallMs) -
+                                                   (end.cpuMs - start.cpuMs)));
+        m_answerSwitches.push_back(end.switches - start.switches);
     }
-    for (KeyHitArea *k : w->key) {
-        if (!k || !k->isVisible())
-            continue;
-        const auto info = velkora::keyboardKey(k->index());
-        if (info && velkora::isRightIdentification(info->tonic, velkora::Question{w->keypic[0]},
-                                                   w->ScaleOffset)) {
-            click(w, velkora::test::uncoveredPoint(k, w), Qt::LeftButton, false);
-            return true;
-        }
-    }
-    return false;
 }
 
 void Exerciser::drag(const Event &e)
@@ -353,7 +398,6 @@ void Exerciser::drag(const Event &e)
     if (!target)
         target = window.data();
     const bool tracks = !blocked(window) && tracksPress(target, Qt::LeftButton);
-    Snapshot step = snapshot();
     mouse(handle, from, Qt::LeftButton, QEvent::MouseButtonPress);
     bool clean = true;
     QPoint at = from;
@@ -365,13 +409,11 @@ void Exerciser::drag(const Event &e)
         if (!target || !window || !target->rect().contains(target->mapFrom(window, at)))
             clean = false;
     }
-    note(checkJudgement(step, Expectation::None, -1));
-    step = snapshot();
+    judge();
     Expectation x;
     if (tracks && target && window)
-        x = expectRelease(target, clean, true, target->mapFrom(window, at));
-    release(handle, at, Qt::LeftButton);
-    note(checkJudgement(step, x.what, x.score));
+        x = m_oracle->expectRelease(target, clean, target->mapFrom(window, at));
+    measuredRelease(handle, at, Qt::LeftButton, x);
     m_timestamp += 1000;
 }
 
@@ -401,13 +443,58 @@ void Exerciser::key(const Event &e, bool space)
     // The window takes the key to its own focus widget, active or not.
     QWidget *focus = w->focusWidget();
     const bool activation = (k == Qt::Key_Return || k == Qt::Key_Enter) && mods == Qt::NoModifier;
-    if (activation && focus && focus->window() == w && !blocked(w) &&
-        tracksPress(focus, Qt::LeftButton))
-        x = expectRelease(focus, true, true, focus->rect().center());
-    const Snapshot step = snapshot();
+    auto *main = qobject_cast<Window1 *>(w);
+    if (activation && main && !blocked(w) && !main->typedName().isEmpty()) {
+        // A typed note name answers with its key, wherever the focus is.
+        if (KeyHitArea *named = main->key[static_cast<std::size_t>(
+                Window1::keyForName(main->typedName()))])
+            x = m_oracle->expectRelease(named, true, named->rect().center());
+    } else if (activation && focus && focus->window() == w && !blocked(w) &&
+               tracksPress(focus, Qt::LeftButton)) {
+        x = m_oracle->expectRelease(focus, true, focus->rect().center());
+    }
     armRescue();
-    QTest::keyClick(w->windowHandle(), k, mods);
-    note(checkJudgement(step, x.what, x.score));
+    keyChord(w->windowHandle(), k, mods);
+    judge(x);
+}
+
+// A chord as a keyboard sends it: modifiers down, the key down and up, modifiers up. Each
+// stroke goes to the window only while it still exists (an Alt press closes a context menu,
+// and the menu is deleted before the next stroke); the rest of the chord then goes to the
+// window that has the focus, as the window system would send it.
+void Exerciser::keyChord(QWindow *window, Qt::Key k, Qt::KeyboardModifiers mods)
+{
+    QPointer<QWindow> target = window;
+    auto stroke = [&target](bool press, int code, Qt::KeyboardModifiers held) {
+        if (!target || !target->isVisible())
+            target = QGuiApplication::focusWindow();
+        if (!target)
+            return;
+        QString text;
+        if (const char ascii = QTest::keyToAscii(static_cast<Qt::Key>(code)); ascii)
+            text = QString(QChar::fromLatin1(ascii));
+        if (held & Qt::ShiftModifier)
+            text = text.toUpper();
+        qt_handleKeyEvent(target, press ? QEvent::KeyPress : QEvent::KeyRelease, code, held, text);
+        QCoreApplication::processEvents();
+    };
+    static const std::pair<Qt::KeyboardModifier, Qt::Key> modifiers[] = {
+        {Qt::ShiftModifier, Qt::Key_Shift},
+        {Qt::ControlModifier, Qt::Key_Control},
+        {Qt::AltModifier, Qt::Key_Alt}};
+    Qt::KeyboardModifiers held;
+    for (const auto &[m, code] : modifiers)
+        if (mods & m) {
+            stroke(true, code, held);
+            held |= m;
+        }
+    stroke(true, k, held);
+    stroke(false, k, held);
+    for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it)
+        if (mods & it->first) {
+            held &= ~it->first;
+            stroke(false, it->second, held);
+        }
 }
 
 void Exerciser::menuCommand(const Event &e)
@@ -425,6 +512,8 @@ void Exerciser::menuCommand(const Event &e)
     if (at >= help && (!main->isVisible() || blocked(main)))
         return;
     QAction *a = actions[at];
+    if (a == menu->FileQuit && m_keepQuit)
+        return;
     if (a && a->isEnabled()) {
         armRescue();
         a->trigger();
@@ -484,6 +573,8 @@ void Exerciser::fireTimer(const Event &e)
     if (t->interval() >= 1000)
         m_clock->advance(t->interval() / 1000);
     m_firing = t;
+    if (qobject_cast<Window1 *>(t->parent()))
+        m_oracle->timerFired(t->objectName());
     QTimerEvent fire(t->timerId());
     QCoreApplication::sendEvent(t, &fire);
     m_firing = nullptr;

@@ -2,17 +2,114 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
 
 class QWidget;
 
+namespace velkora {
+class Window1;
+}
+
 namespace velkora::exerciser {
 
-// The judgement a release should bring, from the press it completes and the state before it.
+// The judgement a release should bring, from the press it completes and the question as the
+// oracle reads it.
 struct Expectation {
     enum { None, Judged, Maybe } what = None;
     int score = -1; // -1: either
+    int staff = 0;  // the staff a wrong answer flashes
 };
 
-Expectation expectRelease(QWidget *target, bool clean, bool pressAccepted, QPoint at);
+// The statistics drawer's texts as the user should see them.
+struct DrawerTexts {
+    QString score, testTime, avScore, avTime, minutes, count;
+    bool statsEnabled = false;
+};
+
+// What the program should have done, worked out on its own: the question from the pictures
+// and the label on screen, the right answer from the music, the answer times from the clock
+// the exerciser moves, the series and the drawer's texts from its own record of answers. It
+// reads the program's state only to compare it.
+class Oracle {
+public:
+    // now: the clock the exerciser sets for the program.
+    explicit Oracle(std::function<qint64()> now);
+
+    // After every step: reads the main window, checks what the step did against what it
+    // expected (x: the judgement the step's release should bring) and takes the new state in.
+    std::optional<QString> step(const Expectation &x);
+
+    // The judgement a release on target (pressed and released cleanly or not) should bring.
+    Expectation expectRelease(QWidget *target, bool clean, QPoint at) const;
+    // The control a right (or a wrong) answer would click, if a question waits.
+    QWidget *answerControl(bool right, double choice) const;
+
+    // The exerciser fired a timer of the main window.
+    void timerFired(const QString &name);
+    // A buzzer still running after its six ticks, or nothing.
+    std::optional<QString> checkBuzzers() const;
+
+    // The drawer's labels against the texts the record gives, as they stand (no refresh).
+    std::optional<QString> checkDrawer(Window1 *w) const;
+    // Every entry of the series against the record.
+    std::optional<QString> checkSeries(Window1 *w) const;
+
+    int answers() const { return m_answers; }
+    int wraps() const { return m_wraps; }
+    int games() const { return m_games; }
+    int gamesEnded() const { return m_gamesEnded; }
+    bool running() const { return m_running; }
+
+private:
+    struct Question {
+        bool waiting = false;
+        bool writing = false;
+        QString label;
+        std::array<int, 4> pictures{}; // the picture each staff showed last with a signature
+        QString tonic;                 // identification: the key that is right
+        int target = -1;               // writing: the staff that is right
+        qint64 shownAt = 0;
+    };
+    struct Texts {
+        QString score, testTime, avScore, avTime, minutes;
+        bool statsEnabled = false;
+    };
+
+    std::optional<QString> readQuestion(Window1 *w, bool fresh);
+    std::optional<QString> record(Window1 *w, int score);
+    void refreshDrawer() { m_shown = m_texts; }
+
+    std::function<qint64()> m_now;
+    bool m_seen = false;
+    bool m_running = false;
+    int m_gameNum = 0;
+    Question m_question;
+
+    // The series as the answers make it.
+    static constexpr int kSize = 1001;
+    int m_counter = 0;
+    std::vector<double> m_scores = std::vector<double>(kSize);
+    std::vector<double> m_times = std::vector<double>(kSize);
+    std::vector<double> m_averageScores = std::vector<double>(kSize);
+    std::vector<double> m_averageTimes = std::vector<double>(kSize);
+    std::vector<QString> m_labels = std::vector<QString>(kSize);
+
+    Texts m_texts;     // what the main window has formatted
+    Texts m_shown;     // what the drawer copied at its last refresh
+    int m_countShown = 0;
+    int m_minutes = 0;
+    std::array<int, 4> m_buzzerTicks{{-1, -1, -1, -1}};
+
+    int m_answers = 0;
+    int m_wraps = 0;
+    int m_games = 0;
+    int m_gamesEnded = 0;
+};
 
 } // namespace velkora::exerciser

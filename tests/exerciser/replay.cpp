@@ -58,7 +58,7 @@ int replayMain(const QStringList &args)
     QFile file(args.value(4));
     if (!file.open(QIODevice::ReadOnly))
         return 2;
-    const std::vector<Event> all = makeEvents(seed, count);
+    const std::vector<Event> all = makeEvents(seed, count, profileFromEnvironment());
     std::vector<Event> chosen;
     for (const QByteArray &line : file.readAll().split('\n'))
         if (!line.trimmed().isEmpty())

@@ -6,17 +6,26 @@
 #include "exerciser/exerciser.h"
 #include "exerciser/replay.h"
 
+#include "controls/menu.h"
+
+#include <QAction>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 using namespace velkora;
 using namespace velkora::exerciser;
 
 namespace {
+
+constexpr int kQuitWaitSeconds = 20;
 
 int envInt(const char *name, int fallback)
 {
@@ -70,7 +79,7 @@ std::vector<int> minimise(quint64 seed, int count, std::vector<int> list, const 
 
 QString listing(quint64 seed, int count, const std::vector<int> &list)
 {
-    const std::vector<Event> events = makeEvents(seed, count);
+    const std::vector<Event> events = makeEvents(seed, count, profileFromEnvironment());
     QString s;
     for (int i : list)
         s += QStringLiteral("  #%1 %2\n").arg(i).arg(describe(events[static_cast<std::size_t>(i)]));
@@ -83,13 +92,15 @@ class TestExerciser : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void randomEventsKeepEveryInvariant();
+    void quitEndsTheProgram();
 };
 
 void TestExerciser::randomEventsKeepEveryInvariant()
 {
     const quint64 seed = static_cast<quint64>(envInt("VELKORA_EXERCISER_SEED", 1));
-    const int count = envInt("VELKORA_EXERCISER_EVENTS", 2000);
-    const std::vector<Event> events = makeEvents(seed, count);
+    const int count = envInt("VELKORA_EXERCISER_EVENTS", 4000);
+    const Profile profile = profileFromEnvironment();
+    const std::vector<Event> events = makeEvents(seed, count, profile);
 
     QElapsedTimer wall;
     wall.start();
@@ -98,13 +109,14 @@ void TestExerciser::randomEventsKeepEveryInvariant()
     const Figures &f = exerciser.figures();
     // Printed directly: the test log caps its messages, and these figures must always show.
     std::printf("exerciser: seed %llu: %d events in %.1f s, %d answers judged, %d games started, "
-                "%d series wraps, "
-                "%d quit requests; at most %d yields in one event; %d nested event loops closed "
-                "(last in %s)\n",
+                "%d ended, %d series wraps, %d quit requests; at most %d yields in one event; %d "
+                "nested event loops closed (last in %s); resident growth %ld kB, median answer "
+                "wait %.2f ms\n",
                 static_cast<unsigned long long>(seed), f.events,
                 static_cast<double>(wall.elapsed()) / 1000.0, f.answersJudged, f.gamesStarted,
-                f.seriesWraps, f.quitRequests, f.maxYieldsPerEvent, f.nestedLoops,
-                f.nestedLoopWindow.isEmpty() ? "none" : qPrintable(f.nestedLoopWindow));
+                f.gamesEnded, f.seriesWraps, f.quitRequests, f.maxYieldsPerEvent, f.nestedLoops,
+                f.nestedLoopWindow.isEmpty() ? "none" : qPrintable(f.nestedLoopWindow),
+                f.residentGrowthKb, f.medianAnswerWaitMs);
     std::fflush(stdout);
 
     if (failure) {
@@ -133,7 +145,61 @@ void TestExerciser::randomEventsKeepEveryInvariant()
         }
         QFAIL(qPrintable(report));
     }
+    // The games profile exists to pass the series' wrap at 990 entries, several times.
+    if (profile == Profile::Games && count >= 12000)
+        QVERIFY2(f.seriesWraps >= 3, qPrintable(QStringLiteral("%1 wraps").arg(f.seriesWraps)));
 }
+
+// Quit from the menu ends the program: a fresh process plays a while, chooses Quit and must
+// leave its event loop and exit cleanly.
+void TestExerciser::quitEndsTheProgram()
+{
+    const quint64 seed = static_cast<quint64>(envInt("VELKORA_EXERCISER_SEED", 1));
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--quit"), QString::number(seed), QStringLiteral("400")});
+    QVERIFY(child.waitForStarted());
+    const bool ended = child.waitForFinished(kQuitWaitSeconds * 1000 + 30000);
+    const QString output = QString::fromUtf8(child.readAll());
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY2(ended, "Quit did not end the program");
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             qPrintable(QStringLiteral("the program quit with code %1:\n%2")
+                            .arg(child.exitCode())
+                            .arg(output.right(4000))));
+}
+
+namespace {
+
+// The child of quitEndsTheProgram: events with Quit left as it is, then Quit.
+int quitMain(const QStringList &args)
+{
+    const quint64 seed = args.value(2).toULongLong();
+    const int count = args.value(3).toInt();
+    {
+        Exerciser exerciser(seed, true);
+        if (const auto failure = exerciser.run(makeEvents(seed, count))) {
+            std::printf("event %d: %s\n", failure->position, qPrintable(failure->message));
+            return 2;
+        }
+    }
+    // A Quit that does nothing leaves the loop running: the process ends itself, failing.
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::seconds(kQuitWaitSeconds));
+        std::fprintf(stderr, "still running %d s after Quit\n", kQuitWaitSeconds);
+        std::fflush(stderr);
+        std::_Exit(3);
+    }).detach();
+    QMetaObject::invokeMethod(
+        qApp, [] { velkora::Menu::get()->FileQuit->trigger(); }, Qt::QueuedConnection);
+    return QCoreApplication::exec();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -141,6 +207,8 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     if (isReplay(args))
         return replayMain(args);
+    if (args.value(1) == QLatin1String("--quit"))
+        return quitMain(args);
     TestExerciser test;
     return QTest::qExec(&test, argc, argv);
 }

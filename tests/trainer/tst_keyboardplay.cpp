@@ -62,6 +62,8 @@ private Q_SLOTS:
     void spaceBarStartsAndResetsWhereverTheFocusIs();
     void focusMarkShowsOnlyAfterTheKeyboardMovedTheFocus();
     void focusLeavingWhileReturnIsHeldJudgesNothing();
+    void typedNoteNamesAnswerIdentificationQuestions();
+    void typedNamesCountOnlyWhileAnIdentificationQuestionWaits();
 
 private:
     // A key as the window system delivers it: to the focused control.
@@ -417,6 +419,88 @@ void TestKeyboardPlay::focusLeavingWhileReturnIsHeldJudgesNothing()
     QTest::keyRelease(w->Drawer->Slidergame, Qt::Key_Return);
     QCOMPARE(w->series.Counter1, 0);
     QVERIFY(w->playing);
+}
+
+void TestKeyboardPlay::typedNoteNamesAnswerIdentificationQuestions()
+{
+    ScopedClock clock;
+    // F sharp major (six sharps, treble), then G major twice.
+    ScopedRnd rnd{mode(0), question(13), mode(0), question(8), mode(0), question(8)};
+    w->ButtonPlay->click();
+    // The focus is on a key of the keyboard; the typed name answers all the same.
+    QCOMPARE(focused(), w->key[0]);
+    clock.advance(3);
+    key(Qt::Key_G);
+    key(Qt::Key_B); // small b: flat
+    QCOMPARE(w->typedName(), QStringLiteral("Gb"));
+    QVERIFY(w->typedNote->isVisible());
+    QCOMPARE(w->typedNote->text(), QStringLiteral("Gb"));
+    QVERIFY(w->typedNote->geometry().intersects(w->ImageWell2->geometry()));
+    // Only the written name counts: G flat is wrong where the tonic is F sharp.
+    QTest::keyPress(w->windowHandle(), Qt::Key_Return);
+    QVERIFY(w->RoundRectangle2->isVisible());
+    QCOMPARE(w->RoundRectangle2->geometry(), keyboardKey(16)->marker);
+    QCOMPARE(w->series.Counter1, 0);
+    QTest::keyRelease(w->windowHandle(), Qt::Key_Return);
+    QCOMPARE(w->series.Counter1, 1);
+    QCOMPARE(w->series.Scores[0], 0.0);
+    QVERIFY(!w->typedNote->isVisible());
+    // The focused key kept its place: Return without a typed name is its own again.
+    QCOMPARE(focused(), w->key[0]);
+
+    key(Qt::Key_E);
+    key(Qt::Key_Backspace);
+    QVERIFY(w->typedName().isEmpty());
+    key(Qt::Key_F);
+    key(Qt::Key_NumberSign, Qt::ShiftModifier);
+    QCOMPARE(w->typedName(), QStringLiteral("F#"));
+    key(Qt::Key_Return);
+    QCOMPARE(w->series.Scores[1], 100.0);
+    QCOMPARE(w->series.TimeTo100s[1], 600.0 - 3);
+
+    // A capital letter starts a new name; Escape takes the name back.
+    key(Qt::Key_A);
+    key(Qt::Key_G, Qt::ShiftModifier);
+    QCOMPARE(w->typedName(), QStringLiteral("G"));
+    key(Qt::Key_Escape);
+    QVERIFY(w->typedName().isEmpty());
+    QVERIFY(!w->typedNote->isVisible());
+    key(Qt::Key_G);
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(w->series.Counter1, 3);
+    QCOMPARE(w->series.Scores[2], 100.0);
+}
+
+void TestKeyboardPlay::typedNamesCountOnlyWhileAnIdentificationQuestionWaits()
+{
+    // No game: letters type nothing.
+    key(Qt::Key_C);
+    QVERIFY(w->typedName().isEmpty());
+    QVERIFY(!w->typedNote->isVisible());
+
+    // A writing game: nothing either; Return stays the focused staff's.
+    w->Drawer->Slidergame->setValue(3);
+    ScopedRnd rnd;
+    for (int n : {7, 23, 3, 19})
+        rnd.push(question(n));
+    rnd.push(ScopedRnd::forIndex(2, 4));
+    rnd.push(mode(0));
+    w->ButtonPlay->click();
+    key(Qt::Key_A);
+    QVERIFY(w->typedName().isEmpty());
+
+    // Reset takes back a name half typed.
+    w->Drawer->Slidergame->setValue(0);
+    ScopedRnd rnd2{mode(0), question(7)};
+    w->ButtonPlay->click();
+    key(Qt::Key_D);
+    QCOMPARE(w->typedName(), QStringLiteral("D"));
+    key(Qt::Key_Space);
+    QVERIFY(!w->playing);
+    QVERIFY(w->typedName().isEmpty());
+    QVERIFY(!w->typedNote->isVisible());
+    key(Qt::Key_Return);
+    QCOMPARE(w->series.Counter1, 0);
 }
 
 QTEST_MAIN(TestKeyboardPlay)
