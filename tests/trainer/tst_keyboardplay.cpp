@@ -62,6 +62,7 @@ private Q_SLOTS:
     void spaceBarStartsAndResetsWhereverTheFocusIs();
     void focusMarkShowsOnlyAfterTheKeyboardMovedTheFocus();
     void focusLeavingWhileReturnIsHeldJudgesNothing();
+    void aKeyOfTheOtherLayoutTakesNoAnswer();
     void typedNoteNamesAnswerIdentificationQuestions();
     void typedNamesCountOnlyWhileAnIdentificationQuestionWaits();
 
@@ -417,6 +418,23 @@ void TestKeyboardPlay::focusLeavingWhileReturnIsHeldJudgesNothing()
     w->Drawer->Slidergame->setFocus(Qt::TabFocusReason);
     QVERIFY(!w->RoundRectangle2->isVisible());
     QTest::keyRelease(w->Drawer->Slidergame, Qt::Key_Return);
+    QCOMPARE(w->series.Counter1, 0);
+    QVERIFY(w->playing);
+}
+
+void TestKeyboardPlay::aKeyOfTheOtherLayoutTakesNoAnswer()
+{
+    // An inactive window's focus can stay on a key that the writing layout hid; Return there
+    // answers no more than a click could.
+    w->Drawer->Slidergame->setValue(3);
+    ScopedRnd rnd{question(7), question(23), question(3), question(19),
+                  ScopedRnd::forIndex(2, 4), mode(0)};
+    w->ButtonPlay->click();
+    QVERIFY(w->questionShown());
+    QVERIFY(w->key[4]->isHidden());
+    QTest::keyPress(w->key[4], Qt::Key_Return);
+    QTest::keyRelease(w->key[4], Qt::Key_Return);
+    QVERIFY(!w->RoundRectangle2->isVisible());
     QCOMPARE(w->series.Counter1, 0);
     QVERIFY(w->playing);
 }
