@@ -112,9 +112,14 @@ bool pressRightAnswer()
                 target = k;
         }
     }
-    if (!target)
-        return false;
+    return target && press(target);
+}
+
+bool press(QWidget *target)
+{
+    Window1 *w = window1();
     g_pressed = w->windowHandle();
+    // Staves at their centre; keys where no other key lies over them.
     g_pressedAt = velkora::isWritingGame(Module1::gGameNum)
                       ? target->mapTo(w, target->rect().center())
                       : velkora::test::uncoveredPoint(target, w);

@@ -45,5 +45,10 @@ void renderGraph(QImage &canvas, int graph, const Series &series, const GraphOpt
 // The same through any painter: rendered into an image of the painter's device pixels, then
 // drawn in one go.
 void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options);
+// The same over `underlay`, what lies under the canvas (of the canvas's size): the cut corners
+// show it, so the canvas paints every pixel itself; the background and its grid are kept from
+// paint to paint.
+void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options,
+                const QImage &underlay);
 
 } // namespace velkora::graph

@@ -147,6 +147,8 @@ void GraphWindow::createControls()
         canvas->setGeometry(G::kGraphLeft, G::kGraphTop + G::kGraphPitch * i,
                             G::kCanvasSize.width(), G::kCanvasSize.height());
         canvas->onPaint = [this](int g, QPainter &p) { GraphCanvas_Paint(g, p); };
+        // The graph paints every pixel of the canvas, the corners with what lies under them.
+        canvas->setAttribute(Qt::WA_OpaquePaintEvent);
         canvas->onMouseMove = [this](int g, QPoint pos) { GraphCanvas_MouseMove(g, pos); };
         canvas->onMouseEnter = [this](int g) { GraphCanvas_MouseEnter(g); };
         canvas->onMouseExit = [this](int g) { GraphCanvas_MouseExit(g); };
@@ -405,9 +407,25 @@ velkora::graph::GraphOptions GraphWindow::options() const
     return o;
 }
 
+// What the content paints under graph `index`: the backdrop picture, white where it ends.
+const QImage &GraphWindow::underlay(int index)
+{
+    QImage &u = m_underlays[static_cast<std::size_t>(index)];
+    const QWidget *canvas = GraphCanvas[static_cast<std::size_t>(index)];
+    const qreal ratio = canvas->devicePixelRatioF();
+    if (u.deviceIndependentSize().toSize() != canvas->size() || u.devicePixelRatio() != ratio) {
+        u = QImage((QSizeF(canvas->size()) * ratio).toSize(), QImage::Format_RGB32);
+        u.setDevicePixelRatio(ratio);
+        u.fill(Qt::white);
+        QPainter p(&u);
+        p.drawPixmap(-canvas->pos(), velkora::pictures::Graphs2e());
+    }
+    return u;
+}
+
 void GraphWindow::GraphCanvas_Paint(int index, QPainter &p)
 {
-    G::paintGraph(p, index, m_series, options());
+    G::paintGraph(p, index, m_series, options(), underlay(index));
 }
 
 void GraphWindow::GraphCanvas_MouseMove(int index, QPoint pos)

@@ -376,8 +376,8 @@ void Window1::updateTonicTexts()
         if (shows) {
             t->setGeometry(StaffCanvas[at]->geometry());
             const velkora::Question q{keypic[at]};
-            t->setText(velkora::spokenTonicName(
-                velkora::tonicIndexForOffset(q.signature(), PickedMode)));
+            t->setText(
+                velkora::spokenTonicName(velkora::tonicIndexForOffset(q.signature(), PickedMode)));
             t->setAccessibleDescription(StaffCanvas[at]->accessibleName());
         }
         t->setVisible(shows);
@@ -993,7 +993,7 @@ void Window1::setStaffMistaken(int i, bool mistaken)
         return;
     MistakeStaff[at] = mistaken;
     updateTonicTexts();
-    updateSurface(Window1Overlay::answerArea(StaffCanvas[at]->geometry()));
+    updateSurface(Window1Overlay::answerArea(StaffCanvas[at]->geometry(), PickText2(i)));
 }
 
 void Window1::wrongAnswer()

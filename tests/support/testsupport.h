@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <deque>
@@ -39,6 +41,21 @@ private:
 };
 
 // The loops' yield to the event loop does nothing (and is counted) for the life of the object.
+// The user's configuration folder (XDG_CONFIG_HOME) is a fresh folder of this process for the
+// life of the object, so a test that writes the configuration file never meets the file of a
+// test running beside it. Create it before anything asks where the configuration lives.
+class ScopedConfigHome {
+public:
+    ScopedConfigHome();
+    ~ScopedConfigHome();
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_hadValue;
+    QByteArray m_oldValue;
+};
+
 class ScopedNoYield {
 public:
     ScopedNoYield();
