@@ -12,6 +12,7 @@
 #include "stats/graphdata.h"
 #include "stats/graphwindow.h"
 #include "support/pointing.h"
+#include "support/rightanswer.h"
 #include "trainer/catalogue.h"
 #include "trainer/keyboard.h"
 #include "trainer/keyhitarea.h"
@@ -63,8 +64,9 @@ void clickAt(Window1 *w, QWidget *target, bool writing)
                               : velkora::test::uncoveredPoint(target, w);
     static int stamp = 1;
     QWindow *win = w->windowHandle();
-    for (auto [state, type] : {std::pair{Qt::MouseButtons(Qt::LeftButton), QEvent::MouseButtonPress},
-                               std::pair{Qt::MouseButtons(Qt::NoButton), QEvent::MouseButtonRelease}}) {
+    for (auto [state, type] :
+         {std::pair{Qt::MouseButtons(Qt::LeftButton), QEvent::MouseButtonPress},
+          std::pair{Qt::MouseButtons(Qt::NoButton), QEvent::MouseButtonRelease}}) {
         qt_handleMouseEvent(win, at, win->mapToGlobal(at), state, Qt::LeftButton, type, {}, stamp);
         stamp += 1000; // never a double click
         settle();
@@ -73,19 +75,7 @@ void clickAt(Window1 *w, QWidget *target, bool writing)
 
 void clickRight(Window1 *w)
 {
-    QWidget *target = nullptr;
-    if (velkora::isWritingGame(Module1::gGameNum)) {
-        target = w->StaffCanvas[std::size_t(w->SavedFour)];
-    } else {
-        for (KeyHitArea *k : w->key) {
-            if (!k)
-                continue;
-            const auto info = velkora::keyboardKey(k->index());
-            if (info && velkora::isRightIdentification(info->tonic, velkora::Question{w->keypic[0]},
-                                                       w->ScaleOffset))
-                target = k;
-        }
-    }
+    QWidget *target = velkora::test::rightAnswerTarget(w);
     if (target)
         clickAt(w, target, velkora::isWritingGame(Module1::gGameNum));
 }

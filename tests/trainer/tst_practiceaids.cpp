@@ -32,28 +32,15 @@
 #include <set>
 
 using namespace velkora;
+using velkora::test::mode;
+using velkora::test::question;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedRnd;
+using velkora::test::scriptWriting;
 
 Q_DECLARE_METATYPE(velkora::GameSummary)
 
 namespace {
-
-double mode(int m)
-{
-    return ScopedRnd::forIndex(m, kModeCount);
-}
-double question(int n)
-{
-    return ScopedRnd::forIndex(n, kQuestionCount);
-}
-void scriptWriting(ScopedRnd &rnd, std::array<int, 4> staves, int target, int m)
-{
-    for (int n : staves)
-        rnd.push(question(n));
-    rnd.push(ScopedRnd::forIndex(target, 4));
-    rnd.push(mode(m));
-}
 
 // The keys' part of the window as it is painted.
 QImage keyboardPicture(Window1 *w)
