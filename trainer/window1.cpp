@@ -999,7 +999,11 @@ void Window1::setStaffMistaken(int i, bool mistaken)
 void Window1::wrongAnswer()
 {
     //: Told to screen readers with the question after a wrong answer
-    StaticText3->setAccessibleDescription(tr("Wrong answer"));
+    QString told = tr("Wrong answer");
+    if (!PressedKeyName->isHidden())
+        //: The same, with the name of the key pressed (the practice aid Name the Pressed Key)
+        told = tr("Wrong answer: %1").arg(PressedKeyName->text());
+    StaticText3->setAccessibleDescription(told);
     velkora::announce(StaticText3, QAccessible::NameChanged);
 }
 

@@ -440,7 +440,8 @@ void Exerciser::key(const Event &e, bool space)
     }
     // Return and Enter answer on a focused key or staff exactly as a click there does.
     Expectation x;
-    QWidget *focus = QApplication::focusWidget();
+    // The window takes the key to its own focus widget, active or not.
+    QWidget *focus = w->focusWidget();
     const bool activation = (k == Qt::Key_Return || k == Qt::Key_Enter) && mods == Qt::NoModifier;
     auto *main = qobject_cast<Window1 *>(w);
     if (activation && main && !blocked(w) && !main->typedName().isEmpty()) {

@@ -46,6 +46,14 @@ ScopedNoYield::~ScopedNoYield()
     setYieldHook({});
 }
 
+void scriptWriting(ScopedRnd &rnd, std::array<int, 4> staves, int target, int m)
+{
+    for (int n : staves)
+        rnd.push(question(n));
+    rnd.push(ScopedRnd::forIndex(target, 4));
+    rnd.push(mode(m));
+}
+
 ScopedConfigHome::ScopedConfigHome()
     : m_hadValue(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
       m_oldValue(qgetenv("XDG_CONFIG_HOME"))

@@ -22,19 +22,13 @@
 #include <QTest>
 
 using namespace velkora;
+using velkora::test::mode;
+using velkora::test::question;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedRnd;
 
 namespace {
 
-double mode(int m)
-{
-    return ScopedRnd::forIndex(m, kModeCount);
-}
-double question(int n)
-{
-    return ScopedRnd::forIndex(n, kQuestionCount);
-}
 // Alto clef, not enabled by default: every draw of it is refused and yields.
 constexpr int kRefused = 50;
 
