@@ -13,11 +13,14 @@ PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev lib
             lilypond-fonts fonts-dejavu-core fonts-liberation2 qt6-l10n-tools qt6-translations-l10n
 # What testing, measuring and packaging need besides.
 TEST_PACKAGES := libbenchmark-dev xvfb xauth x11-utils xdotool valgrind python3 \
+                 libxcb-damage0-dev libxcb-xtest0-dev \
                  desktop-file-utils appstream help2man dpkg-dev file lintian
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_BENCH ?= build-bench
+# The bench's own Xvfb.
+BENCH_DISPLAY ?= :45
 BUILD_MEMCHECK ?= build-memcheck
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -98,12 +101,10 @@ asan: test-deps
 bench: test-deps
 	cmake -S . --preset bench -B $(BUILD_BENCH)
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
-	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/velkora_bench --benchmark_counters_tabular=true
-	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/velkora_memory --sessions 4
 	for seed in 1 2; do \
 	  QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/velkora_handlertimes --seed $$seed --events 2000 || exit 1; \
 	done
-	python3 bench/startup.py --build $(BUILD_BENCH)
+	python3 bench/run.py --build $(BUILD_BENCH) --display $(BENCH_DISPLAY) --readme README.md
 
 # A million exerciser events in the normal build and a million under the sanitizers, each split
 # over SOAK_SEEDS seeds run side by side; then the memcheck session.

@@ -41,15 +41,21 @@ int main(int argc, char **argv)
     velkora::keepSessionBusFromAutolaunching();
     velkora::App app(argc, argv);
     velkora::installTranslations();
-    // The installed theme icon brings every size; the built-in picture serves an uninstalled run.
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral(VELKORA_APP_ID), QIcon(velkora::pictures::icon64x64())));
     velkora::Menu::get();
     velkora::installControlAccessibility();
 
     // The splash is the first window; it brings up the main window as it closes.
     velkora::StartupScreen *splash = velkora::splashScreen();
     velkora::centreOnScreen(splash);
+    // The installed theme icon brings every size; the built-in picture serves an uninstalled run.
+    // The theme is searched once the splash is on the screen, which need not wait for it.
+    QObject::connect(
+        splash, &velkora::StartupScreen::firstFramePainted, &app,
+        [] {
+            QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(VELKORA_APP_ID),
+                                                         QIcon(velkora::pictures::icon64x64())));
+        },
+        Qt::QueuedConnection);
     splash->show();
     splash->repaint();
     return app.exec();

@@ -2,6 +2,7 @@
 #include "app/wiring.h"
 
 #include "app/instance.h"
+#include "app/warmup.h"
 #include "controls/autobutton.h"
 #include "controls/csquaremultibutton2.h"
 #include "controls/menu.h"
@@ -129,10 +130,16 @@ GraphWindow *createStatsWindow(Window1 *main)
 
 } // namespace
 
-Window1 *window1()
+namespace {
+
+Window1 *mainWindow(bool withMenuBar)
 {
     const bool fresh = !Instance<Window1>::exists();
     Window1 *w = Instance<Window1>::get();
+    // The menu bar goes on before the window is shown: it maps at its final size and is laid
+    // out and painted once.
+    if (withMenuBar)
+        installMainMenus(w);
     if (fresh) {
         connectMainWindow(w);
         w->Open();
@@ -142,6 +149,8 @@ Window1 *window1()
     return w;
 }
 
+} // namespace
+
 void installMainMenus(Window1 *w)
 {
     velkora::Menu *menu = velkora::Menu::get();
@@ -149,12 +158,22 @@ void installMainMenus(Window1 *w)
     menu->addWindowMenu(w, w->practiceMenu());
 }
 
+Window1 *window1()
+{
+    return mainWindow(false);
+}
+
 StartupScreen *splashScreen()
 {
     const bool fresh = !Instance<StartupScreen>::exists();
     StartupScreen *s = Instance<StartupScreen>::get();
-    if (fresh)
-        QObject::connect(s, &StartupScreen::closing, s, [] { installMainMenus(window1()); });
+    if (fresh) {
+        QObject::connect(s, &StartupScreen::closing, s, [] { mainWindow(true); });
+        // Queued: the splash's frame reaches the screen before the first step.
+        QObject::connect(
+            s, &StartupScreen::firstFramePainted, s, [s] { velkora::warmUpMainWindow(s); },
+            Qt::QueuedConnection);
+    }
     return s;
 }
 

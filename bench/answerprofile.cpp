@@ -2,15 +2,22 @@
 // The answer path under callgrind: every window open, a number of answers in one game type,
 // with collection on from the release until the main window has painted the next question.
 //   valgrind --tool=callgrind --collect-atstart=no velkora_answerprofile [gameType] [answers]
+//   [wrong]
+// With "wrong" the answers are wrong ones, timed until the mark is painted.
+//   velkora_answerprofile stats [repaints]: the Stats window's full repaint instead.
 #include "app/wiring.h"
 #include "bench/session.h"
+#include "stats/graphwindow.h"
 #include "trainer/canvas.h"
 #include "trainer/window1.h"
 
 #include <valgrind/callgrind.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QRadioButton>
 
 #include <cstdlib>
 
@@ -22,6 +29,7 @@ namespace {
 class PaintSeen : public QObject {
 public:
     bool seen = false;
+    QObject *watched = nullptr;
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
@@ -39,8 +47,30 @@ int main(int argc, char **argv)
     B::BenchApp app(argc, argv);
     const int gameType = argc > 1 ? std::atoi(argv[1]) : 0;
     const int answers = argc > 2 ? std::atoi(argv[2]) : 50;
+    const bool wrong = argc > 3 && !qstrcmp(argv[3], "wrong");
     Window1 *w = B::startApp();
-    B::openStatsWindow();
+    GraphWindow *g = B::openStatsWindow();
+    if (argc > 1 && !qstrcmp(argv[1], "stats")) {
+        // The Stats window's full repaint, 30 entries, every option on.
+        B::startGame(0);
+        for (int i = 0; i < 30; ++i)
+            B::answerRight();
+        for (QCheckBox *c :
+             {g->CheckTicks, g->CheckColor, g->CheckStraight, g->CheckShadow, g->CheckMouse})
+            c->setChecked(true);
+        g->RadioGridSize[0]->setChecked(true);
+        B::settle();
+        const int repaints = argc > 2 ? std::atoi(argv[2]) : 20;
+        for (int i = 0; i < repaints; ++i) {
+            g->content()->update();
+            g->repaintGraphs();
+            CALLGRIND_TOGGLE_COLLECT;
+            g->repaint();
+            CALLGRIND_TOGGLE_COLLECT;
+            B::settle();
+        }
+        return 0;
+    }
     B::startGame(gameType);
     // Warm-up: the first answers load pictures and fonts.
     for (int i = 0; i < 10; ++i)
@@ -55,8 +85,19 @@ int main(int argc, char **argv)
         }
     };
     for (int i = 0; i < answers; ++i) {
-        if (!B::pressRightAnswer())
+        const bool writing = gameType >= 3;
+        QWidget *target = nullptr;
+        if (wrong) {
+            const int s = writing ? (w->SavedFour + 1) % 4 : 0;
+            target = writing ? static_cast<QWidget *>(w->StaffCanvas[static_cast<std::size_t>(s)])
+                             : w->key[w->keypic[0] % 15 == 7 ? 5 : 0];
+            staff.watched = w->xxText[static_cast<std::size_t>(s)];
+            staff.watched->installEventFilter(&staff);
+            if (!B::press(target))
+                return 1;
+        } else if (!B::pressRightAnswer()) {
             return 1;
+        }
         B::settle();
         staff.seen = false;
         collecting = true;
@@ -66,6 +107,13 @@ int main(int argc, char **argv)
         if (collecting) { // the same question again: nothing to paint
             CALLGRIND_TOGGLE_COLLECT;
             collecting = false;
+        }
+        if (wrong) {
+            staff.watched->removeEventFilter(&staff);
+            const int s = writing ? (w->SavedFour + 1) % 4 : 0;
+            w->buzzercount[static_cast<std::size_t>(s)] = 5;
+            w->buzzer_Action(s);
+            B::answerRight();
         }
     }
     return 0;

@@ -1,172 +1,255 @@
 // SPDX-License-Identifier: MIT
-// Figures of the answer path, the scoring and the Stats window, on the offscreen platform.
-#include "app/app.h"
+// Latency figures of what the user sees, on the platform the run is given (offscreen, or xcb
+// on a display): the answer path from the release on a key or staff to the main window's
+// next question (or the mark of a wrong answer) painted and flushed, with every window open;
+// a full repaint of the Stats window; GetScore. Prints a table and, with --json FILE, the
+// figures for the README.
+//   velkora_bench [--json FILE] [--iterations N] [--only NAME-PREFIX]
 #include "app/instance.h"
 #include "app/module1.h"
 #include "app/wiring.h"
 #include "bench/session.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
-#include "platform/eventloop.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindow.h"
 #include "trainer/canvas.h"
+#include "trainer/catalogue.h"
+#include "trainer/gametypes.h"
+#include "trainer/keyboard.h"
+#include "trainer/keyhitarea.h"
+#include "trainer/selection.h"
 #include "trainer/window1.h"
-
-#include <benchmark/benchmark.h>
+#include "trainer/window1layout.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
-using Clock = std::chrono::steady_clock;
 using namespace velkora;
 namespace B = velkora::bench;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Counts the paints of a widget: the next question is on screen when its staff has painted.
-class PaintCounter : public QObject {
+double quantile(std::vector<double> v, double q)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const auto at = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(v.size() - 1, at)];
+}
+
+struct Figure {
+    QString name;
+    QString unit;
+    std::vector<double> samples;
+    int skipped = 0;
+};
+
+QJsonObject toJson(const Figure &f)
+{
+    return QJsonObject{{QStringLiteral("name"), f.name},
+                       {QStringLiteral("unit"), f.unit},
+                       {QStringLiteral("median"), quantile(f.samples, 0.5)},
+                       {QStringLiteral("p99"), quantile(f.samples, 0.99)},
+                       {QStringLiteral("max"), quantile(f.samples, 1.0)},
+                       {QStringLiteral("n"), static_cast<int>(f.samples.size())},
+                       {QStringLiteral("skipped"), f.skipped}};
+}
+
+void print(const Figure &f)
+{
+    std::printf("%-58s %9.3f %9.3f %9.3f %s  (n %zu, left out %d; fastest %.3f)\n",
+                qPrintable(f.name), quantile(f.samples, 0.5), quantile(f.samples, 0.99),
+                quantile(f.samples, 1.0), qPrintable(f.unit), f.samples.size(), f.skipped,
+                quantile(f.samples, 0.0));
+    std::fflush(stdout);
+}
+
+// Notes whether a widget has been painted since the last reset.
+class PaintSeen : public QObject {
 public:
-    using QObject::QObject;
-    int paints = 0;
+    bool seen = false;
+    void watch(QWidget *w) { w->installEventFilter(this); }
+    void unwatch(QWidget *w) { w->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::Paint)
-            ++paints;
+            seen = true;
         return false;
     }
 };
 
-double quantile(std::vector<double> ms, double q)
-{
-    if (ms.empty())
-        return 0;
-    std::sort(ms.begin(), ms.end());
-    return ms[std::min(ms.size() - 1,
-                       static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
-}
-
-void addPercentiles(benchmark::State &state, const std::vector<double> &ms)
-{
-    if (ms.empty())
-        return;
-    state.counters["median_ms"] = quantile(ms, 0.5);
-    state.counters["p99_ms"] = quantile(ms, 0.99);
-    state.counters["max_ms"] = quantile(ms, 1.0);
-}
-
-// Which windows show the answer: all of them (both drawers and the Stats window), or the main
-// window alone (to tell where the time goes).
-void openWindows(bool everything)
+// Every window open: both drawers and the Stats window.
+void openEveryWindow()
 {
     Window1 *w = window1();
-    if (w->Drawer->IsClosed() == everything)
-        w->Drawer->Toggle();
-    if (w->Drawer2->IsClosed() == everything)
-        w->Drawer2->Toggle();
-    B::settle();
+    for (DrawerWindow *d :
+         {static_cast<DrawerWindow *>(w->Drawer), static_cast<DrawerWindow *>(w->Drawer2)})
+        if (d->IsClosed())
+            d->Toggle();
     // The drawers slide: let them arrive.
-    for (int i = 0; i < 200 && (QCoreApplication::processEvents(), true); ++i)
+    for (int i = 0; i < 200; ++i)
         B::settle();
-    if (everything) {
-        B::openStatsWindow();
-    } else if (GraphWindow *g = velkora::Instance<GraphWindow>::existing()) {
-        g->close();
-    }
+    B::openStatsWindow();
     w->activateWindow();
     B::settle();
 }
 
-// From the release on the right key (or staff) to the next question painted in every window.
-void answerLatency(benchmark::State &state)
+// A key that is wrong for the question on the staff, or a staff that is wrong and still open.
+QWidget *wrongTarget(Window1 *w)
 {
-    const int gameType = static_cast<int>(state.range(0));
-    Window1 *w = window1();
-    openWindows(state.range(1) != 0);
-    B::startGame(gameType);
-    PaintCounter counter;
-    Canvas *staff = w->StaffCanvas[0];
-    staff->installEventFilter(&counter);
-    std::vector<double> ms;
-    std::vector<double> handling;
-    int unpainted = 0;
-    // The draw loops yield to the event loop on every turn; count the turns.
-    long yields = 0;
-    velkora::setYieldHook([&yields] {
-        ++yields;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    for (auto _ : state) {
-        // A long series costs more (the averages run over it): a fresh game every 200 answers
-        // keeps every iteration in the same range.
-        if (w->series.Counter1 >= 200) {
-            w->ButtonStop->click();
-            w->ButtonPlay->click();
-            B::settle();
-        }
-        if (!B::pressRightAnswer()) {
-            state.SkipWithError("no question waits");
-            break;
-        }
-        B::settle();
-        const int before = counter.paints;
-        const auto t0 = Clock::now();
+    if (isWritingGame(Module1::gGameNum)) {
+        for (int i = 0; i < 4; ++i)
+            if (i != w->SavedFour && !w->MistakeStaff[static_cast<std::size_t>(i)])
+                return w->StaffCanvas[static_cast<std::size_t>(i)];
+        return nullptr;
+    }
+    for (KeyHitArea *k : w->key) {
+        if (!k)
+            continue;
+        const auto info = keyboardKey(k->index());
+        if (info && !isRightIdentification(info->tonic, Question{w->keypic[0]}, w->ScaleOffset))
+            return k;
+    }
+    return nullptr;
+}
+
+struct Shown {
+    std::array<int, 4> keypic;
+    QString label;
+    bool operator==(const Shown &) const = default;
+};
+
+Shown shown(const Window1 *w)
+{
+    return {w->keypic, w->StaticText3->text()};
+}
+
+// From the release to the end of the main window's paint pass that painted `outcome`.
+class AnswerTimer {
+public:
+    AnswerTimer(B::BenchApp &app, Window1 *w) : m_app(app), m_w(w)
+    {
+        m_app.painted = [this](QObject *window) {
+            if (m_running && window == m_w && m_outcome.seen) {
+                m_end = Clock::now();
+                m_running = false;
+            }
+        };
+    }
+    ~AnswerTimer() { m_app.painted = {}; }
+
+    // Releases the pressed key or staff; the time until `outcome` has been painted, or a
+    // negative number when it was not painted.
+    double release(QWidget *outcome)
+    {
+        m_outcome.seen = false;
+        m_outcome.watch(outcome);
+        m_running = true;
+        const auto start = Clock::now();
         B::releaseAnswer();
-        const auto th = Clock::now();
-        QCoreApplication::sendPostedEvents(); // the paints of every dirty window
-        const auto t1 = Clock::now();
-        handling.push_back(std::chrono::duration<double>(th - t0).count() * 1e3);
-        if (counter.paints == before)
-            ++unpainted;
-        const double d = std::chrono::duration<double>(t1 - t0).count();
-        state.SetIterationTime(d);
-        ms.push_back(d * 1e3);
+        // A paint the handler left to the event loop still counts, up to the first idle pass.
+        if (m_running)
+            B::settle();
+        m_outcome.unwatch(outcome);
+        const bool painted = !m_running;
+        m_running = false;
+        return painted ? std::chrono::duration<double, std::milli>(m_end - start).count() : -1;
+    }
+
+private:
+    B::BenchApp &m_app;
+    Window1 *m_w;
+    PaintSeen m_outcome;
+    bool m_running = false;
+    Clock::time_point m_end;
+};
+
+void freshSeriesNow(Window1 *w)
+{
+    // A long series costs more (its averages): a new game every 200 answers keeps every
+    // iteration in the same range.
+    if (w->series.Counter1 >= 200) {
+        w->ButtonStop->click();
+        w->ButtonPlay->click();
         B::settle();
     }
-    staff->removeEventFilter(&counter);
-    velkora::setYieldHook({});
-    state.counters["yields_per_answer"] =
-        static_cast<double>(yields) / static_cast<double>(ms.size() ? ms.size() : 1);
-    addPercentiles(state, ms);
-    state.counters["handler_median_ms"] = quantile(handling, 0.5);
-    state.counters["unpainted"] = unpainted;
 }
 
-// GetScore at a series index, with the drawers open as at start.
-void getScore(benchmark::State &state)
+Figure rightAnswers(B::BenchApp &app, int gameType, int iterations)
 {
-    const int index = static_cast<int>(state.range(0));
     Window1 *w = window1();
-    if (GraphWindow *g = velkora::Instance<GraphWindow>::existing())
-        g->close();
-    B::settle();
-    w->ButtonStop->click();
-    B::settle();
-    for (int i = 0; i <= velkora::Series::kLastWritten; ++i) {
-        w->series.Scores[static_cast<std::size_t>(i)] = i % 3 ? 100 : 0;
-        w->series.TimeTo100s[static_cast<std::size_t>(i)] = i % 3 ? 600 - i % 7 : 800;
+    B::startGame(gameType);
+    Figure f{QStringLiteral("answer.%1.right")
+                 .arg(isWritingGame(gameType) ? "writing" : "identification"),
+             QStringLiteral("ms"),
+             {}};
+    AnswerTimer timer(app, w);
+    while (static_cast<int>(f.samples.size()) < iterations) {
+        freshSeriesNow(w);
+        if (!B::pressRightAnswer())
+            break;
+        B::settle();
+        const Shown before = shown(w);
+        // The staff the next question is drawn on first; in writing the label names any.
+        const double ms = timer.release(w->StaffCanvas[0]);
+        if (ms < 0 || shown(w) == before)
+            ++f.skipped; // the same question came again: nothing new to paint
+        else
+            f.samples.push_back(ms);
+        B::settle();
     }
-    w->tempscore = 100;
-    for (auto _ : state) {
-        w->series.Counter1 = index;
-        const auto t0 = Clock::now();
-        w->GetScore();
-        const auto t1 = Clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-    }
-    w->series.Counter1 = 0;
-    B::settle();
+    return f;
 }
 
-// A full repaint of the Stats window: 30 entries, every option on.
-void statsRepaint(benchmark::State &state)
+Figure wrongAnswers(B::BenchApp &app, int gameType, int iterations)
+{
+    Window1 *w = window1();
+    B::startGame(gameType);
+    const bool writing = isWritingGame(gameType);
+    Figure f{QStringLiteral("answer.%1.wrong").arg(writing ? "writing" : "identification"),
+             QStringLiteral("ms"),
+             {}};
+    AnswerTimer timer(app, w);
+    while (static_cast<int>(f.samples.size()) < iterations) {
+        freshSeriesNow(w);
+        QWidget *target = wrongTarget(w);
+        if (!target || !B::press(target))
+            break;
+        B::settle();
+        const int staff = writing ? static_cast<Canvas *>(target)->index() : 0;
+        const double ms = timer.release(w->xxText[static_cast<std::size_t>(staff)]);
+        if (ms < 0)
+            ++f.skipped;
+        else
+            f.samples.push_back(ms);
+        B::settle();
+        // The flashing ends as at its last tick, then a right answer brings a new question.
+        w->buzzercount[static_cast<std::size_t>(staff)] = window1layout::kBuzzerLastTick;
+        w->buzzer_Action(staff);
+        B::answerRight();
+    }
+    return f;
+}
+
+Figure statsRepaint(int iterations)
 {
     Window1 *w = window1();
     w->ButtonStop->click();
@@ -174,78 +257,109 @@ void statsRepaint(benchmark::State &state)
     for (int i = 0; i < 30; ++i)
         B::answerRight();
     GraphWindow *g = B::openStatsWindow();
-    if (!g->isVisible()) {
-        state.SkipWithError("the Stats window is not shown");
-        return;
-    }
     for (QCheckBox *c :
          {g->CheckTicks, g->CheckColor, g->CheckStraight, g->CheckShadow, g->CheckMouse})
         c->setChecked(true);
     g->RadioGridSize[0]->setChecked(true);
     B::settle();
-    std::vector<double> ms;
-    PaintCounter graphs;
-    for (QWidget *c : g->GraphCanvas)
-        c->installEventFilter(&graphs);
-    for (auto _ : state) {
+    Figure f{QStringLiteral("stats.repaint"), QStringLiteral("ms"), {}};
+    PaintSeen graph;
+    graph.watch(g->GraphCanvas[3]);
+    for (int i = 0; i < iterations; ++i) {
+        graph.seen = false;
         const auto t0 = Clock::now();
-        // What the main window asks for after an answer, painted at once.
-        g->repaintWindow();
+        // Everything: the content with every control on it, the graphs and the menu bar.
+        g->content()->update();
+        g->repaintGraphs();
         g->repaint();
         const auto t1 = Clock::now();
-        const double d = std::chrono::duration<double>(t1 - t0).count();
-        state.SetIterationTime(d);
-        ms.push_back(d * 1e3);
+        if (graph.seen)
+            f.samples.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        else
+            ++f.skipped;
+        B::settle();
     }
-    for (QWidget *c : g->GraphCanvas)
-        c->removeEventFilter(&graphs);
-    state.counters["entries"] = w->series.Counter1;
-    state.counters["graph_paints"] =
-        static_cast<double>(graphs.paints) / static_cast<double>(state.iterations());
-    addPercentiles(state, ms);
+    graph.unwatch(g->GraphCanvas[3]);
+    return f;
+}
+
+Figure getScore(int index, int iterations)
+{
+    Window1 *w = window1();
+    w->ButtonStop->click();
+    B::settle();
+    for (int i = 0; i <= Series::kLastWritten; ++i) {
+        w->series.Scores[static_cast<std::size_t>(i)] = i % 3 ? 100 : 0;
+        w->series.TimeTo100s[static_cast<std::size_t>(i)] = i % 3 ? 600 - i % 7 : 800;
+    }
+    w->tempscore = 100;
+    Figure f{QStringLiteral("getscore.%1").arg(index), QStringLiteral("us"), {}};
+    for (int i = 0; i < iterations; ++i) {
+        w->series.Counter1 = index;
+        const auto t0 = Clock::now();
+        w->GetScore();
+        const auto t1 = Clock::now();
+        f.samples.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    w->series.Counter1 = 0;
+    B::settle();
+    return f;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    App app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    B::BenchApp app(argc, argv);
+    const char *json = nullptr;
+    const char *only = "";
+    int iterations = 1000;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (!std::strcmp(argv[i], "--json"))
+            json = argv[i + 1];
+        if (!std::strcmp(argv[i], "--only"))
+            only = argv[i + 1];
+        if (!std::strcmp(argv[i], "--iterations"))
+            iterations = std::max(10, std::atoi(argv[i + 1]));
+    }
     B::startApp();
+    openEveryWindow();
+    const QString platform = QGuiApplication::platformName();
+    std::printf("platform %s; median, p99 and max\n", qPrintable(platform));
 
-    // Arguments: game type, every window open (1) or the main window alone (0).
-    benchmark::RegisterBenchmark("AnswerLatency/Identification/allWindows", answerLatency)
-        ->Args({0, 1})
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond)
-        ->Iterations(2000);
-    benchmark::RegisterBenchmark("AnswerLatency/Writing/allWindows", answerLatency)
-        ->Args({3, 1})
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond)
-        ->Iterations(2000);
-    benchmark::RegisterBenchmark("AnswerLatency/Identification/mainWindowOnly", answerLatency)
-        ->Args({0, 0})
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond)
-        ->Iterations(2000);
-    benchmark::RegisterBenchmark("AnswerLatency/Writing/mainWindowOnly", answerLatency)
-        ->Args({3, 0})
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond)
-        ->Iterations(2000);
-    benchmark::RegisterBenchmark("GetScore", getScore)
-        ->Arg(0)
-        ->Arg(500)
-        ->Arg(989)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("StatsWindowRepaint/30entries/allOptions", statsRepaint)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond)
-        ->Iterations(300);
+    std::vector<Figure> figures;
+    auto run = [&figures](Figure f) {
+        print(f);
+        figures.push_back(std::move(f));
+    };
+    // --only PREFIX runs the figures whose names start so (a profile of one of them).
+    const auto wanted = [only](const char *name) {
+        return !std::strncmp(name, only, std::strlen(only));
+    };
+    if (wanted("answer.identification.right"))
+        run(rightAnswers(app, 0, iterations));
+    if (wanted("answer.identification.wrong"))
+        run(wrongAnswers(app, 0, iterations / 2));
+    if (wanted("answer.writing.right"))
+        run(rightAnswers(app, 3, iterations));
+    if (wanted("answer.writing.wrong"))
+        run(wrongAnswers(app, 3, iterations / 2));
+    if (wanted("stats.repaint"))
+        run(statsRepaint(iterations / 2));
+    for (int index : {0, 500, 989})
+        if (wanted("getscore"))
+            run(getScore(index, iterations));
 
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (json) {
+        QJsonArray all;
+        for (const Figure &f : figures)
+            all.append(toJson(f));
+        QFile out(QString::fromLocal8Bit(json));
+        if (!out.open(QIODevice::WriteOnly))
+            return 1;
+        out.write(QJsonDocument(QJsonObject{{QStringLiteral("platform"), platform},
+                                            {QStringLiteral("figures"), all}})
+                      .toJson());
+    }
     return 0;
 }

@@ -43,7 +43,7 @@ double percentile(std::vector<double> ms, std::size_t percent)
 
 int main(int argc, char **argv)
 {
-    App app(argc, argv);
+    velkora::App app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (isReplay(args))
         return replayMain(args);

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 using namespace velkora;
 namespace B = velkora::bench;
@@ -50,37 +51,48 @@ int main(int argc, char **argv)
     App app(argc, argv);
     int answers = 200;
     int sessions = 2;
+    const char *json = nullptr;
     for (int i = 1; i + 1 < argc; ++i) {
         if (!std::strcmp(argv[i], "--answers"))
             answers = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--sessions"))
             sessions = std::atoi(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--json"))
+            json = argv[i + 1];
     }
     const long atLaunch = B::currentRssKb();
     B::startApp();
-    long afterFirst = 0;
-    long afterSecond = 0;
+    // The main window up, as after the splash's click.
+    for (int i = 0; i < 20; ++i)
+        B::settle();
+    const long mainUp = B::currentRssKb();
+    std::printf("resident with the main window up %.1f MB\n", mainUp / 1024.0);
+    std::vector<long> after;
     long peakFirst = 0;
     for (int s = 0; s < sessions; ++s) {
         const int given = session(answers);
         const long rss = B::currentRssKb();
+        after.push_back(rss);
         std::printf("session %d: %d answers, resident %.1f MB, peak %.1f MB\n", s + 1, given,
                     rss / 1024.0, B::peakRssKb() / 1024.0);
-        if (s == 0) {
-            afterFirst = rss;
+        if (s == 0)
             peakFirst = B::peakRssKb();
-        }
-        if (s == 1)
-            afterSecond = rss;
     }
-    std::printf(
-        "resident at launch %.1f MB; peak of the first session %.1f MB (target under 45 MB: %s)\n",
-        atLaunch / 1024.0, peakFirst / 1024.0, peakFirst < 45 * 1024 ? "met" : "NOT met");
+    std::printf("resident at launch %.1f MB; peak of the first session %.1f MB\n",
+                atLaunch / 1024.0, peakFirst / 1024.0);
     if (sessions > 1)
-        std::printf("resident growth from the first session to the second: %ld kB (%s)\n",
-                    afterSecond - afterFirst, afterSecond <= afterFirst ? "none" : "grows");
-    if (sessions > 2)
-        std::printf("resident growth over sessions 3 to %d: %ld kB\n", sessions,
-                    B::currentRssKb() - afterSecond);
+        std::printf("resident growth from the first session to the last: %ld kB\n",
+                    after.back() - after.front());
+    if (json) {
+        if (FILE *f = std::fopen(json, "w")) {
+            std::fprintf(f,
+                         "{\"main_up_kb\": %ld, \"peak_first_kb\": %ld, \"after_sessions_kb\": [",
+                         mainUp, peakFirst);
+            for (std::size_t i = 0; i < after.size(); ++i)
+                std::fprintf(f, "%s%ld", i ? ", " : "", after[i]);
+            std::fprintf(f, "]}\n");
+            std::fclose(f);
+        }
+    }
     return 0;
 }

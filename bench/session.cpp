@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "stats/graphwindow.h"
 #include "tests/support/pointing.h"
+#include "tests/support/rightanswer.h"
 #include "trainer/canvas.h"
 #include "trainer/catalogue.h"
 #include "trainer/keyboard.h"
@@ -99,22 +100,15 @@ bool pressRightAnswer()
     Window1 *w = window1();
     if (!w->playing || !w->questionShown())
         return false;
-    QWidget *target = nullptr;
-    if (velkora::isWritingGame(Module1::gGameNum)) {
-        target = w->StaffCanvas[static_cast<std::size_t>(w->SavedFour)];
-    } else {
-        for (KeyHitArea *k : w->key) {
-            if (!k)
-                continue;
-            const auto info = velkora::keyboardKey(k->index());
-            if (info && velkora::isRightIdentification(info->tonic, velkora::Question{w->keypic[0]},
-                                                       w->ScaleOffset))
-                target = k;
-        }
-    }
-    if (!target)
-        return false;
+    QWidget *target = velkora::test::rightAnswerTarget(w);
+    return target && press(target);
+}
+
+bool press(QWidget *target)
+{
+    Window1 *w = window1();
     g_pressed = w->windowHandle();
+    // Staves at their centre; keys where no other key lies over them.
     g_pressedAt = velkora::isWritingGame(Module1::gGameNum)
                       ? target->mapTo(w, target->rect().center())
                       : velkora::test::uncoveredPoint(target, w);

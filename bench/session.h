@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 
 namespace velkora {
@@ -35,6 +37,8 @@ void settle();
 void startGame(int gameType);
 // Presses the right key or staff of the question on screen; returns false when none waits.
 bool pressRightAnswer();
+// Presses a key or staff of the main window as the user would.
+bool press(QWidget *target);
 // Releases the press; the release is the answer.
 void releaseAnswer();
 // Both of the above, then settle().

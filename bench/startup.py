@@ -1,26 +1,27 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Start-up figures under Xvfb, beside a bare Qt Widgets window built in the same run.
+"""Start-up figures timed from the X server's side, beside a bare Qt Widgets window.
 
-For each run: the time from process launch to the first frame of the bare window, and of
-Velkora's splash; then a click on the splash and the time from that press to the main
-window's first frame. The programs print their monotonic timestamps (VELKORA_REPORT_FIRST_FRAME);
-Velkora runs as bench/velkora_firstframe, the shipped program with that report built in.
+Each run starts, in turn, the bare window built in the same run and Velkora under its own Xvfb,
+both through velkora_xtiming, which maps their windows and times the first damage after each
+window's first Expose. For Velkora it then clicks the splash (through XTEST) and times the main
+window's first frame from the press. Prints the medians and writes them as JSON (--json).
 """
 import argparse
+import json
 import os
-import selectors
 import statistics
 import subprocess
 import sys
-import time
 
 
-def start_xvfb():
+def start_xvfb(display):
     read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    args = ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"]
+    if display:
+        args.insert(1, display)
+    xvfb = subprocess.Popen(args, pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
     os.close(write_fd)
     number = b""
     with os.fdopen(read_fd, "rb") as pipe:
@@ -29,48 +30,9 @@ def start_xvfb():
             if not chunk:
                 break
             number += chunk
+    if not number.strip():
+        raise RuntimeError("Xvfb did not start")
     return xvfb, ":" + number.decode().strip()
-
-
-def read_marks(proc, wanted, timeout=20.0, enough=None):
-    """Reads 'name seconds' lines until every wanted mark (or the enough mark) has come."""
-    marks = {}
-    sel = selectors.DefaultSelector()
-    sel.register(proc.stdout, selectors.EVENT_READ)
-    deadline = time.monotonic() + timeout
-    buffer = b""
-    while not wanted <= marks.keys() and not (enough and enough in marks):
-        if time.monotonic() > deadline:
-            raise RuntimeError("no %s within %.0f s" % (sorted(wanted - marks.keys()), timeout))
-        if not sel.select(timeout=0.5):
-            continue
-        chunk = os.read(proc.stdout.fileno(), 4096)
-        if not chunk:
-            raise RuntimeError("the program ended before %s" % sorted(wanted - marks.keys()))
-        buffer += chunk
-        while b"\n" in buffer:
-            line, buffer = buffer.split(b"\n", 1)
-            parts = line.decode(errors="replace").split()
-            if len(parts) == 2:
-                try:
-                    marks[parts[0]] = float(parts[1])
-                except ValueError:
-                    pass
-    return marks
-
-
-def splash_window(pid, env):
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                             env=env, capture_output=True, text=True).stdout.split()
-        for wid in out:
-            geo = subprocess.run(["xdotool", "getwindowgeometry", wid], env=env,
-                                 capture_output=True, text=True).stdout
-            if "735x534" in geo:
-                return wid
-        time.sleep(0.05)
-    raise RuntimeError("no splash window found")
 
 
 def stop(proc):
@@ -82,57 +44,87 @@ def stop(proc):
         proc.wait()
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--build", default="build-bench")
-    parser.add_argument("--runs", type=int, default=10)
-    args = parser.parse_args()
-    # The shipped program plus the first-frame report.
-    velkora = os.path.join(args.build, "bench", "velkora_firstframe")
-    bare = os.path.join(args.build, "bench", "velkora_barewindow")
+def timed(xtiming, env, program, click=None):
+    args = [xtiming]
+    if click:
+        args += ["--click", "735x534", "--after", str(click)]
+    args += ["--", program]
+    out = subprocess.run(args, env=env, capture_output=True, text=True, timeout=60)
+    if out.returncode != 0:
+        raise RuntimeError("%s: %s" % (os.path.basename(program), out.stderr.strip()))
+    frames, click_ms = [], None
+    for line in out.stdout.splitlines():
+        parts = line.split()
+        if parts[:1] == ["frame"]:
+            frames.append((parts[1], float(parts[2])))
+        elif parts[:1] == ["click-to-frame"]:
+            click_ms = float(parts[2])
+    return frames, click_ms
 
-    xvfb, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", VELKORA_REPORT_FIRST_FRAME="1")
-    bare_ms, splash_ms, main_ms = [], [], []
-    no_splash = False
+
+def summary(values):
+    return {"median": statistics.median(values), "min": min(values), "max": max(values)}
+
+
+def measure(build, runs, display=None, click_after=800):
+    bench = os.path.join(build, "bench")
+    xtiming = os.path.join(bench, "velkora_xtiming")
+    # The shipped program's sources; velkora_firstframe adds only a report that stays off here.
+    velkora = os.path.join(bench, "velkora_firstframe")
+    bare = os.path.join(bench, "velkora_barewindow")
+
+    xvfb, display = start_xvfb(display)
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    env.pop("VELKORA_REPORT_FIRST_FRAME", None)
+    bare_ms, splash_ms, click_ms = [], [], []
     try:
-        for _ in range(args.runs):
-            launched = time.monotonic()
-            p = subprocess.Popen([bare], env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-            marks = read_marks(p, {"bare-frame"})
-            bare_ms.append((marks["bare-frame"] - launched) * 1e3)
-            stop(p)
-
-            launched = time.monotonic()
-            p = subprocess.Popen([velkora], env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-            marks = read_marks(p, {"splash-frame"}, enough="main-frame")
-            if "splash-frame" not in marks:
-                # A program that opens its main window at once: that is its first frame.
-                no_splash = True
-                splash_ms.append((marks["main-frame"] - launched) * 1e3)
-                stop(p)
-                continue
-            splash_ms.append((marks["splash-frame"] - launched) * 1e3)
-            wid = splash_window(p.pid, env)
-            subprocess.run(["xdotool", "mousemove", "--window", wid, "300", "200", "click", "1"],
-                           env=env, check=True)
-            marks.update(read_marks(p, {"splash-press", "main-frame"}))
-            main_ms.append((marks["main-frame"] - marks["splash-press"]) * 1e3)
-            stop(p)
+        for _ in range(runs):
+            frames, _ = timed(xtiming, env, bare)
+            bare_ms.append(frames[0][1])
+            frames, clicked = timed(xtiming, env, velkora, click=click_after)
+            splash_ms.append(frames[0][1])
+            click_ms.append(clicked)
     finally:
         stop(xvfb)
 
-    if no_splash:
-        print("the program shows no splash: its first frame is the main window's")
-        main_ms = main_ms or [float("nan")]
-    b, s, m = (statistics.median(v) for v in (bare_ms, splash_ms, main_ms))
-    ratio = s / b
-    print("start-up over %d runs under Xvfb (medians; min..max):" % args.runs)
-    print("  bare Qt window, launch to first frame:  %6.1f ms (%.1f..%.1f)" % (b, min(bare_ms), max(bare_ms)))
-    print("  Velkora splash, launch to first frame:  %6.1f ms (%.1f..%.1f)" % (s, min(splash_ms), max(splash_ms)))
-    print("  ratio splash / bare: %.2f (target at most 1.30: %s)" % (ratio, "met" if ratio <= 1.3 else "NOT met"))
-    print("  click on the splash to the main window's first frame: %6.1f ms (%.1f..%.1f) (target 50 ms: %s)"
-          % (m, min(main_ms), max(main_ms), "met" if m <= 50 else "NOT met"))
+    b, s, c = summary(bare_ms), summary(splash_ms), summary(click_ms)
+    return {
+        "runs": runs,
+        "bare_ms": b,
+        "splash_ms": s,
+        "click_ms": c,
+        "splash_ratio": s["median"] / b["median"],
+        "click_ratio": c["median"] / b["median"],
+    }
+
+
+def report(result):
+    b, s, c = result["bare_ms"], result["splash_ms"], result["click_ms"]
+    print("start-up under Xvfb, timed from the X side, %d interleaved runs (medians; min..max):"
+          % result["runs"])
+    print("  bare Qt window, launch to first frame:      %6.1f ms (%.1f..%.1f)"
+          % (b["median"], b["min"], b["max"]))
+    print("  Velkora's splash, launch to first frame:    %6.1f ms (%.1f..%.1f): %.2f times the"
+          " bare window (target at most 1.1)" % (s["median"], s["min"], s["max"],
+                                                 result["splash_ratio"]))
+    print("  click on the splash to the main window's first frame: %6.1f ms (%.1f..%.1f): %.2f"
+          " times (target at most 0.35)" % (c["median"], c["min"], c["max"], result["click_ratio"]))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", default="build-bench")
+    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--display", default=None, help="e.g. :40; by default Xvfb picks one")
+    parser.add_argument("--click-after", type=int, default=800,
+                        help="ms from the splash's first frame to the click")
+    parser.add_argument("--json", default=None)
+    args = parser.parse_args()
+    result = measure(args.build, args.runs, args.display, args.click_after)
+    report(result)
+    if args.json:
+        with open(args.json, "w") as f:
+            json.dump(result, f, indent=1)
     return 0
 
 

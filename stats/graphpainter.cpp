@@ -11,11 +11,13 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPair>
 #include <QStaticText>
 #include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace velkora::graph {
 
@@ -28,6 +30,12 @@ const QColor kDotShadow(0xE1, 0xE1, 0xE1);
 const QColor kArrowShadow(0x8F, 0x8F, 0x8F);
 const QColor kArrow(255, 0, 0);
 const QColor kBlack(0, 0, 0);
+
+// lineColour(y).rgb(), without a QColor: it is asked for at every step of a graph's line.
+QRgb lineRgb(double y)
+{
+    return qRgb(toComponent((y - 10) * 2.55), toComponent(200 - ((y - 10) * 200) * 0.01), 0);
+}
 
 constexpr int kCornerOval = 8;
 
@@ -91,7 +99,7 @@ private:
         return m_values[static_cast<std::size_t>(m_window.first + slot)];
     }
     double scaledAt(int slot) const { return scaled(value(slot), m_kind); }
-    QColor heightColour(double y) const { return m_o.color ? lineColour(y) : kBlack; }
+    QRgb heightColour(double y) const { return m_o.color ? lineRgb(y) : kBlack.rgb(); }
 
     void shadowLine(int x1, int y1, int x2, int y2)
     {
@@ -129,7 +137,7 @@ void GraphDrawing::edgeRows(int x, int from, int to)
         return;
     }
     for (int y = from; y <= to; ++y) {
-        m_pen.setColour(lineColour(y));
+        m_pen.setRgb(lineRgb(y));
         m_pen.dot(x, y);
     }
 }
@@ -145,7 +153,7 @@ void GraphDrawing::segment(int i, double sa, double sb)
             shadowLine(x0, px(m_prevRow), x0 + 1, px(y));
         else
             shadowLine(x0 - 1, px(m_prevRow), x0, px(y));
-        m_pen.setColour(heightColour(y));
+        m_pen.setRgb(heightColour(y));
         m_pen.setSize(2, 1);
         m_pen.line(x0 - 2, px(m_prevRow - 1), x0 - 1, px(y - 1));
         m_prevRow = y;
@@ -385,6 +393,49 @@ void renderGraph(QImage &canvas, int graph, const Series &series, const GraphOpt
     QPainter p(&canvas);
     setPixelExact(p, true);
     drawTexts(p, kind, first);
+}
+
+void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options,
+                const QImage &underlay, GraphLayer &kept)
+{
+    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    if (ratio != 1.0 || underlay.devicePixelRatio() != 1.0) {
+        // On a dense screen: what lies under, then the see-through graph at the device's
+        // resolution over it.
+        p.drawImage(0, 0, underlay);
+        paintGraph(p, graph, series, options);
+        return;
+    }
+    // One thread paints, one canvas at a time: the scratch image is reused from paint to paint.
+    static QImage scratch;
+    // The rounded rectangle and its grid over the underlay: the same from paint to paint
+    // until the grid or the underlay changes.
+    if (kept.underlayKey != underlay.cacheKey() || kept.gridSize != options.gridSize) {
+        kept.image = underlay.convertToFormat(QImage::Format_RGB32);
+        ImageSurface s(kept.image);
+        if (options.gridSize == kGridOff)
+            drawWhiteOn(s, kept.image.size());
+        else
+            drawGridOn(s, options.gridSize, kept.image.size());
+        kept.underlayKey = underlay.cacheKey();
+        kept.gridSize = options.gridSize;
+    }
+    const QImage &layer = kept.image;
+    if (scratch.size() != layer.size())
+        scratch = QImage(layer.size(), QImage::Format_RGB32);
+    std::memcpy(scratch.bits(), layer.constBits(), static_cast<std::size_t>(layer.sizeInBytes()));
+    const Kind kind = kindOf(graph);
+    const Values &values = seriesOf(series, graph);
+    const int n = std::min(series.Counter1, static_cast<int>(values.size()));
+    if (n > 0) {
+        ImageSurface s(scratch);
+        const int first = GraphDrawing(s, kind, values, n, options).draw();
+        QPainter sp(&scratch);
+        setPixelExact(sp, true);
+        drawTexts(sp, kind, first);
+    }
+    setPixelExact(p, true);
+    p.drawImage(0, 0, scratch);
 }
 
 void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options)

@@ -3,9 +3,9 @@
 
 #include "stats/graphdata.h"
 
+#include <QImage>
 #include <QSize>
 
-class QImage;
 class QPainter;
 
 namespace velkora::graph {
@@ -45,5 +45,17 @@ void renderGraph(QImage &canvas, int graph, const Series &series, const GraphOpt
 // The same through any painter: rendered into an image of the painter's device pixels, then
 // drawn in one go.
 void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options);
+// What the opaque paint of one canvas keeps for the next: its background and grid over the
+// underlay.
+struct GraphLayer {
+    qint64 underlayKey = 0;
+    int gridSize = -1;
+    QImage image;
+};
+// The same over `underlay`, what lies under the canvas (of the canvas's size): the cut corners
+// show it, so the canvas paints every pixel itself; the background and its grid are kept in
+// `kept` from paint to paint.
+void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options,
+                const QImage &underlay, GraphLayer &kept);
 
 } // namespace velkora::graph

@@ -147,6 +147,8 @@ void GraphWindow::createControls()
         canvas->setGeometry(G::kGraphLeft, G::kGraphTop + G::kGraphPitch * i,
                             G::kCanvasSize.width(), G::kCanvasSize.height());
         canvas->onPaint = [this](int g, QPainter &p) { GraphCanvas_Paint(g, p); };
+        // The graph paints every pixel of the canvas, the corners with what lies under them.
+        canvas->setAttribute(Qt::WA_OpaquePaintEvent);
         canvas->onMouseMove = [this](int g, QPoint pos) { GraphCanvas_MouseMove(g, pos); };
         canvas->onMouseEnter = [this](int g) { GraphCanvas_MouseEnter(g); };
         canvas->onMouseExit = [this](int g) { GraphCanvas_MouseExit(g); };
@@ -405,9 +407,43 @@ velkora::graph::GraphOptions GraphWindow::options() const
     return o;
 }
 
+namespace {
+
+// What the graphs keep between paints. Kept for the run rather than for each opening of the
+// window: a window opened again reuses the same images, so the memory is taken once.
+struct KeptForGraphs {
+    std::array<QImage, 4> underlays;
+    std::array<G::GraphLayer, 4> layers;
+};
+
+KeptForGraphs &kept()
+{
+    static KeptForGraphs k;
+    return k;
+}
+
+} // namespace
+
+// What the content paints under graph `index`: the backdrop picture, white where it ends.
+const QImage &GraphWindow::underlay(int index)
+{
+    QImage &u = kept().underlays[static_cast<std::size_t>(index)];
+    const QWidget *canvas = GraphCanvas[static_cast<std::size_t>(index)];
+    const qreal ratio = canvas->devicePixelRatioF();
+    if (u.deviceIndependentSize().toSize() != canvas->size() || u.devicePixelRatio() != ratio) {
+        u = QImage((QSizeF(canvas->size()) * ratio).toSize(), QImage::Format_RGB32);
+        u.setDevicePixelRatio(ratio);
+        u.fill(Qt::white);
+        QPainter p(&u);
+        p.drawPixmap(-canvas->pos(), velkora::pictures::Graphs2e());
+    }
+    return u;
+}
+
 void GraphWindow::GraphCanvas_Paint(int index, QPainter &p)
 {
-    G::paintGraph(p, index, m_series, options());
+    G::paintGraph(p, index, m_series, options(), underlay(index),
+                  kept().layers[static_cast<std::size_t>(index)]);
 }
 
 void GraphWindow::GraphCanvas_MouseMove(int index, QPoint pos)

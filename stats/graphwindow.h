@@ -5,6 +5,7 @@
 #include "stats/graphpainter.h"
 #include "trainer/series.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <array>
@@ -114,7 +115,10 @@ private:
     QString describeGraph(int index) const;
     void Close();
 
+    const QImage &underlay(int index);
+
     const velkora::Series &m_series;
+
     bool m_mouseTips = false;
     QWidget *m_content = nullptr;
     bool m_closed = false;

@@ -102,7 +102,12 @@ void PixelPen::run(int x1, int y1, int x2, int y2, int w, int h)
 {
     const int left = std::min(x1, x2);
     const int top = std::min(y1, y2);
-    m_s.fill(QRect(left, top, std::abs(x2 - x1) + w, std::abs(y2 - y1) + h), m_colour);
+    const int width = std::abs(x2 - x1) + w;
+    const int height = std::abs(y2 - y1) + h;
+    if (m_inside)
+        m_image->fillInside(left, top, width, height, m_colour);
+    else
+        m_s.fill(QRect(left, top, width, height), m_colour);
 }
 
 void PixelPen::line(int x1, int y1, int x2, int y2)
@@ -129,6 +134,13 @@ void PixelPen::walk(int x1, int y1, int x2, int y2, int w, int h)
 {
     const int dx = std::abs(x2 - x1);
     const int dy = std::abs(y2 - y1);
+    // Every run of the walk lies within its box swept by the pen: clipped once, here.
+    m_inside = m_image && w > 0 && h > 0 &&
+               m_image->bounds().contains(QRect(std::min(x1, x2), std::min(y1, y2), dx + w, dy + h));
+    struct Reset {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{m_inside};
     const int sx = x2 >= x1 ? 1 : -1;
     const int sy = y2 >= y1 ? 1 : -1;
     if (dx == 0 || dy == 0) {

@@ -43,6 +43,16 @@ public:
     // Format_RGB32, ARGB32 or ARGB32_Premultiplied; the density is the image's pixel ratio.
     explicit ImageSurface(QImage &image);
     void fill(const QRect &r, QRgb colour) override;
+    const QRect &bounds() const { return m_bounds; }
+    // A block known to lie within the image: no clipping.
+    void fillInside(int x, int y, int w, int h, QRgb colour)
+    {
+        const quint32 pixel = 0xff000000u | colour;
+        quint32 *row = m_bits + y * m_stride + x;
+        for (int j = 0; j < h; ++j, row += m_stride)
+            for (int i = 0; i < w; ++i)
+                row[i] = pixel;
+    }
     // See-through, for what no shape covers.
     void clear(const QRect &r); // device pixels
 
@@ -61,9 +71,14 @@ private:
 // those of the drawing, while slanted lines and ovals are walked on the device's finer grid.
 class PixelPen {
 public:
-    explicit PixelPen(PixelSurface &surface) : m_s(surface) {}
+    explicit PixelPen(PixelSurface &surface)
+        : m_s(surface), m_image(dynamic_cast<ImageSurface *>(&surface))
+    {
+    }
 
     void setColour(const QColor &c) { m_colour = c.rgb(); }
+    // The same from an opaque 0xffRRGGBB value, without the conversions of a QColor.
+    void setRgb(QRgb c) { m_colour = c; }
     void setSize(int width, int height)
     {
         m_w = width;
@@ -88,6 +103,10 @@ private:
     void walk(int x1, int y1, int x2, int y2, int w, int h);
 
     PixelSurface &m_s;
+    // The surface when it is an image, for the lines that lie wholly inside it: each is
+    // clipped once, not at every run.
+    ImageSurface *m_image;
+    bool m_inside = false;
     QRgb m_colour = 0xff000000;
     int m_w = 1;
     int m_h = 1;

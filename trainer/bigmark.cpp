@@ -6,8 +6,11 @@
 #include "trainer/window1layout.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 namespace velkora {
 
@@ -24,28 +27,66 @@ BigMark::BigMark(const QString &text, QWidget *parent) : QLabel(text, parent)
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, velkora::window1layout::kXx);
     setPalette(pal);
-    fitFont();
 }
 
 void BigMark::resizeEvent(QResizeEvent *e)
 {
     QLabel::resizeEvent(e);
-    fitFont();
+    // Fitted when it is first painted: a mark may stay hidden for the whole run.
+    m_fitted = false;
+}
+
+namespace {
+
+bool inkFits(QFont &f, int pixelSize, const QString &text, QSize room)
+{
+    f.setPixelSize(pixelSize);
+    const QRectF ink = QFontMetricsF(f).tightBoundingRect(text);
+    return ink.width() <= room.width() && ink.height() <= room.height();
+}
+
+} // namespace
+
+int BigMark::fittedPixelSize(const QFont &font, const QString &text, QSize room)
+{
+    // Every mark has the same face, text and size: each answer is worked out once a run.
+    static QHash<QString, int> known;
+    const QString key = font.key() + QLatin1Char('|') + text + QLatin1Char('|') +
+                        QString::number(room.width()) + QLatin1Char('x') +
+                        QString::number(room.height());
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    QFont f = font;
+    const int largest = font.pixelSize();
+    int size = largest;
+    if (!inkFits(f, largest, text, room)) {
+        // The ink grows with the size: measured once at the largest, the fitting size is close
+        // to the ratio; its neighbours settle what the glyphs' rounding leaves open.
+        f.setPixelSize(largest);
+        const QRectF ink = QFontMetricsF(f).tightBoundingRect(text);
+        const double ratio = std::min(room.width() / std::max(ink.width(), 1.0),
+                                      room.height() / std::max(ink.height(), 1.0));
+        size = std::clamp(static_cast<int>(largest * ratio), kSmallestSize, largest - 1);
+        while (size > kSmallestSize && !inkFits(f, size, text, room))
+            --size;
+        while (size + 1 < largest && inkFits(f, size + 1, text, room))
+            ++size;
+    }
+    known.insert(key, size);
+    return size;
 }
 
 void BigMark::fitFont()
 {
     m_drawFont = font();
-    for (int size = m_drawFont.pixelSize(); size > 8; --size) {
-        m_drawFont.setPixelSize(size);
-        const QRectF ink = QFontMetricsF(m_drawFont).tightBoundingRect(text());
-        if (ink.width() <= width() && ink.height() <= height())
-            break;
-    }
+    m_drawFont.setPixelSize(fittedPixelSize(m_drawFont, text(), size()));
+    m_fitted = true;
 }
 
 void BigMark::paintEvent(QPaintEvent *)
 {
+    if (!m_fitted)
+        fitFont();
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(m_drawFont);

@@ -12,6 +12,11 @@ class BigMark : public QLabel {
 public:
     BigMark(const QString &text, QWidget *parent);
 
+    // The largest pixel size, from the font's own down to kSmallestSize, at which the text's
+    // ink fits the room.
+    static int fittedPixelSize(const QFont &font, const QString &text, QSize room);
+    static constexpr int kSmallestSize = 9;
+
 protected:
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *e) override;
@@ -19,6 +24,7 @@ protected:
 private:
     void fitFont();
     QFont m_drawFont;
+    bool m_fitted = false;
 };
 
 // "lucidia grande" bold at a pixel size; a bold sans of that size where the face is missing.

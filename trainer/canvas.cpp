@@ -65,8 +65,10 @@ void Canvas::click()
 void Canvas::keyPressEvent(QKeyEvent *e)
 {
     if (velkora::isActivationKey(e)) {
-        // The press half of a click; Return's release is the release, where it is judged.
-        if (!e->isAutoRepeat() && !m_keyHeld && !m_tracking)
+        // The press half of a click; Return's release is the release, where it is judged. A
+        // hidden canvas (a key of the other layout) keeps the focus of an inactive window, and
+        // takes no more answers than clicks.
+        if (!e->isAutoRepeat() && !m_keyHeld && !m_tracking && isVisible())
             m_keyHeld = onMouseDown && onMouseDown(m_index, QPoint(width() / 2, height() / 2));
         return;
     }

@@ -8,6 +8,14 @@
 
 namespace velkora {
 
+namespace {
+// A tip as rich text, which the toolkit wraps at a readable width; plain text stays on one line.
+QString wrapped(const QString &tip)
+{
+    return tip.isEmpty() ? tip : QStringLiteral("<p>%1</p>").arg(tip.toHtmlEscaped());
+}
+} // namespace
+
 PracticeMenu::PracticeMenu(QWidget *parent) : QMenu(tr("&Practice"), parent)
 {
     setObjectName(QStringLiteral("PracticeMenu"));
@@ -16,7 +24,7 @@ PracticeMenu::PracticeMenu(QWidget *parent) : QMenu(tr("&Practice"), parent)
         auto *a = menu->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         a->setCheckable(checkable);
-        a->setToolTip(tip);
+        a->setToolTip(wrapped(tip));
         a->setMenuRole(QAction::NoRole);
         return a;
     };
@@ -38,9 +46,9 @@ PracticeMenu::PracticeMenu(QWidget *parent) : QMenu(tr("&Practice"), parent)
     Signatures = addMenu(tr("&Signatures"));
     Signatures->setObjectName(QStringLiteral("Signatures"));
     Signatures->menuAction()->setObjectName(QStringLiteral("SignaturesMenu"));
-    Signatures->menuAction()->setToolTip(
+    Signatures->menuAction()->setToolTip(wrapped(
         tr("Asks only the signatures of the chosen set, in every enabled clef and mode. C major "
-           "belongs to every set."));
+           "belongs to every set.")));
     m_signatureGroup = new QActionGroup(this);
     m_signatureGroup->setExclusive(true);
     for (int i = 0; i < velkora::kSignatureSetCount; ++i) {

@@ -376,8 +376,8 @@ void Window1::updateTonicTexts()
         if (shows) {
             t->setGeometry(StaffCanvas[at]->geometry());
             const velkora::Question q{keypic[at]};
-            t->setText(velkora::spokenTonicName(
-                velkora::tonicIndexForOffset(q.signature(), PickedMode)));
+            t->setText(
+                velkora::spokenTonicName(velkora::tonicIndexForOffset(q.signature(), PickedMode)));
             t->setAccessibleDescription(StaffCanvas[at]->accessibleName());
         }
         t->setVisible(shows);
@@ -993,13 +993,17 @@ void Window1::setStaffMistaken(int i, bool mistaken)
         return;
     MistakeStaff[at] = mistaken;
     updateTonicTexts();
-    updateSurface(Window1Overlay::answerArea(StaffCanvas[at]->geometry()));
+    updateSurface(Window1Overlay::answerArea(StaffCanvas[at]->geometry(), PickText2(i)));
 }
 
 void Window1::wrongAnswer()
 {
     //: Told to screen readers with the question after a wrong answer
-    StaticText3->setAccessibleDescription(tr("Wrong answer"));
+    QString told = tr("Wrong answer");
+    if (!PressedKeyName->isHidden())
+        //: The same, with the name of the key pressed (the practice aid Name the Pressed Key)
+        told = tr("Wrong answer: %1").arg(PressedKeyName->text());
+    StaticText3->setAccessibleDescription(told);
     velkora::announce(StaticText3, QAccessible::NameChanged);
 }
 

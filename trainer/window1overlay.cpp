@@ -14,6 +14,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace velkora {
@@ -46,17 +47,33 @@ QRect staffShape(const QRect &staff)
     return {velkora::toPixel(x0 - w / 2.0), velkora::toPixel(y0 - h / 2.0), w, h};
 }
 
-void drawAnswer(QPainter &p, const QRect &staff, const QString &tonic)
+const QFont &answerFont()
+{
+    static const QFont font = trainerDisplayFont(kAnswerFontSize);
+    return font;
+}
+
+const QFontMetricsF &answerMetrics()
+{
+    static const QFontMetricsF metrics(answerFont());
+    return metrics;
+}
+
+// The left end of the tonic's baseline: centred on the staff, 30 pixels below its centre.
+QPointF answerOrigin(const QRect &staff, const QString &tonic)
 {
     const double x0 = staff.left() + staff.width() / 2.0;
     const double y0 = staff.top() + staff.height() / 2.0;
-    const QFont font = trainerDisplayFont(kAnswerFontSize);
-    p.setFont(font);
+    const double w = answerMetrics().horizontalAdvance(tonic);
+    return {static_cast<qreal>(velkora::toPixel(x0 - w / 2)),
+            static_cast<qreal>(velkora::toPixel(y0 + kAnswerBaselineBelowCentre))};
+}
+
+void drawAnswer(QPainter &p, const QRect &staff, const QString &tonic)
+{
+    p.setFont(answerFont());
     p.setPen(kAnswerText);
-    const double w = QFontMetricsF(font).horizontalAdvance(tonic);
-    p.drawText(
-        QPointF(velkora::toPixel(x0 - w / 2), velkora::toPixel(y0 + kAnswerBaselineBelowCentre)),
-        tonic);
+    p.drawText(answerOrigin(staff, tonic), tonic);
 
     const QRectF shape = QRectF(staffShape(staff));
     const double inset = kAnswerBorderWidth / 2.0;
@@ -115,17 +132,15 @@ QRect Window1Overlay::highlightArea(const QRect &staff)
     return staffShape(staff).adjusted(-1, -1, 1, 1);
 }
 
-QRect Window1Overlay::answerArea(const QRect &staff)
+QRect Window1Overlay::answerArea(const QRect &staff, const QString &tonic)
 {
-    // The tonic has at most two characters, centred on the staff; its glyphs may reach out of
-    // the shape.
-    static const QFontMetrics metrics(trainerDisplayFont(kAnswerFontSize));
-    const QPoint centre(staff.left() + staff.width() / 2, staff.top() + staff.height() / 2);
-    const int half = metrics.maxWidth() + 2;
-    const int baseline = centre.y() + kAnswerBaselineBelowCentre;
-    const QRect text(centre.x() - half, baseline - metrics.ascent() - 2, 2 * half,
-                     metrics.height() + 4);
-    return text.united(highlightArea(staff));
+    // The glyphs may reach out of the shape; antialiased edges a little further.
+    const QRect ink = answerMetrics()
+                          .boundingRect(tonic)
+                          .translated(answerOrigin(staff, tonic))
+                          .toAlignedRect()
+                          .adjusted(-3, -3, 3, 3);
+    return ink.united(highlightArea(staff));
 }
 
 Window1Overlay::Window1Overlay(Window1 *window, QWidget *parent) : QWidget(parent), m_window(window)
@@ -135,15 +150,19 @@ Window1Overlay::Window1Overlay(Window1 *window, QWidget *parent) : QWidget(paren
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void Window1Overlay::paintEvent(QPaintEvent *)
+void Window1Overlay::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     for (int i = 0; i < 4; ++i) {
         const Canvas *staff = m_window->StaffCanvas[static_cast<std::size_t>(i)];
-        if (m_window->MistakeStaff[static_cast<std::size_t>(i)] && staff->isVisible())
-            drawAnswer(p, staff->geometry(), m_window->PickText2(i));
+        if (!m_window->MistakeStaff[static_cast<std::size_t>(i)] || !staff->isVisible())
+            continue;
+        // Only the marked staves whose overlay lies in the part being painted.
+        const QString tonic = m_window->PickText2(i);
+        if (e->region().intersects(answerArea(staff->geometry(), tonic)))
+            drawAnswer(p, staff->geometry(), tonic);
     }
     if (m_window->answerMarked())
         drawAnswerMark(p, *m_window);

@@ -15,9 +15,10 @@ class Window1Overlay : public QWidget {
 public:
     Window1Overlay(Window1 *window, QWidget *parent);
 
-    // Where the highlight, and the answer overlay, of the staff at `staff` can paint.
+    // Where the highlight, and the answer overlay showing `tonic`, of the staff at `staff`
+    // paint.
     static QRect highlightArea(const QRect &staff);
-    static QRect answerArea(const QRect &staff);
+    static QRect answerArea(const QRect &staff, const QString &tonic);
 
 protected:
     void paintEvent(QPaintEvent *) override;

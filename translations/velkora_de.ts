@@ -1498,8 +1498,10 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
         <translation>keine</translation>
     </message>
     <message>
-        <source>%1, %2 clef, %3</source>
-        <translation>%1, %2schlüssel, %3</translation>
+        <source>%1, %2 clef
+%3</source>
+        <translation>%1, %2schlüssel
+%3</translation>
     </message>
 </context>
 <context>
@@ -1577,6 +1579,11 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
         <source>Typed answer</source>
         <extracomment>Screen readers&apos; name for the note name being typed as an answer</extracomment>
         <translation>Getippte Antwort</translation>
+    </message>
+    <message>
+        <source>Wrong answer: %1</source>
+        <extracomment>The same, with the name of the key pressed (the practice aid Name the Pressed Key)</extracomment>
+        <translation>Falsche Antwort: %1</translation>
     </message>
 </context>
 </TS>

@@ -1153,7 +1153,7 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     </message>
     <message>
         <source>In identification games you can also type the tonic: a letter from A to G, then # for a sharp or a small b for a flat (&quot;F#&quot;, &quot;Bb&quot;). The name shows at the right of the question as you type it; Return or Enter answers with it, wherever the focus is, exactly as a click on that key would. Backspace takes back the last character and Escape the whole name.</source>
-        <translation>Dans les parties d’identification, vous pouvez aussi taper la tonique : une lettre de A à G (notation anglaise : A = la, B = si, C = do, D = ré, E = mi, F = fa, G = sol), puis # pour un dièse ou un b minuscule pour un bémol (« F# », « Bb »). Le nom s’affiche à droite de la question pendant la frappe ; Entrée répond avec lui, où que soit le focus, exactement comme un clic sur cette touche. Retour arrière efface le dernier caractère et Échap le nom entier.</translation>
+        <translation>Dans les parties d’identification, vous pouvez aussi taper la tonique&#xa0;: une lettre de A à G (notation anglaise&#xa0;: A = la, B = si, C = do, D = ré, E = mi, F = fa, G = sol), puis # pour un dièse ou un b minuscule pour un bémol («&#xa0;F#&#xa0;», «&#xa0;Bb&#xa0;»). Le nom s’affiche à droite de la question pendant la frappe&#xa0;; Entrée répond avec lui, où que soit le focus, exactement comme un clic sur cette touche. Retour arrière efface le dernier caractère et Échap le nom entier.</translation>
     </message>
 </context>
 <context>
@@ -1498,8 +1498,10 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <translation>aucune</translation>
     </message>
     <message>
-        <source>%1, %2 clef, %3</source>
-        <translation>%1, clé de %2, %3</translation>
+        <source>%1, %2 clef
+%3</source>
+        <translation>%1, clé de %2
+%3</translation>
     </message>
 </context>
 <context>
@@ -1577,6 +1579,11 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <source>Typed answer</source>
         <extracomment>Screen readers&apos; name for the note name being typed as an answer</extracomment>
         <translation>Réponse tapée</translation>
+    </message>
+    <message>
+        <source>Wrong answer: %1</source>
+        <extracomment>The same, with the name of the key pressed (the practice aid Name the Pressed Key)</extracomment>
+        <translation>Mauvaise réponse&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <utility>
+
 namespace velkora {
 
 StartupScreen::StartupScreen(QWidget *parent)
@@ -52,10 +54,12 @@ void StartupScreen::SSClose()
 void StartupScreen::paintEvent(QPaintEvent *)
 {
     const QPixmap &art = velkora::pictures::mykey12();
-    if (art.isNull())
-        return;
-    QPainter p(this);
-    p.drawPixmap(0, 0, art);
+    if (!art.isNull()) {
+        QPainter p(this);
+        p.drawPixmap(0, 0, art);
+    }
+    if (!std::exchange(m_painted, true))
+        Q_EMIT firstFramePainted();
 }
 
 void StartupScreen::mousePressEvent(QMouseEvent *e)

@@ -28,6 +28,8 @@ Q_SIGNALS:
     // The splash is about to close: the main window is to come up now, before the splash goes,
     // so the application never sees its last window close.
     void closing();
+    // The first frame has been painted (once).
+    void firstFramePainted();
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -35,6 +37,7 @@ protected:
 
 private:
     bool m_closed = false;
+    bool m_painted = false;
 };
 
 } // namespace velkora

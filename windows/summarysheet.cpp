@@ -109,7 +109,7 @@ void SummarySheet::showSummary(const GameSummary &s)
     Values[4]->setText(s.meanRightSeconds ? seconds(*s.meanRightSeconds) : tr("none"));
     if (s.slowest) {
         const Question q = s.slowest->question;
-        Values[5]->setText(tr("%1, %2 clef, %3")
+        Values[5]->setText(tr("%1, %2 clef\n%3")
                                .arg(keyName(q, s.slowest->mode), clefName(q.clefIndex()),
                                     seconds(static_cast<double>(s.slowest->seconds))));
     } else {

@@ -21,7 +21,7 @@ namespace velkora {
 class SummarySheet : public QDialog, public velkora::MenuClient {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 440;
+    static constexpr int kWidth = 382; // the backdrop picture's width
     static constexpr int kHeight = 196;
     static constexpr int kClickGuardMs = 700;
     static constexpr int kRows = 6;

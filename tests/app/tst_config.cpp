@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/buildconfig.h"
 #include "app/config.h"
+#include "support/testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,6 +99,7 @@ class TestConfig : public QObject {
     Q_OBJECT
 
 private:
+    velkora::test::ScopedConfigHome m_configHome;
     void writeConfig(const QByteArray &contents)
     {
         const QString path = config::userConfigFile();
@@ -108,7 +110,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() { QVERIFY(config::userConfigFile().startsWith(m_configHome.path())); }
     void init() { config::forgetSettings(); }
     void cleanup()
     {

@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace velkora;
+using velkora::test::question;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedRnd;
 
@@ -25,10 +26,6 @@ QColor textColour(const QLabel *label)
 }
 const QColor kBlack(0, 0, 0);
 const QColor kGrey(0x63, 0x63, 0x63);
-double question(int n)
-{
-    return ScopedRnd::forIndex(n, 75);
-}
 } // namespace
 
 class TestSettings : public QObject {

@@ -449,7 +449,7 @@ void Exerciser::key(const Event &e, bool space)
     }
     // Return and Enter answer on a focused key or staff exactly as a click there does.
     Expectation x;
-    // The key goes to the window's own focus widget, active window or not.
+    // The window takes the key to its own focus widget, active or not.
     QWidget *focus = w->focusWidget();
     const bool activation = (k == Qt::Key_Return || k == Qt::Key_Enter) && mods == Qt::NoModifier;
     auto *main = qobject_cast<Window1 *>(w);

@@ -130,6 +130,8 @@ private Q_SLOTS:
     void demonstrationSetDrawsArrowsGapsAndEdges();
     void imageAndPainterPathsPaintTheSamePixels_data();
     void imageAndPainterPathsPaintTheSamePixels();
+    void opaqueGraphShowsItsUnderlayWhereTheSeeThroughOneLetItThrough_data();
+    void opaqueGraphShowsItsUnderlayWhereTheSeeThroughOneLetItThrough();
     void denseImageDoublesEveryLevelAndUprightShape_data();
     void denseImageDoublesEveryLevelAndUprightShape();
     void denseImageStepsSlantedLinesAndOvalsByDevicePixels();
@@ -412,6 +414,38 @@ void TestGraphPainter::imageAndPainterPathsPaintTheSamePixels()
         GraphIt(p, kindOf(graph), seriesOf(s, graph), s.Counter1, options);
     }
     QCOMPARE(renderSeries(s, graph, options), direct);
+}
+
+void TestGraphPainter::opaqueGraphShowsItsUnderlayWhereTheSeeThroughOneLetItThrough_data()
+{
+    imageAndPainterPathsPaintTheSamePixels_data();
+}
+
+void TestGraphPainter::opaqueGraphShowsItsUnderlayWhereTheSeeThroughOneLetItThrough()
+{
+    QFETCH(int, graph);
+    QFETCH(GraphOptions, options);
+    Series s;
+    FillGraph(s);
+    // An underlay with a different colour in every pixel, as a backdrop picture has.
+    QImage underlay(kCanvasSize, QImage::Format_RGB32);
+    for (int y = 0; y < underlay.height(); ++y)
+        for (int x = 0; x < underlay.width(); ++x)
+            underlay.setPixel(x, y, qRgb(x % 256, y * 2 % 256, (x + y) % 256));
+    QImage seeThrough = underlay;
+    {
+        QPainter p(&seeThrough);
+        paintGraph(p, graph, s, options);
+    }
+    QImage opaque(kCanvasSize, QImage::Format_RGB32);
+    opaque.fill(kUntouched);
+    // Twice: the second paint starts from the kept background.
+    GraphLayer kept;
+    for (int i = 0; i < 2; ++i) {
+        QPainter p(&opaque);
+        paintGraph(p, graph, s, options, underlay, kept);
+    }
+    QCOMPARE(opaque, seeThrough);
 }
 
 void TestGraphPainter::denseImageDoublesEveryLevelAndUprightShape_data()

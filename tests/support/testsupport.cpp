@@ -5,6 +5,8 @@
 #include "platform/eventloop.h"
 #include "platform/random.h"
 
+#include <QFile>
+
 namespace velkora::test {
 
 ScopedClock::ScopedClock(qint64 start) : m_now(start)
@@ -42,6 +44,29 @@ ScopedNoYield::ScopedNoYield()
 ScopedNoYield::~ScopedNoYield()
 {
     setYieldHook({});
+}
+
+void scriptWriting(ScopedRnd &rnd, std::array<int, 4> staves, int target, int m)
+{
+    for (int n : staves)
+        rnd.push(question(n));
+    rnd.push(ScopedRnd::forIndex(target, 4));
+    rnd.push(mode(m));
+}
+
+ScopedConfigHome::ScopedConfigHome()
+    : m_hadValue(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
+      m_oldValue(qgetenv("XDG_CONFIG_HOME"))
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
+}
+
+ScopedConfigHome::~ScopedConfigHome()
+{
+    if (m_hadValue)
+        qputenv("XDG_CONFIG_HOME", m_oldValue);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace velkora::test

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "trainer/catalogue.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <array>
 #include <deque>
 #include <initializer_list>
 
@@ -38,7 +43,34 @@ private:
     int m_consumed = 0;
 };
 
+// The Rnd values that draw mode m and question n.
+inline double mode(int m)
+{
+    return ScopedRnd::forIndex(m, kModeCount);
+}
+inline double question(int n)
+{
+    return ScopedRnd::forIndex(n, kQuestionCount);
+}
+// The Rnd values of one writing question: four staves, the target staff, the mode.
+void scriptWriting(ScopedRnd &rnd, std::array<int, 4> staves, int target, int m);
+
 // The loops' yield to the event loop does nothing (and is counted) for the life of the object.
+// The user's configuration folder (XDG_CONFIG_HOME) is a fresh folder of this process for the
+// life of the object, so a test that writes the configuration file never meets the file of a
+// test running beside it. Create it before anything asks where the configuration lives.
+class ScopedConfigHome {
+public:
+    ScopedConfigHome();
+    ~ScopedConfigHome();
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_hadValue;
+    QByteArray m_oldValue;
+};
+
 class ScopedNoYield {
 public:
     ScopedNoYield();

@@ -12,6 +12,7 @@
 #include "stats/graphdata.h"
 #include "stats/graphwindow.h"
 #include "support/pointing.h"
+#include "support/rightanswer.h"
 #include "trainer/catalogue.h"
 #include "trainer/keyboard.h"
 #include "trainer/keyhitarea.h"
@@ -22,7 +23,9 @@
 #include "windows/auxwindows.h"
 #include "windows/infowindow.h"
 #include "windows/license.h"
+#include "windows/missedsignatures.h"
 #include "windows/startupscreen.h"
+#include "windows/summarysheet.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,6 +33,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <utility>
@@ -60,8 +64,9 @@ void clickAt(Window1 *w, QWidget *target, bool writing)
                               : velkora::test::uncoveredPoint(target, w);
     static int stamp = 1;
     QWindow *win = w->windowHandle();
-    for (auto [state, type] : {std::pair{Qt::MouseButtons(Qt::LeftButton), QEvent::MouseButtonPress},
-                               std::pair{Qt::MouseButtons(Qt::NoButton), QEvent::MouseButtonRelease}}) {
+    for (auto [state, type] :
+         {std::pair{Qt::MouseButtons(Qt::LeftButton), QEvent::MouseButtonPress},
+          std::pair{Qt::MouseButtons(Qt::NoButton), QEvent::MouseButtonRelease}}) {
         qt_handleMouseEvent(win, at, win->mapToGlobal(at), state, Qt::LeftButton, type, {}, stamp);
         stamp += 1000; // never a double click
         settle();
@@ -70,21 +75,35 @@ void clickAt(Window1 *w, QWidget *target, bool writing)
 
 void clickRight(Window1 *w)
 {
-    QWidget *target = nullptr;
-    if (velkora::isWritingGame(Module1::gGameNum)) {
-        target = w->StaffCanvas[std::size_t(w->SavedFour)];
-    } else {
-        for (KeyHitArea *k : w->key) {
-            if (!k)
-                continue;
-            const auto info = velkora::keyboardKey(k->index());
-            if (info && velkora::isRightIdentification(info->tonic, velkora::Question{w->keypic[0]},
-                                                       w->ScaleOffset))
-                target = k;
-        }
-    }
+    QWidget *target = velkora::test::rightAnswerTarget(w);
     if (target)
         clickAt(w, target, velkora::isWritingGame(Module1::gGameNum));
+}
+
+// The red marks of earlier wrong answers run their 900 ms out.
+void endMarks(Window1 *w)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (!w->buzzer[std::size_t(i)]->isActive())
+            continue;
+        w->buzzercount[std::size_t(i)] = 5;
+        w->buzzer_Action(i);
+    }
+    settle();
+}
+
+// A key that is not the answer, each time another (the keys in table order).
+void clickWrongKey(Window1 *w)
+{
+    static std::size_t next = 0;
+    for (std::size_t tries = 0; tries < velkora::kKeyboard.size(); ++tries) {
+        const velkora::KeyboardKey &k = velkora::kKeyboard[next++ % velkora::kKeyboard.size()];
+        if (!velkora::isRightIdentification(k.tonic, velkora::Question{w->keypic[0]},
+                                            w->ScaleOffset)) {
+            clickAt(w, w->key[std::size_t(k.index)], false);
+            return;
+        }
+    }
 }
 
 void startGame(Window1 *w, int type)
@@ -168,5 +187,30 @@ int main(int argc, char **argv)
     for (int i = 1; i < 4; ++i)
         clickAt(w, w->StaffCanvas[std::size_t((w->SavedFour + i) % 4)], true);
     shot(w, QStringLiteral("main-writing-wrong"));
+
+    // The practice aids, after every picture above so that those stay as they were.
+    w->setKeysLabelled(true);
+    w->setPressedKeyNamed(true);
+    w->setAnswerShownAfterMisses(true);
+    endMarks(w);
+    startGame(w, 0);
+    shot(w, QStringLiteral("practice-labelled-keys"));
+    for (int i = 0; i < 3; ++i)
+        clickWrongKey(w);
+    shot(w, QStringLiteral("practice-pressed-key-and-answer"));
+    endMarks(w);
+    startGame(w, 3);
+    for (int i = 1; i < 4; ++i)
+        clickAt(w, w->StaffCanvas[std::size_t((w->SavedFour + i) % 4)], true);
+    endMarks(w);
+    shot(w, QStringLiteral("practice-answer-writing"));
+    shot(showMissedSignatures(), QStringLiteral("practice-missed-signatures"));
+    startGame(w, 2);
+    for (int i = 0; i < 4; ++i) {
+        clickWrongKey(w);
+        clickRight(w);
+    }
+    velkora::showSummaryWithin(w, w->answerLog().summary(Module1::gGameNum, 30));
+    shot(velkora::Instance<SummarySheet>::existing(), QStringLiteral("practice-summary"));
     return 0;
 }

@@ -17,23 +17,18 @@
 #include "trainer/window1.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 
 using namespace velkora;
+using velkora::test::mode;
+using velkora::test::question;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedRnd;
 
 namespace {
 
-double mode(int m)
-{
-    return ScopedRnd::forIndex(m, kModeCount);
-}
-double question(int n)
-{
-    return ScopedRnd::forIndex(n, kQuestionCount);
-}
 // Alto clef, not enabled by default: every draw of it is refused and yields.
 constexpr int kRefused = 50;
 
@@ -71,6 +66,7 @@ private Q_SLOTS:
     void answerIsAnnouncedOnceItsOutcomeIsPainted_data();
     void answerIsAnnouncedOnceItsOutcomeIsPainted();
     void drawerAndStatsWindowShowEveryAnswerOnceIdle();
+    void partialRedrawsLeaveTheScreenAsAWholeRepaintWould();
 
 private:
     QPoint inWindow(QPoint contentPos) const { return w->content()->mapTo(w, contentPos); }
@@ -230,6 +226,47 @@ void TestAnswerFrames::drawerAndStatsWindowShowEveryAnswerOnceIdle()
         for (velkora::GraphCanvas *c : g->GraphCanvas)
             QVERIFY(graphs.painted.contains(c));
     }
+}
+
+// What the window shows (its backing store) against what it would show painted afresh.
+static void compareScreenWithRepaint(Window1 *w)
+{
+    const QImage onScreen =
+        w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage afresh = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(onScreen.size(), afresh.size());
+    QCOMPARE(onScreen, afresh);
+}
+
+void TestAnswerFrames::partialRedrawsLeaveTheScreenAsAWholeRepaintWould()
+{
+    ScopedClock clock;
+    ScopedRnd rnd;
+    startGame(3, rnd);
+    compareScreenWithRepaint(w);
+    // Staves 1, 2 and 3 chosen wrongly (their tonics drawn over them), then the right one.
+    for (int wrong = 1; wrong < 4; ++wrong) {
+        clickStaff(wrong);
+        w->buzzercount[static_cast<std::size_t>(wrong)] = 5;
+        w->buzzer_Action(wrong);
+        settle();
+        compareScreenWithRepaint(w);
+    }
+    rnd.push({question(8), question(24), question(4), question(20), 0.0, mode(0)});
+    clickStaff(0);
+    settle();
+    compareScreenWithRepaint(w);
+    // A press, a drag out and back in, a release outside: the highlight comes and goes.
+    const QRect staff = w->StaffCanvas[2]->geometry();
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, inWindow(staff.center()));
+    settle();
+    compareScreenWithRepaint(w);
+    QTest::mouseMove(w->windowHandle(), inWindow(staff.center() + QPoint(0, 70)));
+    settle();
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {},
+                        inWindow(staff.center() + QPoint(0, 70)));
+    settle();
+    compareScreenWithRepaint(w);
 }
 
 QTEST_MAIN(TestAnswerFrames)

@@ -20,19 +20,12 @@
 #include <QTest>
 
 using namespace velkora;
+using velkora::test::mode;
+using velkora::test::question;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedRnd;
 
 namespace {
-
-double mode(int m)
-{
-    return ScopedRnd::forIndex(m, kModeCount);
-}
-double question(int n)
-{
-    return ScopedRnd::forIndex(n, kQuestionCount);
-}
 
 QWidget *focused()
 {
@@ -62,6 +55,7 @@ private Q_SLOTS:
     void spaceBarStartsAndResetsWhereverTheFocusIs();
     void focusMarkShowsOnlyAfterTheKeyboardMovedTheFocus();
     void focusLeavingWhileReturnIsHeldJudgesNothing();
+    void aKeyOfTheOtherLayoutTakesNoAnswer();
     void typedNoteNamesAnswerIdentificationQuestions();
     void typedNamesCountOnlyWhileAnIdentificationQuestionWaits();
 
@@ -142,11 +136,26 @@ void TestKeyboardPlay::tabGoesThroughEveryControlInReadingOrder()
         order << nameOf(focused());
         key(Qt::Key_Tab);
     }
-    const QStringList expected{"ButtonStop", "key0",    "cSquareMultiButton0", "cSquareMultiButton1",
-                               "clef0",      "clef1",   "clef2",               "clef3",
-                               "clef4",      "scale0",  "scale1",              "scale2",
-                               "scale3",     "scale4",  "scale5",              "scale6",
-                               "Slidergame", "PushStats", "ButtonStop",        "key0"};
+    const QStringList expected{"ButtonStop",
+                               "key0",
+                               "cSquareMultiButton0",
+                               "cSquareMultiButton1",
+                               "clef0",
+                               "clef1",
+                               "clef2",
+                               "clef3",
+                               "clef4",
+                               "scale0",
+                               "scale1",
+                               "scale2",
+                               "scale3",
+                               "scale4",
+                               "scale5",
+                               "scale6",
+                               "Slidergame",
+                               "PushStats",
+                               "ButtonStop",
+                               "key0"};
     QCOMPARE(order, expected);
 
     // Shift+Tab walks the same way back.
@@ -167,10 +176,10 @@ void TestKeyboardPlay::arrowsMoveThroughTheKeysInPitchOrder()
         names << focused()->accessibleName();
         key(Qt::Key_Right);
     }
-    const QStringList expected{"C",      "C sharp", "D flat",  "D",      "D sharp", "E flat",
-                               "E",      "F flat",  "E sharp", "F",      "F sharp", "G flat",
-                               "G",      "G sharp", "A flat",  "A",      "A sharp", "B flat",
-                               "B",      "C flat",  "B sharp", "C",      "C"};
+    const QStringList expected{"C", "C sharp", "D flat",  "D", "D sharp", "E flat",
+                               "E", "F flat",  "E sharp", "F", "F sharp", "G flat",
+                               "G", "G sharp", "A flat",  "A", "A sharp", "B flat",
+                               "B", "C flat",  "B sharp", "C", "C"};
     QCOMPARE(names, expected);
     key(Qt::Key_Home);
     QCOMPARE(focused(), w->key[0]);
@@ -240,8 +249,8 @@ void TestKeyboardPlay::fullIdentificationGameWithTheKeyboardAlone()
     ScopedClock clock;
     // Three questions: C major, D Dorian (wrong once, then right), G major.
     Module1::gbScaleButton[1] = true;
-    ScopedRnd rnd{mode(0), question(7), mode(1), question(7), mode(0), question(8),
-                  mode(0), question(9)};
+    ScopedRnd rnd{mode(0), question(7), mode(1), question(7),
+                  mode(0), question(8), mode(0), question(9)};
     // The window opens with the focus on Start.
     QCOMPARE(focused(), w->ButtonPlay);
     key(Qt::Key_Return);
@@ -252,7 +261,7 @@ void TestKeyboardPlay::fullIdentificationGameWithTheKeyboardAlone()
     clock.advance(2);
     key(Qt::Key_Return); // C: right
     QCOMPARE(w->StaticText3->text(), QStringLiteral("Dorian:"));
-    arrowToKey(8);       // E flat: wrong
+    arrowToKey(8); // E flat: wrong
     key(Qt::Key_Return);
     QVERIFY(w->xxText[0]->isVisible());
     clock.advance(3);
@@ -417,6 +426,23 @@ void TestKeyboardPlay::focusLeavingWhileReturnIsHeldJudgesNothing()
     w->Drawer->Slidergame->setFocus(Qt::TabFocusReason);
     QVERIFY(!w->RoundRectangle2->isVisible());
     QTest::keyRelease(w->Drawer->Slidergame, Qt::Key_Return);
+    QCOMPARE(w->series.Counter1, 0);
+    QVERIFY(w->playing);
+}
+
+void TestKeyboardPlay::aKeyOfTheOtherLayoutTakesNoAnswer()
+{
+    // An inactive window's focus can stay on a key that the writing layout hid; Return there
+    // answers no more than a click could.
+    w->Drawer->Slidergame->setValue(3);
+    ScopedRnd rnd{question(7), question(23), question(3), question(19),
+                  ScopedRnd::forIndex(2, 4), mode(0)};
+    w->ButtonPlay->click();
+    QVERIFY(w->questionShown());
+    QVERIFY(w->key[4]->isHidden());
+    QTest::keyPress(w->key[4], Qt::Key_Return);
+    QTest::keyRelease(w->key[4], Qt::Key_Return);
+    QVERIFY(!w->RoundRectangle2->isVisible());
     QCOMPARE(w->series.Counter1, 0);
     QVERIFY(w->playing);
 }

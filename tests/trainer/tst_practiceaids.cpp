@@ -32,28 +32,15 @@
 #include <set>
 
 using namespace velkora;
+using velkora::test::mode;
+using velkora::test::question;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedRnd;
+using velkora::test::scriptWriting;
 
 Q_DECLARE_METATYPE(velkora::GameSummary)
 
 namespace {
-
-double mode(int m)
-{
-    return ScopedRnd::forIndex(m, kModeCount);
-}
-double question(int n)
-{
-    return ScopedRnd::forIndex(n, kQuestionCount);
-}
-void scriptWriting(ScopedRnd &rnd, std::array<int, 4> staves, int target, int m)
-{
-    for (int n : staves)
-        rnd.push(question(n));
-    rnd.push(ScopedRnd::forIndex(target, 4));
-    rnd.push(mode(m));
-}
 
 // The keys' part of the window as it is painted.
 QImage keyboardPicture(Window1 *w)
@@ -302,6 +289,10 @@ void TestPracticeAids::pressedKeyShowsItsNameWithTheXx()
     clickKey(keyIndex);
     QCOMPARE(w->PressedKeyName->isVisible(), !name.isEmpty());
     QCOMPARE(w->xxText[0]->isVisible(), keyIndex != 0);
+    // Screen readers hear it with the wrong answer.
+    if (keyIndex != 0)
+        QCOMPARE(w->StaticText3->accessibleDescription(),
+                 name.isEmpty() ? QStringLiteral("Wrong answer") : "Wrong answer: " + name);
     if (name.isEmpty())
         return;
     QCOMPARE(w->PressedKeyName->text(), name);
@@ -479,7 +470,7 @@ void TestPracticeAids::timedGameEndShowsTheSummarySheet()
     QCOMPARE(sheet->Values[0]->text(), QStringLiteral("4"));
     QCOMPARE(sheet->Values[3]->text(), QStringLiteral("6"));
     QCOMPARE(sheet->Values[4]->text(), QStringLiteral("2.3 sec."));
-    QCOMPARE(sheet->Values[5]->text(), QStringLiteral("Cb Major, Treble clef, 5 sec."));
+    QCOMPARE(sheet->Values[5]->text(), QStringLiteral("Cb Major, Treble clef\n5 sec."));
     QTest::keyClick(sheet, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!Instance<SummarySheet>::exists());

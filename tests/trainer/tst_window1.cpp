@@ -19,29 +19,14 @@
 #include <QTimer>
 
 using namespace velkora;
+using velkora::test::mode;
+using velkora::test::question;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedNoYield;
 using velkora::test::ScopedRnd;
+using velkora::test::scriptWriting;
 
 namespace {
-
-double mode(int m)
-{
-    return ScopedRnd::forIndex(m, kModeCount);
-}
-double question(int n)
-{
-    return ScopedRnd::forIndex(n, kQuestionCount);
-}
-
-// The Rnd numbers of one writing question: four staves, the target, the mode.
-void scriptWriting(ScopedRnd &rnd, std::array<int, 4> staves, int target, int m)
-{
-    for (int n : staves)
-        rnd.push(question(n));
-    rnd.push(ScopedRnd::forIndex(target, 4));
-    rnd.push(mode(m));
-}
 
 QRect rectOf(QWidget *w)
 {

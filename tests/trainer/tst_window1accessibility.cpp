@@ -23,19 +23,12 @@
 #include <QTest>
 
 using namespace velkora;
+using velkora::test::mode;
+using velkora::test::question;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedRnd;
 
 namespace {
-
-double mode(int m)
-{
-    return ScopedRnd::forIndex(m, kModeCount);
-}
-double question(int n)
-{
-    return ScopedRnd::forIndex(n, kQuestionCount);
-}
 
 QAccessibleInterface *a11y(QObject *o)
 {
@@ -180,9 +173,9 @@ void TestWindow1Accessibility::stavesArePicturesInIdentificationAndNamedButtonsI
 
 void TestWindow1Accessibility::drawerButtonsAreToggleButtonsThatOpenAndCloseTheirDrawers()
 {
-    for (auto [button, name] : {std::pair<QWidget *, const char *>{w->cSquareMultiButton0,
-                                                                   "Settings"},
-                                {w->cSquareMultiButton1, "Scores"}}) {
+    for (auto [button, name] :
+         {std::pair<QWidget *, const char *>{w->cSquareMultiButton0, "Settings"},
+          {w->cSquareMultiButton1, "Scores"}}) {
         QAccessibleInterface *i = a11y(button);
         QCOMPARE(i->role(), QAccessible::Button);
         QCOMPARE(i->text(QAccessible::Name), QString::fromLatin1(name));
@@ -192,8 +185,9 @@ void TestWindow1Accessibility::drawerButtonsAreToggleButtonsThatOpenAndCloseThei
     }
     QVERIFY(!w->Drawer->IsClosed());
     g_heard.clear();
-    a11y(w->cSquareMultiButton0)->actionInterface()->doAction(
-        QAccessibleActionInterface::toggleAction());
+    a11y(w->cSquareMultiButton0)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(!a11y(w->cSquareMultiButton0)->state().checked);
     QCOMPARE(heardCount(w->cSquareMultiButton0, QAccessible::StateChanged), 1);
     QTRY_VERIFY(w->Drawer->IsClosed());
@@ -204,15 +198,24 @@ void TestWindow1Accessibility::clefAndModeButtonsAreToggleButtonsNamedByWhatThey
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("checked");
-    QTest::newRow("clef0") << "clef0" << "Treble" << true;
-    QTest::newRow("clef1") << "clef1" << "Bass" << true;
-    QTest::newRow("clef2") << "clef2" << "Soprano" << false;
-    QTest::newRow("clef3") << "clef3" << "Alto" << false;
-    QTest::newRow("clef4") << "clef4" << "Tenor" << false;
-    QTest::newRow("scale0") << "scale0" << "Major/Ionian" << true;
-    QTest::newRow("scale1") << "scale1" << "Dorian" << false;
-    QTest::newRow("scale5") << "scale5" << "Minor/Aeolian" << false;
-    QTest::newRow("scale6") << "scale6" << "Locrian" << false;
+    QTest::newRow("clef0") << "clef0"
+                           << "Treble" << true;
+    QTest::newRow("clef1") << "clef1"
+                           << "Bass" << true;
+    QTest::newRow("clef2") << "clef2"
+                           << "Soprano" << false;
+    QTest::newRow("clef3") << "clef3"
+                           << "Alto" << false;
+    QTest::newRow("clef4") << "clef4"
+                           << "Tenor" << false;
+    QTest::newRow("scale0") << "scale0"
+                            << "Major/Ionian" << true;
+    QTest::newRow("scale1") << "scale1"
+                            << "Dorian" << false;
+    QTest::newRow("scale5") << "scale5"
+                            << "Minor/Aeolian" << false;
+    QTest::newRow("scale6") << "scale6"
+                            << "Locrian" << false;
 }
 
 void TestWindow1Accessibility::clefAndModeButtonsAreToggleButtonsNamedByWhatTheyChoose()

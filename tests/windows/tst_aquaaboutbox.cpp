@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "support/testsupport.h"
 #include "windows/aquaaboutbox.h"
 
 #include "app/buildconfig.h"
@@ -33,6 +34,7 @@ class TestAquaAboutBox : public QObject {
     Q_OBJECT
 
 private:
+    velkora::test::ScopedConfigHome m_configHome;
     MailCatcher m_mail;
 
     static void writeConfig(const QByteArray &contents)
@@ -48,7 +50,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(velkora::config::userConfigFile().startsWith(m_configHome.path()));
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_mail, "open");
     }
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }

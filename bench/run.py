@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""make bench: every figure in one run, then the README's Performance table from that run.
+
+Latencies on the offscreen platform and on xcb under an Xvfb of this run's own; resident
+memory and start-up under the same Xvfb, beside a bare Qt Widgets window built in the same
+run. With --readme the table between the markers in README.md is replaced.
+"""
+import argparse
+import datetime
+import json
+import os
+import platform
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import startup  # noqa: E402
+
+BEGIN = "<!-- make bench: figures begin -->"
+END = "<!-- make bench: figures end -->"
+
+
+def run(args, env, **kw):
+    print("+", " ".join(args), flush=True)
+    out = subprocess.run(args, env=env, text=True, capture_output=True, timeout=1800, **kw)
+    sys.stdout.write(out.stdout)
+    if out.returncode != 0:
+        sys.stderr.write(out.stderr)
+        raise RuntimeError("%s failed" % args[0])
+    return out.stdout
+
+
+def latencies(bench, env, iterations):
+    with tempfile.NamedTemporaryFile(suffix=".json") as f:
+        run([os.path.join(bench, "velkora_bench"), "--iterations", str(iterations), "--json",
+             f.name], env)
+        return {x["name"]: x for x in json.load(open(f.name))["figures"]}
+
+
+def rss_kb(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def bare_rss(bench, env, runs=3):
+    values = []
+    for _ in range(runs):
+        p = subprocess.Popen([os.path.join(bench, "velkora_barewindow")], env=env,
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        p.stdout.readline()  # its first frame
+        time.sleep(0.5)
+        values.append(rss_kb(p.pid))
+        startup.stop(p)
+    return statistics.median(values)
+
+
+def memory(bench, env):
+    with tempfile.NamedTemporaryFile(suffix=".json") as f:
+        run([os.path.join(bench, "velkora_memory"), "--sessions", "4", "--json", f.name], env)
+        return json.load(open(f.name))
+
+
+def machine():
+    model = ""
+    try:
+        with open("/proc/cpuinfo") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    model = line.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    qt = ""
+    try:
+        qt = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "libqt6core6"],
+                            capture_output=True, text=True).stdout.split("+")[0]
+    except OSError:
+        pass
+    debian = ""
+    try:
+        debian = open("/etc/debian_version").read().strip()
+    except OSError:
+        pass
+    return model, os.cpu_count(), debian, qt
+
+
+def verdict(ok):
+    return "met" if ok else "**not met**"
+
+
+def table(off, xcb, mem, bare_kb, st, when):
+    model, cpus, debian, qt = machine()
+    load = os.getloadavg()[0]
+    rows = []
+
+    def ms(v):
+        return "%.2f" % v if v < 10 else "%.1f" % v
+
+    def answer(name, label):
+        o, x = off[name], xcb[name]
+        ok = o["median"] < 0.5 and x["median"] < 1 and x["p99"] < 2
+        rows.append("| %s | %s / %s / %s ms | %s / %s / %s ms | median < 0.5 ms offscreen, "
+                    "< 1 ms xcb; p99 < 2 ms xcb | %s |"
+                    % (label, ms(o["median"]), ms(o["p99"]), ms(o["max"]), ms(x["median"]),
+                       ms(x["p99"]), ms(x["max"]), verdict(ok)))
+
+    answer("answer.identification.right", "Right answer to the next question painted, "
+           "identification")
+    answer("answer.identification.wrong", "Wrong answer to its mark painted, identification")
+    answer("answer.writing.right", "Right answer to the next question painted, writing")
+    answer("answer.writing.wrong", "Wrong answer to its mark and the staff's tonic painted, "
+           "writing")
+    so, sx = off["stats.repaint"], xcb["stats.repaint"]
+    rows.append("| Full repaint of the Stats window, 30 entries, every option on | %s / %s / %s "
+                "ms | %s / %s / %s ms | median < 0.7 ms (offscreen) | %s |"
+                % (ms(so["median"]), ms(so["p99"]), ms(so["max"]), ms(sx["median"]),
+                   ms(sx["p99"]), ms(sx["max"]), verdict(so["median"] < 0.7)))
+    g = off["getscore.989"]
+    rows.append("| GetScore at series index 989 | %.1f / %.1f / %.1f µs | | < 50 µs | %s |"
+                % (g["median"], g["p99"], g["max"], verdict(g["p99"] < 50)))
+    rows.append("| Launch to the splash's first frame, beside a bare Qt window (%d runs, medians)"
+                " | | %.1f ms against %.1f ms: %.2f times | at most 1.1 times | %s |"
+                % (st["runs"], st["splash_ms"]["median"], st["bare_ms"]["median"],
+                   st["splash_ratio"], verdict(st["splash_ratio"] <= 1.1)))
+    rows.append("| Click on the splash to the main window's first frame | | %.1f ms: %.2f times "
+                "the bare window's launch | at most 0.35 times | %s |"
+                % (st["click_ms"]["median"], st["click_ratio"], verdict(st["click_ratio"] <= 0.35)))
+    up = mem["main_up_kb"] / bare_kb
+    after = mem["after_sessions_kb"]
+    session = after[0] / bare_kb
+    growth = (after[-1] - after[0]) / 1024
+    rows.append("| Resident memory, main window up, beside the bare window | | %.1f MB against "
+                "%.1f MB: %.2f times | at most 1.1 times | %s |"
+                % (mem["main_up_kb"] / 1024, bare_kb / 1024, up, verdict(up <= 1.1)))
+    rows.append("| Resident memory after the scripted session (1,200 answers over the six game "
+                "types, drawers toggled, Stats window opened and closed) | | %.1f MB: %.2f times "
+                "| at most 1.3 times | %s |" % (after[0] / 1024, session, verdict(session <= 1.3)))
+    rows.append("| Growth over %d further sessions in the same process | | %+.2f MB | at most "
+                "0.5 MB | %s |" % (len(after) - 1, growth, verdict(growth <= 0.5)))
+    head = ("Figures of one `make bench` run on %s: %s (%d logical CPUs, load average %.1f at "
+            "the end), Debian %s, Qt %s, Xvfb for xcb. Latencies end when the main window's "
+            "paint pass that shows the outcome has been flushed; questions that came again are "
+            "left out. Start-up and memory are under Xvfb, timed from the X side "
+            "(`bench/velkora_xtiming`: the first damage after each window's first Expose, the "
+            "click through XTEST).\n\n"
+            % (when, model or platform.processor(), cpus or 0, load, debian, qt))
+    return (head + "| What | offscreen median / p99 / max | xcb median / p99 / max | Target | |\n"
+            "|---|---|---|---|---|\n" + "\n".join(rows) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", default="build-bench")
+    parser.add_argument("--iterations", type=int, default=1000)
+    parser.add_argument("--startup-runs", type=int, default=15)
+    parser.add_argument("--display", default=":45")
+    parser.add_argument("--readme", default=None)
+    args = parser.parse_args()
+    bench = os.path.join(args.build, "bench")
+    when = datetime.date.today().strftime("%-d %B %Y")
+
+    env_off = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    off = latencies(bench, env_off, args.iterations)
+
+    xvfb, display = startup.start_xvfb(args.display)
+    env_x = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    env_x.pop("VELKORA_REPORT_FIRST_FRAME", None)
+    try:
+        xcb = latencies(bench, env_x, args.iterations)
+        mem = memory(bench, env_x)
+        bare_kb = bare_rss(bench, env_x)
+    finally:
+        startup.stop(xvfb)
+    st = startup.measure(args.build, args.startup_runs, args.display)
+    startup.report(st)
+
+    section = table(off, xcb, mem, bare_kb, st, when)
+    print(section)
+    with open(os.path.join(args.build, "performance.md"), "w") as f:
+        f.write(section)
+    if args.readme:
+        text = open(args.readme).read()
+        if BEGIN not in text or END not in text:
+            raise RuntimeError("no figure markers in %s" % args.readme)
+        text = re.sub(re.escape(BEGIN) + ".*?" + re.escape(END),
+                      lambda _: BEGIN + "\n" + section + END, text, flags=re.S)
+        open(args.readme, "w").write(text)
+        print("the Performance table of %s is rewritten from this run" % args.readme)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

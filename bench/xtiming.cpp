@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: MIT
+// Start-up timed from the X server's side: launches a program on the display of $DISPLAY and
+// reports, in milliseconds on the monotonic clock, when each of its top-level windows shows its
+// first frame (the first DAMAGE report after the window is mapped).
+//
+//   velkora_xtiming [--click WIDTHxHEIGHT --after MS] [--timeout MS] -- program [arguments]
+//
+// With --click, MS milliseconds after the first frame of the window of that size a click is
+// sent at its centre through XTEST, and the first frame of the next window that maps is timed
+// from the press. Output, one line each:
+//   frame <width>x<height> <ms since launch>   (its size when it was mapped)
+//   click-to-frame <width>x<height> <ms since the press>
+// The program is ended (SIGTERM) once everything asked for has been seen.
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+double nowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Shown {
+    int width = 0;
+    int height = 0;
+    xcb_damage_damage_t damage = XCB_NONE;
+    bool exposed = false; // the server has painted its background and asked for the content
+    bool framed = false;
+};
+
+int usage()
+{
+    std::fprintf(stderr, "usage: velkora_xtiming [--click WxH --after MS] [--timeout MS] -- "
+                         "program [arguments]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int clickW = 0;
+    int clickH = 0;
+    double clickAfter = 1000;
+    double timeout = 20000;
+    int i = 1;
+    for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (!std::strcmp(argv[i], "--click") && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &clickW, &clickH) != 2)
+                return usage();
+        } else if (!std::strcmp(argv[i], "--after") && i + 1 < argc) {
+            clickAfter = std::atof(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--timeout") && i + 1 < argc) {
+            timeout = std::atof(argv[++i]);
+        } else {
+            return usage();
+        }
+    }
+    if (i + 1 >= argc)
+        return usage();
+    char **program = argv + i + 1;
+
+    // A server that has only just started may still refuse the first connection.
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    for (int attempt = 0; xcb_connection_has_error(c) && attempt < 20; ++attempt) {
+        xcb_disconnect(c);
+        usleep(50'000);
+        c = xcb_connect(nullptr, nullptr);
+    }
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "velkora_xtiming: cannot open the display\n");
+        return 1;
+    }
+    const xcb_query_extension_reply_t *damage = xcb_get_extension_data(c, &xcb_damage_id);
+    const xcb_query_extension_reply_t *xtest = xcb_get_extension_data(c, &xcb_test_id);
+    if (!damage || !damage->present || !xtest || !xtest->present) {
+        std::fprintf(stderr, "velkora_xtiming: the display has no DAMAGE or XTEST\n");
+        return 1;
+    }
+    free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    // Windows are mapped through this program, as a window manager maps them, so that their
+    // Expose reaches it too: the server paints the background at the map, and only the damage
+    // after the first Expose is the program's own frame.
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+    // Everything above is in place before the program can map a window.
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+
+    const double launched = nowMs();
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(program[0], program);
+        std::perror("velkora_xtiming: exec");
+        _exit(127);
+    }
+
+    std::map<xcb_window_t, Shown> windows;
+    xcb_window_t clickTarget = XCB_NONE;
+    double clickDue = -1;
+    double pressed = -1;
+    bool done = false;
+    int status = 0;
+    const int fd = xcb_get_file_descriptor(c);
+    while (!done) {
+        const double now = nowMs();
+        if (now - launched > timeout) {
+            std::fprintf(stderr, "velkora_xtiming: timed out\n");
+            status = 1;
+            break;
+        }
+        if (clickDue >= 0 && now >= clickDue) {
+            // Pointer to the window's centre, then press and release; the press is the moment.
+            const Shown &s = windows[clickTarget];
+            int16_t x = 0;
+            int16_t y = 0;
+            if (xcb_translate_coordinates_reply_t *t = xcb_translate_coordinates_reply(
+                    c,
+                    xcb_translate_coordinates(c, clickTarget, screen->root,
+                                              static_cast<int16_t>(s.width / 2),
+                                              static_cast<int16_t>(s.height / 2)),
+                    nullptr)) {
+                x = t->dst_x;
+                y = t->dst_y;
+                free(t);
+            }
+            xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, screen->root, x, y, 0);
+            free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+            pressed = nowMs();
+            xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            xcb_flush(c);
+            clickDue = -1;
+        }
+        pollfd p{fd, POLLIN, 0};
+        const double wait = clickDue >= 0 ? clickDue - nowMs() : 50;
+        poll(&p, 1, wait > 0 ? static_cast<int>(wait) + 1 : 0);
+        while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
+            const double at = nowMs();
+            const uint8_t type = e->response_type & 0x7f;
+            if (type == XCB_MAP_REQUEST) {
+                auto *m = reinterpret_cast<xcb_map_request_event_t *>(e);
+                Shown &s = windows[m->window];
+                s = Shown{};
+                const uint32_t exposure = XCB_EVENT_MASK_EXPOSURE;
+                xcb_change_window_attributes(c, m->window, XCB_CW_EVENT_MASK, &exposure);
+                s.damage = xcb_generate_id(c);
+                xcb_damage_create(c, s.damage, m->window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+                xcb_map_window(c, m->window);
+                xcb_flush(c);
+                if (xcb_get_geometry_reply_t *g =
+                        xcb_get_geometry_reply(c, xcb_get_geometry(c, m->window), nullptr)) {
+                    s.width = g->width;
+                    s.height = g->height;
+                    free(g);
+                }
+            } else if (type == XCB_CONFIGURE_REQUEST) {
+                // Granted as asked.
+                auto *r = reinterpret_cast<xcb_configure_request_event_t *>(e);
+                uint32_t values[7];
+                int n = 0;
+                const uint16_t m = r->value_mask;
+                if (m & XCB_CONFIG_WINDOW_X)
+                    values[n++] = static_cast<uint32_t>(r->x);
+                if (m & XCB_CONFIG_WINDOW_Y)
+                    values[n++] = static_cast<uint32_t>(r->y);
+                if (m & XCB_CONFIG_WINDOW_WIDTH)
+                    values[n++] = r->width;
+                if (m & XCB_CONFIG_WINDOW_HEIGHT)
+                    values[n++] = r->height;
+                if (m & XCB_CONFIG_WINDOW_BORDER_WIDTH)
+                    values[n++] = r->border_width;
+                if (m & XCB_CONFIG_WINDOW_SIBLING)
+                    values[n++] = r->sibling;
+                if (m & XCB_CONFIG_WINDOW_STACK_MODE)
+                    values[n++] = r->stack_mode;
+                xcb_configure_window(c, r->window, m, values);
+                xcb_flush(c);
+                if (auto it = windows.find(r->window); it != windows.end() && !it->second.framed) {
+                    if (m & XCB_CONFIG_WINDOW_WIDTH)
+                        it->second.width = r->width;
+                    if (m & XCB_CONFIG_WINDOW_HEIGHT)
+                        it->second.height = r->height;
+                }
+            } else if (type == XCB_EXPOSE) {
+                auto *x = reinterpret_cast<xcb_expose_event_t *>(e);
+                if (auto it = windows.find(x->window); it != windows.end())
+                    it->second.exposed = true;
+            } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+                auto *d = reinterpret_cast<xcb_damage_notify_event_t *>(e);
+                auto it = windows.find(d->drawable);
+                // Before the Expose: the server's background.
+                if (it != windows.end() && it->second.exposed && !it->second.framed) {
+                    Shown &s = it->second;
+                    s.framed = true;
+                    std::printf("frame %dx%d %.3f\n", s.width, s.height, at - launched);
+                    if (clickW && s.width == clickW && s.height == clickH && pressed < 0 &&
+                        clickTarget == XCB_NONE) {
+                        clickTarget = d->drawable;
+                        clickDue = at + clickAfter;
+                    } else if (pressed >= 0) {
+                        std::printf("click-to-frame %dx%d %.3f\n", s.width, s.height, at - pressed);
+                        done = true;
+                    } else if (!clickW) {
+                        done = true;
+                    }
+                    std::fflush(stdout);
+                }
+                // Later damage is not reported again: the window stays damaged.
+            }
+            free(e);
+        }
+        if (xcb_connection_has_error(c)) {
+            status = 1;
+            break;
+        }
+        if (waitpid(child, nullptr, WNOHANG) == child) {
+            std::fprintf(stderr, "velkora_xtiming: the program ended first\n");
+            xcb_disconnect(c);
+            return 1;
+        }
+    }
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    xcb_disconnect(c);
+    return status;
+}

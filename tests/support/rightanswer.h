@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/module1.h"
+#include "trainer/keyboard.h"
+#include "trainer/keyhitarea.h"
+#include "trainer/selection.h"
+#include "trainer/window1.h"
+
+namespace velkora::test {
+
+// The control that answers the question on screen rightly, by the program's own rules: the
+// target staff in writing, the key of the tonic in identification (the last such key).
+inline QWidget *rightAnswerTarget(Window1 *w)
+{
+    if (isWritingGame(Module1::gGameNum))
+        return w->StaffCanvas[static_cast<std::size_t>(w->SavedFour)];
+    QWidget *target = nullptr;
+    for (KeyHitArea *k : w->key) {
+        if (!k)
+            continue;
+        const auto info = keyboardKey(k->index());
+        if (info && isRightIdentification(info->tonic, Question{w->keypic[0]}, w->ScaleOffset))
+            target = k;
+    }
+    return target;
+}
+
+} // namespace velkora::test
