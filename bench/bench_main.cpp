@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <chrono>
@@ -249,6 +250,60 @@ Figure wrongAnswers(B::BenchApp &app, int gameType, int iterations)
     return f;
 }
 
+// What reaches the screen between two questions: every paint pass of the main window from the
+// release until the event loop is idle again, read back from the window system as the user
+// would see it. A frame is blank where a staff shows no ink (the staff lines are dark).
+struct FrameCheck {
+    int answers = 0;
+    int frames = 0;
+    int blank = 0;
+};
+
+bool staffHasInk(const QImage &frame, const QRect &staff)
+{
+    for (int y = staff.top(); y <= staff.bottom(); ++y)
+        for (int x = staff.left(); x <= staff.right(); ++x)
+            if (qGray(frame.pixel(x, y)) < 100)
+                return true;
+    return false;
+}
+
+FrameCheck checkFrames(B::BenchApp &app, int gameType, int answers)
+{
+    Window1 *w = window1();
+    B::startGame(gameType);
+    FrameCheck check;
+    bool watching = false;
+    app.painted = [&](QObject *window) {
+        if (!watching || window != w)
+            return;
+        const qreal ratio = w->devicePixelRatioF();
+        const QImage frame = w->screen()->grabWindow(w->winId()).toImage();
+        ++check.frames;
+        for (const Canvas *staff : w->StaffCanvas) {
+            if (!staff->isVisible())
+                continue;
+            const QRect r(staff->mapTo(w, QPoint(0, 0)) * ratio, staff->size() * ratio);
+            if (!staffHasInk(frame, r & frame.rect())) {
+                ++check.blank;
+                break;
+            }
+        }
+    };
+    for (int i = 0; i < answers; ++i) {
+        if (!B::pressRightAnswer())
+            break;
+        B::settle();
+        watching = true;
+        B::releaseAnswer();
+        B::settle();
+        watching = false;
+        ++check.answers;
+    }
+    app.painted = {};
+    return check;
+}
+
 Figure statsRepaint(int iterations)
 {
     Window1 *w = window1();
@@ -344,6 +399,20 @@ int main(int argc, char **argv)
         run(rightAnswers(app, 3, iterations));
     if (wanted("answer.writing.wrong"))
         run(wrongAnswers(app, 3, iterations / 2));
+    QJsonArray frameChecks;
+    if (wanted("frames")) {
+        for (int gameType : {0, 3}) {
+            const FrameCheck c = checkFrames(app, gameType, iterations / 10);
+            const QString name = QStringLiteral("frames.%1")
+                                     .arg(isWritingGame(gameType) ? "writing" : "identification");
+            std::printf("%-58s %d answers, %d frames of the main window, %d with a blank staff\n",
+                        qPrintable(name), c.answers, c.frames, c.blank);
+            frameChecks.append(QJsonObject{{QStringLiteral("name"), name},
+                                           {QStringLiteral("answers"), c.answers},
+                                           {QStringLiteral("frames"), c.frames},
+                                           {QStringLiteral("blank"), c.blank}});
+        }
+    }
     if (wanted("stats.repaint"))
         run(statsRepaint(iterations / 2));
     for (int index : {0, 500, 989})
@@ -358,7 +427,8 @@ int main(int argc, char **argv)
         if (!out.open(QIODevice::WriteOnly))
             return 1;
         out.write(QJsonDocument(QJsonObject{{QStringLiteral("platform"), platform},
-                                            {QStringLiteral("figures"), all}})
+                                            {QStringLiteral("figures"), all},
+                                            {QStringLiteral("frames"), frameChecks}})
                       .toJson());
     }
     return 0;

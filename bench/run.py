@@ -39,7 +39,10 @@ def latencies(bench, env, iterations):
     with tempfile.NamedTemporaryFile(suffix=".json") as f:
         run([os.path.join(bench, "velkora_bench"), "--iterations", str(iterations), "--json",
              f.name], env)
-        return {x["name"]: x for x in json.load(open(f.name))["figures"]}
+        data = json.load(open(f.name))
+        figures = {x["name"]: x for x in data["figures"]}
+        figures["frames"] = {x["name"]: x for x in data.get("frames", [])}
+        return figures
 
 
 def rss_kb(pid):
@@ -118,6 +121,15 @@ def table(off, xcb, mem, bare_kb, st, when):
     answer("answer.writing.right", "Right answer to the next question painted, writing")
     answer("answer.writing.wrong", "Wrong answer to its mark and the staff's tonic painted, "
            "writing")
+    frames = xcb["frames"]
+    if frames:
+        answers = sum(x["answers"] for x in frames.values())
+        shown = sum(x["frames"] for x in frames.values())
+        blank = sum(x["blank"] for x in frames.values())
+        rows.append("| Frames between two questions, read back from the X server after each of the "
+                    "main window's paint passes (%d right answers, both tasks) | | %d frames, %d "
+                    "with a blank staff | none blank or half-drawn | %s |"
+                    % (answers, shown, blank, verdict(blank == 0)))
     so, sx = off["stats.repaint"], xcb["stats.repaint"]
     rows.append("| Full repaint of the Stats window, 30 entries, every option on | %s / %s / %s "
                 "ms | %s / %s / %s ms | median < 0.7 ms (offscreen) | %s |"

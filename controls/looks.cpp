@@ -102,9 +102,14 @@ Picture disabled(const Picture &source, QSize size)
     if (source)
         setTransparent(*source);
     Picture out = surfaceWith(source, size);
-    for (int x = 0; x < out->width(); ++x) {
-        for (int y = 0; y < out->height(); ++y)
-            setMaskGrey(*out, x, y, isWhite(out->pixel(x, y)) ? 255 : kDisabledMaskGrey);
+    // A mask grey g leaves the colour and makes the alpha 255 - g; row by row, as the
+    // surface is ARGB32.
+    for (int y = 0; y < out->height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out->scanLine(y));
+        for (int x = 0; x < out->width(); ++x) {
+            const int grey = isWhite(line[x]) ? 255 : kDisabledMaskGrey;
+            line[x] = (line[x] & RGB_MASK) | (static_cast<QRgb>(255 - grey) << 24);
+        }
     }
     setTransparent(*out);
     return out;
@@ -120,15 +125,16 @@ Picture copied(const Picture &source, QSize size)
 Picture darkened(const Picture &source, QSize size)
 {
     Picture out = surfaceWith(source, size);
-    for (int x = 0; x < out->width(); ++x) {
-        for (int y = 0; y < out->height(); ++y) {
-            const QRgb p = out->pixel(x, y);
+    for (int y = 0; y < out->height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out->scanLine(y));
+        for (int x = 0; x < out->width(); ++x) {
+            const QRgb p = line[x];
             if (isWhite(p))
                 continue;
             Hsv hsv = hsvOf(QColor::fromRgb(p));
             hsv.v = std::max(0.0, hsv.v - kPressedDarkening);
             const QColor c = fromHsv(hsv);
-            out->setPixel(x, y, qRgba(c.red(), c.green(), c.blue(), qAlpha(p)));
+            line[x] = qRgba(c.red(), c.green(), c.blue(), qAlpha(p));
         }
     }
     setTransparent(*out);

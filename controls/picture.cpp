@@ -24,15 +24,13 @@ void setTransparent(QImage &image)
 {
     if (image.format() != QImage::Format_ARGB32)
         image = image.convertToFormat(QImage::Format_ARGB32);
-    // The opaque copy makes the match ignore alpha. The alpha is cleared here, not with
+    // White whatever its alpha becomes see-through white. The alpha is cleared here, not with
     // QImage::setAlphaChannel: that premultiplies, and the see-through pixels would lose their
     // white.
-    const QImage white =
-        image.convertToFormat(QImage::Format_RGB32).createMaskFromColor(qRgb(255, 255, 255));
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (white.pixelIndex(x, y) == 1)
+            if ((line[x] & RGB_MASK) == RGB_MASK)
                 line[x] = qRgba(255, 255, 255, 0);
         }
     }
