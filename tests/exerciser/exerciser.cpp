@@ -197,10 +197,15 @@ std::optional<QString> Exerciser::check()
             return bad;
     }
 
+    // One window of a class, except that a window may carry an alert of its own (the about
+    // box's, when no program opens the mail link, beside the main window's).
     QHash<QByteArray, int> instances;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->metaObject()->className()[0] != 'Q')
-            ++instances[w->metaObject()->className()];
+            ++instances[QByteArray(w->metaObject()->className()) +
+                        (w->parentWidget() ? QByteArray(" on ") +
+                                                 w->parentWidget()->metaObject()->className()
+                                           : QByteArray())];
     for (auto it = instances.cbegin(); it != instances.cend(); ++it)
         if (it.value() > 1)
             return QStringLiteral("%1 instances of %2")
