@@ -140,6 +140,10 @@ std::optional<QString> Exerciser::checkTimers() const
     for (QObject *o : allObjects()) {
         if (o->inherits("QAnimationDriver"))
             continue; // runs while a drawer slides, which the run steps itself
+        // Velkora's timers: its own objects' and every QTimer. Qt's widgets keep short timers
+        // of their own for a while after input (a text field's layout, scrolling).
+        if (o->metaObject()->className()[0] == 'Q' && !qobject_cast<QTimer *>(o))
+            continue;
         for (const auto &t : dispatcher->registeredTimers(o))
             if (t.interval < kShortestPeriodMs)
                 return QStringLiteral("%1 runs a %2 ms timer while the program is at rest")
