@@ -182,7 +182,8 @@ QAccessibleInterface *controlFactory(const QString &, QObject *object)
 {
     // Velkora's own windows are plain widgets: a window to assistive technology, not a filler.
     if (auto *w = qobject_cast<QWidget *>(object);
-        w && w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::SplashScreen) &&
+        w && w->isWindow() &&
+        (w->windowType() == Qt::Window || w->windowType() == Qt::SplashScreen) &&
         !qobject_cast<QMainWindow *>(w) && !qobject_cast<QDialog *>(w))
         return new QAccessibleWidget(w, QAccessible::Window);
     if (auto *b = qobject_cast<SegmentedButton *>(object))

@@ -8,9 +8,9 @@
 #include "platform/pixel.h"
 #include "platform/windowservices.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
-#include <QAccessible>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -135,8 +135,9 @@ void PixelPen::walk(int x1, int y1, int x2, int y2, int w, int h)
     const int dx = std::abs(x2 - x1);
     const int dy = std::abs(y2 - y1);
     // Every run of the walk lies within its box swept by the pen: clipped once, here.
-    m_inside = m_image && w > 0 && h > 0 &&
-               m_image->bounds().contains(QRect(std::min(x1, x2), std::min(y1, y2), dx + w, dy + h));
+    m_inside =
+        m_image && w > 0 && h > 0 &&
+        m_image->bounds().contains(QRect(std::min(x1, x2), std::min(y1, y2), dx + w, dy + h));
     struct Reset {
         bool &flag;
         ~Reset() { flag = false; }

@@ -84,7 +84,10 @@ QString PickLetter(int t);
 enum class TonicForm { Key, KeyLowerCase };
 QString tonicInKey(int t, TonicForm form);
 
-constexpr int modeOffset(int mode) { return kModes[static_cast<std::size_t>(mode)].offset; }
+constexpr int modeOffset(int mode)
+{
+    return kModes[static_cast<std::size_t>(mode)].offset;
+}
 QString modeLabel(int mode);
 // A key: the tonic at table index t in the mode, "D Dorian:" (the writing question's label).
 QString keyLabel(int t, int mode);

@@ -435,8 +435,8 @@ void TestKeyboardPlay::aKeyOfTheOtherLayoutTakesNoAnswer()
     // An inactive window's focus can stay on a key that the writing layout hid; Return there
     // answers no more than a click could.
     w->Drawer->Slidergame->setValue(3);
-    ScopedRnd rnd{question(7), question(23), question(3), question(19),
-                  ScopedRnd::forIndex(2, 4), mode(0)};
+    ScopedRnd rnd{question(7), question(23), question(3), question(19), ScopedRnd::forIndex(2, 4),
+                  mode(0)};
     w->ButtonPlay->click();
     QVERIFY(w->questionShown());
     QVERIFY(w->key[4]->isHidden());
