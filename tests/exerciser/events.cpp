@@ -14,17 +14,17 @@ constexpr int kWeights[Event::KindCount] = {
     /*Drag*/ 7,        /*Key*/ 3,          /*Space*/ 6,
     /*MenuCommand*/ 4, /*Slider*/ 5,
     /*Timer*/ 12,      /*Clock*/ 3,        /*CloseWindow*/ 1,
-    /*WrongAnswer*/ 0, /*StartGame*/ 0,  /*ResetGame*/ 0,
+    /*WrongAnswer*/ 0, /*StartGame*/ 0,    /*ResetGame*/ 0,
 };
 
 // The play within a game of the games profile.
 constexpr int kPlayWeights[Event::KindCount] = {
-    /*Click*/ 1,       /*RightClick*/ 0,   /*DoubleClick*/ 0,
-    /*AimedClick*/ 1,  /*RightAnswer*/ 150,
-    /*Drag*/ 1,        /*Key*/ 0,          /*Space*/ 0,
-    /*MenuCommand*/ 1, /*Slider*/ 0,
-    /*Timer*/ 14,      /*Clock*/ 10,       /*CloseWindow*/ 1,
-    /*WrongAnswer*/ 20, /*StartGame*/ 0,  /*ResetGame*/ 0,
+    /*Click*/ 1,        /*RightClick*/ 0,    /*DoubleClick*/ 0,
+    /*AimedClick*/ 1,   /*RightAnswer*/ 150,
+    /*Drag*/ 1,         /*Key*/ 0,           /*Space*/ 0,
+    /*MenuCommand*/ 1,  /*Slider*/ 0,
+    /*Timer*/ 14,       /*Clock*/ 10,        /*CloseWindow*/ 1,
+    /*WrongAnswer*/ 20, /*StartGame*/ 0,     /*ResetGame*/ 0,
 };
 // Every few games one long enough to wrap the 991-entry series three times over.
 constexpr int kLongGameEvery = 4;
@@ -33,10 +33,9 @@ constexpr int kLongGameEvents = 4200;
 const char *kindName(Event::Kind k)
 {
     static const char *const names[Event::KindCount] = {
-        "click", "right click", "double click", "aimed click",  "right answer",
-        "drag",  "key",         "space",        "menu command", "slider",
-        "timer", "clock",       "close window", "wrong answer", "start game",
-        "reset game",
+        "click",        "right click",  "double click", "aimed click", "right answer", "drag",
+        "key",          "space",        "menu command", "slider",      "timer",        "clock",
+        "close window", "wrong answer", "start game",   "reset game",
     };
     return names[k];
 }

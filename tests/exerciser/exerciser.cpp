@@ -203,9 +203,9 @@ std::optional<QString> Exerciser::check()
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->metaObject()->className()[0] != 'Q')
             ++instances[QByteArray(w->metaObject()->className()) +
-                        (w->parentWidget() ? QByteArray(" on ") +
-                                                 w->parentWidget()->metaObject()->className()
-                                           : QByteArray())];
+                        (w->parentWidget()
+                             ? QByteArray(" on ") + w->parentWidget()->metaObject()->className()
+                             : QByteArray())];
     for (auto it = instances.cbegin(); it != instances.cend(); ++it)
         if (it.value() > 1)
             return QStringLiteral("%1 instances of %2")
@@ -218,8 +218,7 @@ std::optional<QString> Exerciser::check()
         return bad;
 
     // After an answer, a Start or a Reset every window must show its new state.
-    const bool changed = m_oracle->answers() != m_seenAnswers ||
-                         m_oracle->games() != m_seenGames ||
+    const bool changed = m_oracle->answers() != m_seenAnswers || m_oracle->games() != m_seenGames ||
                          m_oracle->gamesEnded() != m_seenEnds;
     const bool ended = m_oracle->gamesEnded() != m_seenEnds;
     m_seenAnswers = m_oracle->answers();

@@ -28,8 +28,8 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 #include <sys/resource.h>
@@ -112,10 +112,10 @@ bool Exerciser::eventFilter(QObject *watched, QEvent *event)
     }
     if (m_counting) {
         ++m_activity;
-        m_lastActive = QStringLiteral("%1 %2 (event %3)")
-                           .arg(QLatin1String(watched->metaObject()->className()),
-                                watched->objectName())
-                           .arg(event->type());
+        m_lastActive =
+            QStringLiteral("%1 %2 (event %3)")
+                .arg(QLatin1String(watched->metaObject()->className()), watched->objectName())
+                .arg(event->type());
     }
     return QObject::eventFilter(watched, event);
 }
@@ -378,8 +378,8 @@ void Exerciser::measuredRelease(QPointer<QWindow> handle, QPoint pos, Qt::MouseB
     const Cost end = Cost::now();
     judge(x);
     if (m_oracle->answers() != before) {
-        m_answerWaitMs.push_back(std::max(0.0, (end.wallMs - start.wallMs) -
-                                                   (end.cpuMs - start.cpuMs)));
+        m_answerWaitMs.push_back(
+            std::max(0.0, (end.wallMs - start.wallMs) - (end.cpuMs - start.cpuMs)));
         m_answerSwitches.push_back(end.switches - start.switches);
     }
 }
@@ -455,8 +455,8 @@ void Exerciser::key(const Event &e, bool space)
     auto *main = qobject_cast<Window1 *>(w);
     if (activation && main && !blocked(w) && !main->typedName().isEmpty()) {
         // A typed note name answers with its key, wherever the focus is.
-        if (KeyHitArea *named = main->key[static_cast<std::size_t>(
-                Window1::keyForName(main->typedName()))])
+        if (KeyHitArea *named =
+                main->key[static_cast<std::size_t>(Window1::keyForName(main->typedName()))])
             x = m_oracle->expectRelease(named, true, named->rect().center());
     } else if (activation && focus && focus->window() == w && !blocked(w) &&
                tracksPress(focus, Qt::LeftButton)) {

@@ -12,8 +12,8 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFile>
-#include <QMap>
 #include <QImage>
+#include <QMap>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -246,7 +246,8 @@ std::optional<QString> Exerciser::checkGameEnd()
             a && a->state() != QAbstractAnimation::Stopped)
             ++animations;
     open.sort();
-    const QString key = open.join(QLatin1Char(' ')) + QStringLiteral(" animations %1").arg(animations);
+    const QString key =
+        open.join(QLatin1Char(' ')) + QStringLiteral(" animations %1").arg(animations);
 
     int timers = 0;
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
@@ -318,9 +319,10 @@ std::optional<QString> Exerciser::checkCost()
     if (m_answerWaitMs.size() >= 20) {
         std::vector<double> wait = m_answerWaitMs;
         std::vector<long> switches = m_answerSwitches;
-        std::nth_element(wait.begin(), wait.begin() + static_cast<long>(wait.size() / 2), wait.end());
-        std::nth_element(switches.begin(), switches.begin() + static_cast<long>(switches.size() / 2),
-                         switches.end());
+        std::nth_element(wait.begin(), wait.begin() + static_cast<long>(wait.size() / 2),
+                         wait.end());
+        std::nth_element(switches.begin(),
+                         switches.begin() + static_cast<long>(switches.size() / 2), switches.end());
         m_figures.medianAnswerWaitMs = wait[wait.size() / 2];
         if (switches[switches.size() / 2] > 0 && wait[wait.size() / 2] > 10.0)
             return QStringLiteral("the median answer keeps the GUI thread waiting off the CPU "

@@ -49,8 +49,8 @@ std::optional<Staff> staffOfPicture(int pictureId)
 
 std::optional<int> degreeOfModeLabel(const QString &label)
 {
-    static const char *const words[] = {"Major:",      "Dorian:", "Phrygian:", "Lydian:",
-                                        "Mixolydian:", "Minor:",  "Locrian:"};
+    static const char *const words[] = {
+        "Major:", "Dorian:", "Phrygian:", "Lydian:", "Mixolydian:", "Minor:", "Locrian:"};
     for (int i = 0; i < 7; ++i)
         if (label == QLatin1String(words[i]))
             return i + 1;
@@ -81,10 +81,10 @@ std::optional<QString> keyName(int index)
         const char *name;
     };
     static const Key keys[] = {
-        {0, "C"},   {5, "D"},   {10, "E"},  {13, "F"},  {18, "G"},  {23, "A"},
-        {28, "B"},  {31, "C"},  {11, "Fb"}, {15, "E#"}, {29, "Cb"}, {33, "B#"},
-        {4, "C#"},  {9, "D#"},  {17, "F#"}, {22, "G#"}, {27, "A#"}, {3, "Db"},
-        {8, "Eb"},  {16, "Gb"}, {21, "Ab"}, {26, "Bb"},
+        {0, "C"},  {5, "D"},   {10, "E"},  {13, "F"},  {18, "G"},  {23, "A"},
+        {28, "B"}, {31, "C"},  {11, "Fb"}, {15, "E#"}, {29, "Cb"}, {33, "B#"},
+        {4, "C#"}, {9, "D#"},  {17, "F#"}, {22, "G#"}, {27, "A#"}, {3, "Db"},
+        {8, "Eb"}, {16, "Gb"}, {21, "Ab"}, {26, "Bb"},
     };
     for (const Key &k : keys)
         if (k.index == index)

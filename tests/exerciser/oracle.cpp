@@ -127,8 +127,7 @@ std::optional<QString> Oracle::checkBuzzers() const
         return std::nullopt;
     for (std::size_t i = 0; i < 4; ++i)
         if (w->buzzer[i]->isActive() && m_buzzerTicks[i] <= 0)
-            return QStringLiteral("buzzer%1 still runs after the six ticks of its flashing")
-                .arg(i);
+            return QStringLiteral("buzzer%1 still runs after the six ticks of its flashing").arg(i);
     return std::nullopt;
 }
 
@@ -375,7 +374,8 @@ std::optional<QString> Oracle::checkSeries(Window1 *w) const
         const auto at = static_cast<std::size_t>(i);
         if (s.Scores[at] != m_scores[at] || s.TimeTo100s[at] != m_times[at] ||
             std::abs(s.AverageScores[at] - m_averageScores[at]) > 1e-9 ||
-            std::abs(s.Average100s[at] - m_averageTimes[at]) > 1e-9 || s.Answers[at] != m_labels[at])
+            std::abs(s.Average100s[at] - m_averageTimes[at]) > 1e-9 ||
+            s.Answers[at] != m_labels[at])
             return QStringLiteral("entry %1 of the series (%2, %3, %4, %5) differs from the record "
                                   "(%6, %7, %8, %9)")
                 .arg(i)

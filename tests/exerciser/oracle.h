@@ -100,8 +100,8 @@ private:
     std::vector<double> m_averageTimes = std::vector<double>(kSize);
     std::vector<QString> m_labels = std::vector<QString>(kSize);
 
-    Texts m_texts;     // what the main window has formatted
-    Texts m_shown;     // what the drawer copied at its last refresh
+    Texts m_texts; // what the main window has formatted
+    Texts m_shown; // what the drawer copied at its last refresh
     int m_countShown = 0;
     int m_minutes = 0;
     std::array<int, 4> m_buzzerTicks{{-1, -1, -1, -1}};
