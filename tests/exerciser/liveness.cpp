@@ -38,14 +38,16 @@ namespace {
 // The shortest period a timer of the program has (the countdown's); anything faster that keeps
 // running fires while nothing needs it.
 constexpr int kShortestPeriodMs = 100;
-// Passes of the event loop an event may take to come to rest (posted layouts, deferred repaints).
-constexpr int kMaxSettlePasses = 25;
+// Passes of the event loop an event may take to come to rest (posted layouts, deferred repaints,
+// a text field laying out a long text in steps under the sanitizers); a loop never ends.
+constexpr int kMaxSettlePasses = 200;
 // Objects a game may leave beyond the level the same windows had after an earlier game.
 constexpr long kObjectSlack = 40;
 // Timers likewise.
 constexpr int kTimerSlack = 3;
-// Resident memory the later games may add to what the first half of them used.
-constexpr long kResidentSlackKb = 12 * 1024;
+// Resident memory the later games may add to what the first half of them used: Qt's pixmap
+// cache alone may fill to 10 MB as more pictures and windows come up.
+constexpr long kResidentSlackKb = 24 * 1024;
 
 enum HookIndex { kAddQObject = 3, kRemoveQObject = 4 };
 std::atomic<long> g_liveObjects{0};
