@@ -15,9 +15,9 @@
 #include <QTest>
 
 using namespace velkora;
-using velkora::test::question;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedRnd;
+using velkora::test::scriptWriting;
 
 namespace {
 QColor textColour(const QLabel *label)
@@ -163,12 +163,8 @@ void TestSettings::everyPositionResetsTheGameAndSetsTheLayoutAndBar()
     s->Slidergame->setValue(from);
     ScopedClock clock;
     // Enough for either task: four different staves, the target, the mode.
-    ScopedRnd rnd{question(0),
-                  question(1),
-                  question(2),
-                  question(3),
-                  ScopedRnd::forIndex(0, 4),
-                  ScopedRnd::forIndex(0, 7)};
+    ScopedRnd rnd;
+    scriptWriting(rnd, {0, 1, 2, 3}, 0, 0);
     w->ButtonPlay_Action();
     QVERIFY(w->playing);
     w->ProgressBar1->setValue(17);
@@ -231,12 +227,8 @@ void TestSettings::clickOnTheTrackMovesStraightToTheClickedPosition()
     s->Slidergame->setValue(from);
     ScopedClock clock;
     // Enough for either task: four different staves, the target, the mode.
-    ScopedRnd rnd{question(0),
-                  question(1),
-                  question(2),
-                  question(3),
-                  ScopedRnd::forIndex(0, 4),
-                  ScopedRnd::forIndex(0, 7)};
+    ScopedRnd rnd;
+    scriptWriting(rnd, {0, 1, 2, 3}, 0, 0);
     w->ButtonPlay_Action();
     QVERIFY(w->playing);
     QSignalSpy changes(s->Slidergame, &QSlider::valueChanged);
