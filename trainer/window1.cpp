@@ -769,6 +769,9 @@ void Window1::Flasher_Action()
 
 void Window1::MinTimer_Action()
 {
+    // A tick that comes after the game ended finds nothing to count down.
+    if (!playing)
+        return;
     if (ProgressBar1->value() == 0) {
         ButtonStop_Action();
         MinTimer->stop();
