@@ -1,28 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "trainer/window1.h"
 
-#include "app/module1.h"
+#include "base/clock.h"
+#include "base/module1.h"
 #include "controls/accessible.h"
 #include "controls/countdownbar.h"
 #include "controls/csquaremultibutton2.h"
 #include "controls/factory.h"
 #include "controls/keyboardfocus.h"
 #include "controls/menu.h"
-#include "platform/clock.h"
+#include "controls/roundrectangle.h"
+#include "core/catalogue.h"
+#include "core/gametypes.h"
+#include "core/keyboard.h"
+#include "core/keynames.h"
+#include "core/selection.h"
+#include "core/signatureset.h"
 #include "resources/pictures.h"
 #include "trainer/bigmark.h"
 #include "trainer/canvas.h"
-#include "trainer/catalogue.h"
-#include "trainer/gametypes.h"
-#include "trainer/keyboard.h"
 #include "trainer/keyboardlabels.h"
 #include "trainer/keyhitarea.h"
-#include "trainer/keynames.h"
 #include "trainer/nametag.h"
 #include "trainer/practicemenu.h"
-#include "trainer/roundrectangle.h"
-#include "trainer/selection.h"
-#include "trainer/signatureset.h"
 #include "trainer/window1layout.h"
 #include "trainer/window1overlay.h"
 
@@ -773,6 +773,9 @@ void Window1::Flasher_Action()
 
 void Window1::MinTimer_Action()
 {
+    // A tick that comes after the game ended finds nothing to count down.
+    if (!playing)
+        return;
     if (ProgressBar1->value() == 0) {
         ButtonStop_Action();
         MinTimer->stop();

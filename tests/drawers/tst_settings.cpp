@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/module1.h"
 #include "controls/csquaremultibutton.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace velkora;
+using velkora::test::fireTimer;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedRnd;
 using velkora::test::scriptWriting;
@@ -195,7 +196,7 @@ void TestSettings::thirtySecondWritingKeepsTheBarThatAnInterruptedGameLeft()
     ScopedRnd rnd;
     w->ButtonPlay_Action();
     for (int tick = 0; tick < 40; ++tick)
-        w->MinTimer_Action();
+        QVERIFY(fireTimer(w->MinTimer));
     QCOMPARE(w->ProgressBar1->value(), 260);
     s->Slidergame->setValue(5);
     QVERIFY(w->ProgressBar1->isVisible());

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "support/testsupport.h"
 
-#include "platform/clock.h"
-#include "platform/eventloop.h"
-#include "platform/random.h"
+#include "base/clock.h"
+#include "base/eventloop.h"
+#include "base/random.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
+#include <QTimerEvent>
 
 namespace velkora::test {
 
@@ -67,6 +70,15 @@ ScopedConfigHome::~ScopedConfigHome()
         qputenv("XDG_CONFIG_HOME", m_oldValue);
     else
         qunsetenv("XDG_CONFIG_HOME");
+}
+
+bool fireTimer(QTimer *timer)
+{
+    if (!timer || !timer->isActive())
+        return false;
+    QTimerEvent fire(timer->timerId());
+    QCoreApplication::sendEvent(timer, &fire);
+    return true;
 }
 
 } // namespace velkora::test

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "trainer/catalogue.h"
+#include "core/catalogue.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <QtGlobal>
+
+class QTimer;
 
 #include <array>
 #include <deque>
@@ -80,5 +82,10 @@ public:
 private:
     int m_count = 0;
 };
+
+// One timeout of the timer as the event loop delivers it, and only while the timer runs: a test
+// moves a program's clock through its timers without waiting and never ticks a stopped one.
+// Returns whether the timer was running.
+bool fireTimer(QTimer *timer);
 
 } // namespace velkora::test

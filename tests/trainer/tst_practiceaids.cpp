@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "app/instance.h"
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/instance.h"
+#include "base/module1.h"
+#include "base/random.h"
 #include "controls/menu.h"
+#include "core/catalogue.h"
+#include "core/keyboard.h"
 #include "drawers/settings.h"
-#include "platform/random.h"
 #include "resources/pictures.h"
 #include "support/testsupport.h"
-#include "trainer/catalogue.h"
-#include "trainer/keyboard.h"
 #include "trainer/keyboardlabels.h"
 #include "trainer/practicemenu.h"
 #include "trainer/window1.h"
@@ -32,6 +32,7 @@
 #include <set>
 
 using namespace velkora;
+using velkora::test::fireTimer;
 using velkora::test::mode;
 using velkora::test::question;
 using velkora::test::ScopedClock;
@@ -449,9 +450,14 @@ void TestPracticeAids::timedGameEndShowsTheSummarySheet()
     rnd.push({mode(5), question(19)});
     clickKey(29); // right, 5 sec.; then C minor in the bass
     clickKey(31); // right, 0 sec.
-    for (int tick = 0; tick <= 300; ++tick)
-        w->MinTimer_Action();
+    // The countdown runs the game out, 30 seconds of ticks and the one at 0 that ends it.
+    int ticks = 0;
+    while (fireTimer(w->MinTimer) && ticks <= 400)
+        ++ticks;
+    QCOMPARE(ticks, 301);
     QVERIFY(!w->playing);
+    // A tick already on its way when the game ended finds it over.
+    w->MinTimer_Action();
 
     QCOMPARE(summaries.count(), 1);
     const auto s = summaries.at(0).at(0).value<GameSummary>();
@@ -483,8 +489,8 @@ void TestPracticeAids::withoutTheAidATimedGameEndsSilently()
     ScopedRnd rnd;
     scriptWriting(rnd, {7, 23, 3, 19}, 2, 0);
     w->ButtonPlay_Action();
-    for (int tick = 0; tick <= 300; ++tick)
-        w->MinTimer_Action();
+    while (fireTimer(w->MinTimer))
+        ;
     QVERIFY(!w->playing);
     QCOMPARE(summaries.count(), 0);
     QVERIFY(!Instance<SummarySheet>::exists());
@@ -497,8 +503,9 @@ void TestPracticeAids::manualResetShowsNoSummary()
     QSignalSpy summaries(w, &Window1::timedGameSummaryRequested);
     ScopedRnd rnd{mode(0), question(7)};
     w->ButtonPlay_Action();
-    w->MinTimer_Action();
+    QVERIFY(fireTimer(w->MinTimer));
     w->ButtonStop->click();
+    QVERIFY(!w->MinTimer->isActive());
     QCOMPARE(summaries.count(), 0);
     QVERIFY(!Instance<SummarySheet>::exists());
 }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/module1.h"
+#include "base/random.h"
+#include "core/catalogue.h"
+#include "core/keyboard.h"
 #include "drawers/settings.h"
-#include "platform/random.h"
 #include "resources/picturetable.h"
 #include "support/testsupport.h"
-#include "trainer/catalogue.h"
-#include "trainer/keyboard.h"
 #include "trainer/window1.h"
 
 #include <QGroupBox>
@@ -19,6 +19,7 @@
 #include <QTimer>
 
 using namespace velkora;
+using velkora::test::fireTimer;
 using velkora::test::mode;
 using velkora::test::question;
 using velkora::test::ScopedClock;
@@ -755,10 +756,10 @@ void TestWindow1::thirtySecondGameResetsItselfAfterThreeHundredTicks()
     QCOMPARE(w->MinTimer->interval(), 100);
     QCOMPARE(w->ProgressBar1->value(), 300);
     for (int tick = 0; tick < 300; ++tick)
-        w->MinTimer_Action();
+        QVERIFY(fireTimer(w->MinTimer));
     QCOMPARE(w->ProgressBar1->value(), 0);
     QVERIFY(w->playing);
-    w->MinTimer_Action();
+    QVERIFY(fireTimer(w->MinTimer));
     QVERIFY(!w->playing);
     QVERIFY(!w->MinTimer->isActive());
     QVERIFY(w->ButtonPlay->isEnabled());
@@ -773,7 +774,7 @@ void TestWindow1::resetStopsTheCountdown()
     ScopedRnd rnd;
     scriptWriting(rnd, {7, 23, 3, 19}, 2, 0);
     w->ButtonPlay_Action();
-    w->MinTimer_Action();
+    QVERIFY(fireTimer(w->MinTimer));
     QCOMPARE(w->ProgressBar1->value(), 299);
     w->ButtonStop->click();
     QVERIFY(!w->MinTimer->isActive());
