@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/commandline.h"
 
-#include "app/buildconfig.h"
+#include "base/buildconfig.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/app.h"
 #include "app/commandline.h"
-#include "app/module1.h"
-#include "app/translation.h"
 #include "app/wiring.h"
+#include "base/module1.h"
+#include "base/translation.h"
 #include "controls/accessible.h"
 #include "controls/menu.h"
 #include "platform/desktop.h"

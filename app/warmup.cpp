@@ -3,9 +3,9 @@
 
 #include "controls/factory.h"
 #include "controls/fonts.h"
+#include "core/catalogue.h"
 #include "resources/pictures.h"
 #include "trainer/bigmark.h"
-#include "trainer/catalogue.h"
 #include "trainer/window1layout.h"
 
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/wiring.h"
 
-#include "app/instance.h"
 #include "app/warmup.h"
+#include "base/instance.h"
 #include "controls/autobutton.h"
 #include "controls/csquaremultibutton2.h"
 #include "controls/menu.h"

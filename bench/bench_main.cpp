@@ -5,20 +5,20 @@
 // a full repaint of the Stats window; GetScore. Prints a table and, with --json FILE, the
 // figures for the README.
 //   velkora_bench [--json FILE] [--iterations N] [--only NAME-PREFIX]
-#include "app/instance.h"
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/instance.h"
+#include "base/module1.h"
 #include "bench/session.h"
+#include "core/catalogue.h"
+#include "core/gametypes.h"
+#include "core/keyboard.h"
+#include "core/selection.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindow.h"
 #include "trainer/canvas.h"
-#include "trainer/catalogue.h"
-#include "trainer/gametypes.h"
-#include "trainer/keyboard.h"
 #include "trainer/keyhitarea.h"
-#include "trainer/selection.h"
 #include "trainer/window1.h"
 #include "trainer/window1layout.h"
 

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "bench/session.h"
 
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/module1.h"
+#include "base/random.h"
 #include "controls/menu.h"
+#include "core/catalogue.h"
+#include "core/keyboard.h"
+#include "core/selection.h"
 #include "drawers/settings.h"
-#include "platform/random.h"
 #include "stats/graphwindow.h"
 #include "tests/support/pointing.h"
 #include "tests/support/rightanswer.h"
 #include "trainer/canvas.h"
-#include "trainer/catalogue.h"
-#include "trainer/keyboard.h"
 #include "trainer/keyhitarea.h"
-#include "trainer/selection.h"
 #include "trainer/window1.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "drawers/drawercarbonevents.h"
 
+#include "base/syslog.h"
 #include "drawers/drawercarboneventreceiver.h"
 #include "drawers/drawerwindow.h"
-#include "platform/syslog.h"
 
 #include <QWidget>
 

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "drawers/settings.h"
 
-#include "app/module1.h"
+#include "base/module1.h"
 #include "controls/accessible.h"
 #include "controls/csquaremultibutton.h"
 #include "controls/factory.h"
 #include "controls/jumpslider.h"
 #include "controls/keyboardfocus.h"
 #include "controls/picture.h"
+#include "core/catalogue.h"
+#include "core/gametypes.h"
 #include "drawers/settingslayout.h"
 #include "resources/pictures.h"
-#include "trainer/catalogue.h"
-#include "trainer/gametypes.h"
 
 #include <QAccessibleValueInterface>
 #include <QCheckBox>

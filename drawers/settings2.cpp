@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "drawers/settings2.h"
 
-#include "app/module1.h"
+#include "base/module1.h"
 #include "controls/autobutton.h"
 #include "controls/factory.h"
 #include "controls/fonts.h"
 #include "controls/picture.h"
+#include "controls/roundrectangle.h"
 #include "drawers/settings2layout.h"
 #include "platform/pixel.h"
 #include "resources/pictures.h"
@@ -23,35 +24,10 @@ namespace L = velkora::settings2layout;
 
 namespace {
 
-// A rounded rectangle with a fill and a one-pixel border; it takes no clicks.
-class BorderedRoundRectangle : public QWidget {
-public:
-    BorderedRoundRectangle(QColor fill, QColor border, QWidget *parent)
-        : QWidget(parent), m_fill(fill), m_border(border)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(m_border, L::kShapeBorderWidth));
-        p.setBrush(m_fill);
-        const qreal half = L::kShapeBorderWidth / 2.0;
-        p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), L::kShapeCorner / 2.0,
-                          L::kShapeCorner / 2.0);
-    }
-
-private:
-    QColor m_fill;
-    QColor m_border;
-};
-
 QWidget *shape(const char *name, const L::ShapeRow &row, QWidget *parent)
 {
-    auto *r = new BorderedRoundRectangle(row.fill, row.border, parent);
+    auto *r = new RoundRectangle(row.fill, L::kShapeCorner, L::kShapeCorner, parent);
+    r->setBorder(row.border, L::kShapeBorderWidth);
     r->setObjectName(QLatin1String(name));
     r->setGeometry(row.geometry);
     return r;

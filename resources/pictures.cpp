@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "resources/pictures.h"
 
-#include "app/translation.h"
+#include "base/translation.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "stats/graphwindow.h"
 
-#include "app/module1.h"
+#include "base/module1.h"
 #include "controls/accessible.h"
 #include "controls/factory.h"
 #include "controls/fonts.h"
 #include "controls/menu.h"
+#include "controls/roundrectangle.h"
+#include "core/series.h"
 #include "platform/windowservices.h"
 #include "resources/pictures.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphdata.h"
 #include "stats/graphwindowlayout.h"
 #include "stats/readout.h"
-#include "trainer/roundrectangle.h"
-#include "trainer/series.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "controls/menuclient.h"
+#include "core/series.h"
 #include "stats/graphpainter.h"
-#include "trainer/series.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "trainer/series.h"
+#include "core/series.h"
 
 #include <QLine>
 #include <QPoint>

@@ -1,57 +1,84 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# The folders of the widget layer include one another in one direction only: app/ wires the
-# windows and is included by none of them, trainer/ knows none of the windows around it, and no
-# folder includes a file of a folder that (through any others) includes it back.
-# Core files (the velkora_core library, Qt Core and Gui only) lie below every widget, so an
-# include of one is no edge between folders; an include of another folder's widget file is.
+# Each folder builds into a library that hands its headers only to what links it, so most wrong
+# includes already fail to compile. This checks what the compiler cannot see:
+# - a relative include ("../drawers/settings.h") reaches any file, views or not;
+# - an include that a folder or a test gets through only because a target beside it links more;
+# - a circle among the folder libraries.
 #
-# usage: layering.sh <source dir> <file listing the velkora_core sources, one a line>
+# usage: layering.sh <source dir> <layering.txt>
+# layering.txt (written by tests/CMakeLists.txt) has a line for each folder library,
+#   folder <name> uses <folders...> ;may <folders it may include>
+# and one for each test source,
+#   file <path> ;may <folders it may include>
 set -eu
 src=$1
-core_list=$2
-folders="app trainer drawers stats controls windows platform"
+rules=$2
 
-core=$(sed "s#^$src/##" "$core_list")
-edges=$(mktemp)
-trap 'rm -f "$edges"' EXIT
-
-for from in $folders; do
-    for file in "$src/$from"/*.h "$src/$from"/*.cpp; do
-        [ -e "$file" ] || continue
-        sed -n 's/^#include "\([a-z0-9_]*\)\/\([^"]*\)".*/\1 \1\/\2/p' "$file" |
-            while read -r to path; do
-                [ "$to" = "$from" ] && continue
-                case " $folders " in *" $to "*) ;; *) continue ;; esac
-                printf '%s\n' "$core" | grep -qxF "$path" && continue
-                echo "$from $to ${file#"$src"/} $path"
-            done
-    done
-done >"$edges"
-
+folders=$(sed -n 's/^folder \([a-z0-9_]*\) .*/\1/p' "$rules" | tr '\n' ' ')
 status=0
 fail() {
     echo "$1" >&2
     status=1
 }
 
-while read -r from to file path; do
-    case "$to" in
-    app) fail "$file includes $path: app/ wires the windows; no other folder includes it" ;;
-    esac
-    case "$from:$to" in
-    trainer:drawers | trainer:stats | trainer:windows)
-        fail "$file includes $path: the main window knows none of the windows around it" ;;
-    esac
-done <"$edges"
+# check <file> <folder it belongs to> <folders it may include...>
+check() {
+    file=$1
+    own=$2
+    shift 2
+    may=" $* "
+    # Quoted includes only; system headers are no concern here.
+    sed -n 's/^[ \t]*#[ \t]*include[ \t]*"\([^"]*\)".*/\1/p' "$src/$file" | while read -r path; do
+        case "$path" in
+        ../* | */../* | ./*)
+            echo "$file includes \"$path\": include by folder (\"folder/name.h\"), never relatively"
+            continue ;;
+        esac
+        to=${path%%/*}
+        [ "$to" = "$path" ] && continue # a file beside it, or generated (moc)
+        [ "$to" = "$own" ] && continue
+        case " $folders " in *" $to "*) ;; *) continue ;; esac
+        case "$may" in *" $to "*) ;; *)
+            echo "$file includes $path: ${own:-its test} may include only $*" ;;
+        esac
+    done
+}
 
-if ! cut -d' ' -f1,2 "$edges" | sort -u | tsort >/dev/null 2>"$edges.loop"; then
-    fail "the folders include one another in a circle:"
-    cat "$edges.loop" >&2
-    cat "$edges" >&2
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+while read -r kind name rest; do
+    may=${rest#*;may}
+    case "$kind" in
+    folder)
+        for file in $(cd "$src" && find "$name" -name '*.h' -o -name '*.cpp' | sort); do
+            # shellcheck disable=SC2086
+            check "$file" "$name" $may
+        done ;;
+    file)
+        # shellcheck disable=SC2086
+        check "$name" "" $may ;;
+    esac
+done <"$rules" >"$out"
+# Relative includes anywhere else (test helpers, the exerciser, the benchmarks).
+(cd "$src" && find . -path './build*' -prune -o \( -name '*.h' -o -name '*.cpp' \) -print) | sed 's#^\./##' |
+    while read -r file; do
+        grep -Hn '^[ \t]*#[ \t]*include[ \t]*"\(\.\./\|\./\|[^"]*/\.\./\)' "$src/$file" |
+            sed "s#^$src/##; s#\$# (include by folder, never relatively)#" || true
+    done | sort -u >>"$out"
+if [ -s "$out" ]; then
+    fail "$(cat "$out")"
 fi
-rm -f "$edges.loop"
 
-echo "Folder edges of the widget layer:"
-cut -d' ' -f1,2 "$edges" | sort -u | sed 's/ / -> /'
+# Folder libraries in a circle (static libraries would link all the same).
+if ! sed -n 's/^folder \([a-z0-9_]*\) uses \([^;]*\);.*/\1 \2/p' "$rules" |
+    while read -r from uses; do
+        echo "$from $from"
+        for to in $uses; do echo "$from $to"; done
+    done | tsort >/dev/null 2>"$out"; then
+    fail "the folder libraries use one another in a circle: $(cat "$out")"
+fi
+
+echo "Folder libraries and what they use:"
+sed -n 's/^folder \([a-z0-9_]*\) uses \([^;]*\);.*/\1 -> \2/p' "$rules"
 exit $status

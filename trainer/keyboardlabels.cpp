@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "trainer/keyboardlabels.h"
 
-#include "trainer/catalogue.h"
-#include "trainer/keyboard.h"
-#include "trainer/keynames.h"
+#include "core/catalogue.h"
+#include "core/keyboard.h"
+#include "core/keynames.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

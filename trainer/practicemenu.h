@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "trainer/signatureset.h"
+#include "core/signatureset.h"
 
 #include <QMenu>
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "controls/menuclient.h"
-#include "trainer/answerlog.h"
+#include "controls/roundrectangle.h"
+#include "core/answerlog.h"
+#include "core/practiceaids.h"
+#include "core/series.h"
 #include "trainer/canvas.h"
 #include "trainer/keyhitarea.h"
-#include "trainer/practiceaids.h"
-#include "trainer/roundrectangle.h"
-#include "trainer/series.h"
 
 #include <QMainWindow>
 #include <QRegion>

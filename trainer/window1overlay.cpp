@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "trainer/window1overlay.h"
 
-#include "app/module1.h"
+#include "base/module1.h"
 #include "controls/keyboardfocus.h"
+#include "core/catalogue.h"
+#include "core/gametypes.h"
+#include "core/keyboard.h"
+#include "core/selection.h"
 #include "platform/pixel.h"
 #include "trainer/bigmark.h"
 #include "trainer/canvas.h"
-#include "trainer/catalogue.h"
-#include "trainer/gametypes.h"
-#include "trainer/keyboard.h"
-#include "trainer/selection.h"
 #include "trainer/window1.h"
 
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/aquaaboutbox.h"
 
-#include "app/config.h"
+#include "base/config.h"
 #include "controls/backdroparea.h"
 #include "controls/factory.h"
 #include "controls/picture.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/auxwindows.h"
 
-#include "app/instance.h"
-#include "app/module1.h"
+#include "base/instance.h"
+#include "base/module1.h"
 #include "platform/windowservices.h"
 #include "windows/alertwindow.h"
 #include "windows/aquaaboutbox.h"

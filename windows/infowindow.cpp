@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/infowindow.h"
 
-#include "app/module1.h"
+#include "base/module1.h"
 #include "controls/backdroparea.h"
 #include "controls/factory.h"
 #include "platform/windowservices.h"

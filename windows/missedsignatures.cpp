@@ -3,10 +3,10 @@
 
 #include "controls/backdroparea.h"
 #include "controls/factory.h"
+#include "core/catalogue.h"
+#include "core/keynames.h"
 #include "platform/windowservices.h"
 #include "resources/pictures.h"
-#include "trainer/catalogue.h"
-#include "trainer/keynames.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -3,10 +3,10 @@
 
 #include "controls/backdroparea.h"
 #include "controls/factory.h"
+#include "core/catalogue.h"
+#include "core/gametypes.h"
+#include "core/keynames.h"
 #include "resources/pictures.h"
-#include "trainer/catalogue.h"
-#include "trainer/gametypes.h"
-#include "trainer/keynames.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

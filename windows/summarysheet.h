@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controls/menuclient.h"
-#include "trainer/answerlog.h"
+#include "core/answerlog.h"
 
 #include <QDialog>
 

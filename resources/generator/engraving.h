@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "trainer/catalogue.h"
+#include "core/catalogue.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "app/buildconfig.h"
 #include "app/commandline.h"
+#include "base/buildconfig.h"
 
 #include <QGuiApplication>
 #include <QProcess>

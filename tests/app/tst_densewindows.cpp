@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The controls that show the generator's pictures, on a screen of twice the usual density: each
 // shows every pixel of the picture's double-resolution drawing.
-#include "app/instance.h"
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/instance.h"
+#include "base/module1.h"
 #include "controls/autobutton.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "controls/fonts.h"
 
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/module1.h"
 #include "controls/csquaremultibutton.h"
 #include "controls/factory.h"
 #include "drawers/settings.h"

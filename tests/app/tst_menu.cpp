@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "controls/menu.h"
 
-#include "app/instance.h"
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/instance.h"
+#include "base/module1.h"
 #include "drawers/settings.h"
 #include "stats/graphwindow.h"
 #include "trainer/window1.h"

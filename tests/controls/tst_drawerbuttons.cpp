@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/module1.h"
 #include "controls/csquaremultibutton2.h"
 #include "trainer/window1.h"
 

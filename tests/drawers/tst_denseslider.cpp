@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Run at several screen densities (QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75 and 2; see CMakeLists.txt).
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/module1.h"
 #include "drawers/settings.h"
 #include "trainer/window1.h"
 

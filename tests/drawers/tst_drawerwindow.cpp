@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "drawers/probedrawer.h"
 
+#include "base/syslog.h"
 #include "drawers/nilobjectexception.h"
-#include "platform/syslog.h"
 
 #include <QTest>
 

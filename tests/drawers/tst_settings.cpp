@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/module1.h"
 #include "controls/csquaremultibutton.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"

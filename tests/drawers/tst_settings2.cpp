@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "app/instance.h"
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/instance.h"
+#include "base/module1.h"
 #include "controls/autobutton.h"
+#include "core/keyboard.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
 #include "stats/graphwindow.h"
 #include "support/testsupport.h"
-#include "trainer/keyboard.h"
 #include "trainer/window1.h"
 
 #include <QCheckBox>

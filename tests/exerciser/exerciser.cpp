@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "exerciser/exerciser.h"
 
-#include "app/instance.h"
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/eventloop.h"
+#include "base/instance.h"
+#include "base/module1.h"
+#include "base/random.h"
 #include "controls/menu.h"
 #include "exerciser/oracle.h"
-#include "platform/eventloop.h"
-#include "platform/random.h"
 #include "support/testsupport.h"
 #include "trainer/window1.h"
 #include "windows/startupscreen.h"

@@ -3,17 +3,17 @@
 // user and the window system would bring, against the windows that are up when it runs.
 #include "exerciser/exerciser.h"
 
-#include "app/instance.h"
-#include "app/module1.h"
+#include "base/instance.h"
+#include "base/module1.h"
 #include "controls/menu.h"
+#include "core/catalogue.h"
+#include "core/keyboard.h"
+#include "core/selection.h"
 #include "support/pointing.h"
 #include "support/testsupport.h"
 #include "trainer/canvas.h"
-#include "trainer/catalogue.h"
-#include "trainer/keyboard.h"
 #include "trainer/keyhitarea.h"
 #include "trainer/practicemenu.h"
-#include "trainer/selection.h"
 #include "trainer/window1.h"
 #include "windows/startupscreen.h"
 

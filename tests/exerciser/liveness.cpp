@@ -3,8 +3,8 @@
 // needs run, windows show what they hold, and a game leaves no objects, timers or memory behind.
 #include "exerciser/exerciser.h"
 
-#include "app/instance.h"
-#include "app/module1.h"
+#include "base/instance.h"
+#include "base/module1.h"
 #include "stats/graphwindow.h"
 #include "trainer/window1.h"
 

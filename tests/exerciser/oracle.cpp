@@ -3,8 +3,8 @@
 // series, its times and the drawer's texts from its own record of the answers.
 #include "exerciser/oracle.h"
 
-#include "app/instance.h"
-#include "app/module1.h"
+#include "base/instance.h"
+#include "base/module1.h"
 #include "controls/autobutton.h"
 #include "drawers/settings2.h"
 #include "exerciser/music.h"

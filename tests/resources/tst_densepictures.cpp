@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/translation.h"
+#include "base/translation.h"
 #include "resources/pictures.h"
 
 #include <QFile>

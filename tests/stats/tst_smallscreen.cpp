@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "app/instance.h"
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/instance.h"
+#include "base/module1.h"
 #include "stats/graphwindow.h"
 #include "trainer/window1.h"
 

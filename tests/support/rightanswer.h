@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/module1.h"
-#include "trainer/keyboard.h"
+#include "base/module1.h"
+#include "core/keyboard.h"
+#include "core/selection.h"
 #include "trainer/keyhitarea.h"
-#include "trainer/selection.h"
 #include "trainer/window1.h"
 
 namespace velkora::test {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "support/testsupport.h"
 
-#include "platform/clock.h"
-#include "platform/eventloop.h"
-#include "platform/random.h"
+#include "base/clock.h"
+#include "base/eventloop.h"
+#include "base/random.h"
 
 #include <QCoreApplication>
 #include <QFile>

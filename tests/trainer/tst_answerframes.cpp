@@ -2,18 +2,18 @@
 // What reaches the screen around an answer: the draw's yields paint nothing of the main
 // window, the outcome is painted before the windows that follow the game hear of the answer,
 // and those windows show it once the event loop is idle.
-#include "app/instance.h"
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/eventloop.h"
+#include "base/instance.h"
+#include "base/module1.h"
+#include "core/catalogue.h"
+#include "core/gametypes.h"
+#include "core/keyboard.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
-#include "platform/eventloop.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindow.h"
 #include "support/testsupport.h"
-#include "trainer/catalogue.h"
-#include "trainer/gametypes.h"
-#include "trainer/keyboard.h"
 #include "trainer/window1.h"
 
 #include <QLabel>

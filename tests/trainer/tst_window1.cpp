@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/module1.h"
+#include "base/random.h"
+#include "core/catalogue.h"
+#include "core/keyboard.h"
 #include "drawers/settings.h"
-#include "platform/random.h"
 #include "resources/picturetable.h"
 #include "support/testsupport.h"
-#include "trainer/catalogue.h"
-#include "trainer/keyboard.h"
 #include "trainer/window1.h"
 
 #include <QGroupBox>

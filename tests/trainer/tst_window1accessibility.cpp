@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/module1.h"
 #include "controls/accessible.h"
 #include "controls/autobutton.h"
 #include "controls/csquaremultibutton.h"
 #include "controls/csquaremultibutton2.h"
+#include "core/catalogue.h"
+#include "core/keyboard.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindow.h"
 #include "support/testsupport.h"
-#include "trainer/catalogue.h"
-#include "trainer/keyboard.h"
 #include "trainer/window1.h"
 
 #include <QAccessible>

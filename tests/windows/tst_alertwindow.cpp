@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "windows/alertwindow.h"
 
-#include "app/instance.h"
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/instance.h"
+#include "base/module1.h"
 #include "trainer/window1.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 #include "support/testsupport.h"
 #include "windows/aquaaboutbox.h"
 
-#include "app/buildconfig.h"
-#include "app/config.h"
+#include "base/buildconfig.h"
+#include "base/config.h"
 #include "controls/picture.h"
 #include "controls/staticurl.h"
 #include "platform/desktop.h"

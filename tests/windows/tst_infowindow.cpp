@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "windows/infowindow.h"
 
-#include "app/instance.h"
-#include "app/module1.h"
 #include "app/wiring.h"
+#include "base/instance.h"
+#include "base/module1.h"
 #include "controls/menu.h"
+#include "core/gametypes.h"
 #include "drawers/settings.h"
 #include "stats/graphdata.h"
-#include "trainer/gametypes.h"
 #include "trainer/window1.h"
 #include "windows/helptexts.h"
 #include "windows/license.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/summarysheet.h"
 
-#include "app/instance.h"
 #include "app/wiring.h"
+#include "base/instance.h"
 #include "controls/backdroparea.h"
 #include "trainer/window1.h"
 #include "windows/auxwindows.h"

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "core/series.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace velkora {
+
+Series::Entry Series::record(int tempscore, qint64 seconds, const QString &label)
+{
+    const int k = Counter1;
+    const auto at = static_cast<std::size_t>(k);
+    Entry e;
+    e.index = k;
+
+    Scores[at] = tempscore;
+    e.score = Scores[at];
+    Answers[at] = label;
+
+    // Plain sums over at most 991 entries: recording is one step, so no other event can slip
+    // in between the score and its averages.
+    double sum = 0;
+    for (int i = 0; i <= k; ++i)
+        sum += Scores[static_cast<std::size_t>(i)];
+    AverageScores[at] = sum / (k + 1);
+    e.averageScore = AverageScores[at];
+
+    if (Scores[at] == 100) {
+        TimeTo100s[at] = kTimeBase - static_cast<double>(seconds);
+        e.seconds = seconds;
+    } else {
+        TimeTo100s[at] = kNoTime;
+    }
+
+    int j = 0;
+    double total = 0;
+    for (int i = 0; i <= k; ++i) {
+        const double t = TimeTo100s[static_cast<std::size_t>(i)];
+        if (t < kTimeBase) {
+            ++j;
+            total += kTimeBase - t;
+        }
+    }
+    if (j > 0) {
+        Average100s[at] = kTimeBase - total / j;
+        e.meanSeconds = total / j;
+    } else {
+        Average100s[at] = kNoTime;
+    }
+
+    Counter1 = k < kLastWritten ? k + 1 : 0;
+    return e;
+}
+
+qint64 roundToWhole(double v)
+{
+    return static_cast<qint64>(std::round(v));
+}
+
+QString decimalText(double v)
+{
+    return QString::number(v, 'g', 7);
+}
+
+QString withDecimalSeparator(QString number)
+{
+    //: The decimal separator of numbers such as "1.5 min." and "33.3".
+    return number.replace(u'.', QCoreApplication::translate("Series", ".", "decimal separator"));
+}
+
+QString FormatSec(qint64 seconds)
+{
+    if (seconds < 60)
+        //: An answer's time in seconds, in the Scores drawer (88 pixels) and the graph read-out.
+        return QCoreApplication::translate("Series", "%1 sec.").arg(seconds);
+    const QString minutes = decimalText(static_cast<double>(seconds) / 60.0).left(3);
+    //: An answer's time in minutes with one decimal; as short as "%1 sec.".
+    return QCoreApplication::translate("Series", "%1 min.").arg(withDecimalSeparator(minutes));
+}
+
+QString percentText(double v)
+{
+    return QString::number(roundToWhole(v)) + QLatin1Char('%');
+}
+
+} // namespace velkora
