@@ -330,8 +330,8 @@ QString GraphWindow::describeGraph(int index) const
 void GraphWindow::Open()
 {
     move(Module1::gGraphLeft, Module1::gGraphTop);
-    // A stored place that would leave part of the window off a smaller screen is not kept.
-    velkora::keepOnScreen(this);
+    // A stored place is kept unless the title bar could not be grabbed there.
+    velkora::keepTitleBarReachable(this);
     if (m_mouseTips)
         giveHelpTags();
     velkora::removeMinimiseBox(this);
