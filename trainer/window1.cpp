@@ -199,6 +199,7 @@ void Window1::createControls()
     auto makeBuzzer = [this](int i) {
         auto *t = new QTimer(this);
         t->setObjectName(indexedName("buzzer", i));
+        t->setTimerType(Qt::PreciseTimer);
         t->setInterval(L::kBuzzerPeriod);
         connect(t, &QTimer::timeout, this, [this, i] { buzzer_Action(i); });
         buzzer[static_cast<std::size_t>(i)] = t;
@@ -207,6 +208,7 @@ void Window1::createControls()
 
     TimerMinutes = new QTimer(this);
     TimerMinutes->setObjectName(QStringLiteral("TimerMinutes"));
+    TimerMinutes->setTimerType(Qt::PreciseTimer);
     TimerMinutes->setInterval(L::kMinutesPeriod);
     connect(TimerMinutes, &QTimer::timeout, this, &Window1::TimerMinutes_Action);
     TimerMinutes->start();
@@ -216,6 +218,7 @@ void Window1::createControls()
     Flasher = new QTimer(this);
     Flasher->setObjectName(QStringLiteral("Flasher"));
     Flasher->setSingleShot(true);
+    Flasher->setTimerType(Qt::PreciseTimer);
     Flasher->setInterval(L::kFlashIdentification);
     connect(Flasher, &QTimer::timeout, this, &Window1::Flasher_Action);
 
@@ -229,6 +232,7 @@ void Window1::createControls()
 
     MinTimer = new QTimer(this);
     MinTimer->setObjectName(QStringLiteral("MinTimer"));
+    MinTimer->setTimerType(Qt::PreciseTimer);
     MinTimer->setInterval(L::kCountdownPeriod);
     connect(MinTimer, &QTimer::timeout, this, &Window1::MinTimer_Action);
 
