@@ -11,19 +11,19 @@
 
 namespace velkora {
 
-namespace {
+// The texts of the file: its header and names.
+class PracticeCsv {
+    Q_DECLARE_TR_FUNCTIONS(velkora::PracticeCsv)
+};
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("velkora::PracticeCsv", text);
-}
+namespace {
 
 // "3♭", "2♯", or "none": how many accidentals, and which.
 QString signatureText(int question)
 {
     const int a = Question{question}.accidentals();
     if (a == 0)
-        return tr("none");
+        return PracticeCsv::tr("none");
     return QString::number(a < 0 ? -a : a) + (a < 0 ? QStringLiteral("♭") : QStringLiteral("♯"));
 }
 
@@ -50,10 +50,12 @@ QByteArray practiceCsv(const std::vector<PracticeRecord> &records)
 {
     QByteArray out = "\xEF\xBB\xBF";
     out.reserve(qsizetype(records.size()) * 96 + 256);
-    out += row({tr("Time (UTC)"), tr("Clef"), tr("Signature"), tr("Mode"), tr("Task"),
-                tr("Game Type"), tr("Answer"), tr("Right"), tr("Try"), tr("Milliseconds")});
-    const QString identification = tr("Identification");
-    const QString writing = tr("Writing");
+    out += row({PracticeCsv::tr("Time (UTC)"), PracticeCsv::tr("Clef"),
+                PracticeCsv::tr("Signature"), PracticeCsv::tr("Mode"), PracticeCsv::tr("Task"),
+                PracticeCsv::tr("Game Type"), PracticeCsv::tr("Answer"), PracticeCsv::tr("Right"),
+                PracticeCsv::tr("Try"), PracticeCsv::tr("Milliseconds")});
+    const QString identification = PracticeCsv::tr("Identification");
+    const QString writing = PracticeCsv::tr("Writing");
     for (const PracticeRecord &r : records) {
         const Question q{r.item.question};
         QString answer;
@@ -61,8 +63,8 @@ QByteArray practiceCsv(const std::vector<PracticeRecord> &records)
             answer = signatureText(r.chosenQuestion);
         else
             answer = PickLetter(r.givenTonic);
-        const QString time = QDateTime::fromMSecsSinceEpoch(r.utcMilliseconds, QTimeZone::utc())
-                                 .toString(Qt::ISODateWithMs);
+        const QString time =
+            QDateTime::fromMSecsSinceEpoch(r.utcMilliseconds, Qt::UTC).toString(Qt::ISODateWithMs);
         const QString game = r.gameNum >= 0 && r.gameNum < kGameTypeCount
                                  ? QCoreApplication::translate(
                                        "velkora::Settings", kGameTypeNames[std::size_t(r.gameNum)])

@@ -351,6 +351,16 @@ bool HistoryStore::stillTheSameFile() const
 
 HistoryProblem HistoryStore::append(const PracticeRecord &r, QString *detail)
 {
+    return insert({r}, detail);
+}
+
+HistoryProblem HistoryStore::appendMany(const std::vector<PracticeRecord> &records, QString *detail)
+{
+    return insert(records, detail);
+}
+
+HistoryProblem HistoryStore::insert(const std::vector<PracticeRecord> &records, QString *detail)
+{
     if (!m_writable)
         return HistoryProblem::WriteFailed;
     // Written to a file that is no longer there, an answer would be lost without a word.
@@ -359,28 +369,40 @@ HistoryProblem HistoryStore::append(const PracticeRecord &r, QString *detail)
         return HistoryProblem::Vanished;
     }
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    const auto failed = [&](const QSqlError &e) {
+        q = QSqlQuery();
+        if (records.size() > 1)
+            exec(QStringLiteral("ROLLBACK"));
+        if (detail)
+            *detail = wordsOf(e);
+        m_writable = false;
+        if (!stillTheSameFile())
+            return HistoryProblem::Vanished;
+        return writeProblem(codeOf(e));
+    };
+    // One answer is one statement, which SQLite makes a transaction of its own.
+    if (records.size() > 1 && !q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return failed(q.lastError());
     q.prepare(QStringLiteral(
         "INSERT INTO answers (utc_ms, question, mode, task, game, given_tonic, correct, ms,"
         " attempt, chosen_question) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    q.addBindValue(r.utcMilliseconds);
-    q.addBindValue(r.item.question);
-    q.addBindValue(r.item.mode);
-    q.addBindValue(static_cast<int>(r.item.task));
-    q.addBindValue(r.gameNum);
-    q.addBindValue(r.givenTonic);
-    q.addBindValue(r.right ? 1 : 0);
-    q.addBindValue(r.milliseconds);
-    q.addBindValue(r.attempt);
-    q.addBindValue(r.chosenQuestion);
-    if (q.exec())
-        return HistoryProblem::None;
-    const QSqlError e = q.lastError();
-    if (detail)
-        *detail = wordsOf(e);
-    m_writable = false;
-    if (!stillTheSameFile())
-        return HistoryProblem::Vanished;
-    return writeProblem(codeOf(e));
+    for (const PracticeRecord &r : records) {
+        q.bindValue(0, r.utcMilliseconds);
+        q.bindValue(1, r.item.question);
+        q.bindValue(2, r.item.mode);
+        q.bindValue(3, static_cast<int>(r.item.task));
+        q.bindValue(4, r.gameNum);
+        q.bindValue(5, r.givenTonic);
+        q.bindValue(6, r.right ? 1 : 0);
+        q.bindValue(7, r.milliseconds);
+        q.bindValue(8, r.attempt);
+        q.bindValue(9, r.chosenQuestion);
+        if (!q.exec())
+            return failed(q.lastError());
+    }
+    if (records.size() > 1 && !q.exec(QStringLiteral("COMMIT")))
+        return failed(q.lastError());
+    return HistoryProblem::None;
 }
 
 std::vector<PracticeRecord> HistoryStore::loadAll(QString *error) const

@@ -67,6 +67,10 @@ public:
     // writing; what was kept stays.
     HistoryProblem append(const PracticeRecord &record, QString *detail = nullptr);
 
+    // Appends many answers in one transaction: all or none (a generated history, a test's).
+    HistoryProblem appendMany(const std::vector<PracticeRecord> &records,
+                              QString *detail = nullptr);
+
     // Every kept answer in the order recorded; an empty list when the file could not be read.
     std::vector<PracticeRecord> loadAll(QString *error = nullptr) const;
 
@@ -86,6 +90,7 @@ private:
     Opened openFile(bool mayMoveAside);
     bool exec(const QString &sql, QString *error = nullptr);
     bool stillTheSameFile() const;
+    HistoryProblem insert(const std::vector<PracticeRecord> &records, QString *detail);
 
     QString m_path;
     QString m_connection;

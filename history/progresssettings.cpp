@@ -37,6 +37,8 @@ ProgressSettings::ProgressSettings(const QString &file, QObject *parent)
 {
     if (const auto data = config::readSmallFile(m_file))
         parse(*data, &m_keep, &m_custom);
+    else
+        m_unreadable = QFileInfo::exists(m_file) || QFileInfo(m_file).isSymLink();
 }
 
 QString ProgressSettings::defaultFile()
@@ -108,11 +110,12 @@ bool ProgressSettings::setCustomItems(const QList<PracticeItem> &items)
 bool ProgressSettings::write()
 {
     // Only ever the settings file itself: never through a directory or device in its place.
-    const QFileInfo info(m_file);
-    if (info.exists() && !info.isFile()) {
-        qWarning("Velkora: not writing %s: not a regular file", qPrintable(m_file));
+    // A file that could not be read is never written over: the choice holds for this run.
+    if (m_unreadable) {
+        qWarning("Velkora: not writing %s: it could not be read", qPrintable(m_file));
         return false;
     }
+    const QFileInfo info(m_file);
     if (!QDir().mkpath(info.absolutePath()))
         return false;
     QSaveFile out(m_file);

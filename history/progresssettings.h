@@ -16,7 +16,7 @@ namespace velkora {
 // (the items of the Custom… signature set by PracticeItem::index). Nothing is written until
 // Keep My Progress is first turned on, so a first start leaves no file; the custom items are
 // written only while it is on. The file is read like the configuration file: a regular file of
-// at most 64 KiB, anything else ignored with a line on stderr.
+// at most 64 KiB, anything else ignored with a line on stderr (and never written over).
 class ProgressSettings : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +50,7 @@ private:
     bool write();
 
     QString m_file;
+    bool m_unreadable = false;
     bool m_keep = false;
     QList<PracticeItem> m_custom;
 };

@@ -44,21 +44,20 @@ QVariant sql(const QString &file, const QStringList &statements)
     return value;
 }
 
-// A history of n answers, closed again.
-void makeHistory(const QString &file, int n)
-{
-    HistoryStore store(file);
-    QCOMPARE(store.open().problem, HistoryProblem::None);
-    for (int i = 0; i < n; ++i)
-        QCOMPARE(store.append(sampleRecord(i)), HistoryProblem::None);
-}
-
 std::vector<PracticeRecord> samples(int n)
 {
     std::vector<PracticeRecord> out;
     for (int i = 0; i < n; ++i)
         out.push_back(sampleRecord(i));
     return out;
+}
+
+// A history of n answers, closed again.
+void makeHistory(const QString &file, int n)
+{
+    HistoryStore store(file);
+    QCOMPARE(store.open().problem, HistoryProblem::None);
+    QCOMPARE(store.appendMany(samples(n)), HistoryProblem::None);
 }
 
 QStringList entries(const QString &folder)
