@@ -98,7 +98,9 @@ QString programName(const QStringList &arguments)
 
 QString helpText(const QString &program)
 {
-    return QStringLiteral(
+    // In the user's language once the translations are in (see main.cpp).
+    return QCoreApplication::translate(
+               "velkora::commandline",
                "Usage: %1 [options]\n"
                "Velkora improves the reading and writing of key signatures: name the\n"
                "tonic of a signature on a piano keyboard, or pick the staff that carries\n"

@@ -6,6 +6,7 @@
 #include "core/catalogue.h"
 #include "core/gametypes.h"
 #include "core/keynames.h"
+#include "core/series.h"
 #include "resources/pictures.h"
 
 #include <QCoreApplication>
@@ -34,10 +35,11 @@ QString gameTypeText(int gameNum)
                                        kGameTypeNames[static_cast<std::size_t>(gameNum)]);
 }
 
-// Whole numbers without a decimal, others with one.
+// Whole numbers without a decimal, others with one, in the language's decimal separator.
 QString figure(double v)
 {
-    return QString::number(v, 'f', v == static_cast<double>(static_cast<qint64>(v)) ? 0 : 1);
+    return withDecimalSeparator(
+        QString::number(v, 'f', v == static_cast<double>(static_cast<qint64>(v)) ? 0 : 1));
 }
 
 QString seconds(double s)
@@ -53,6 +55,7 @@ SummarySheet::SummarySheet(QWidget *parent) : QDialog(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Time's Up"));
     BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight), QColor(203, 204, 210));
+    m_content = content;
     content->setBackdrop(pictures::Instructions());
     connect(content, &BackdropArea::backgroundPressed, this, &SummarySheet::dismissByClick);
     ClickGuard = new QTimer(this);
@@ -115,6 +118,18 @@ void SummarySheet::showSummary(const GameSummary &s)
     } else {
         Values[5]->setText(tr("none"));
     }
+    fitSlowest();
+}
+
+void SummarySheet::fitSlowest()
+{
+    QLabel *slowest = Values[kRows - 1];
+    const int rows = 2 * kRowHeight;
+    const int need = std::max(rows, slowest->heightForWidth(slowest->width()));
+    slowest->resize(slowest->width(), need);
+    const int height = kHeight + need - rows;
+    m_content->setFixedHeight(height);
+    PushButton1->move(PushButton1->x(), height - 32);
 }
 
 void SummarySheet::showModalWithin(QWidget *parent)
