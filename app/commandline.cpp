@@ -49,7 +49,8 @@ constexpr QtOption kQtOptions[] = {
 // The Qt options as --help lists them, wrapped to the terminal's usual width.
 QString qtOptionList()
 {
-    QString text = QStringLiteral("Qt's own options are accepted:");
+    QString text =
+        QCoreApplication::translate("velkora::commandline", "Qt's own options are accepted:");
     qsizetype lineStart = 0;
     for (const QtOption &o : kQtOptions) {
         const QString item =

@@ -1586,4 +1586,33 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
         <translation>Falsche Antwort: %1</translation>
     </message>
 </context>
+<context>
+    <name>velkora::commandline</name>
+    <message>
+        <source>Usage: %1 [options]
+Velkora improves the reading and writing of key signatures: name the
+tonic of a signature on a piano keyboard, or pick the staff that carries
+a named key, in five clefs and seven modes.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+
+</source>
+        <translation>Aufruf: %1 [Optionen]
+Velkora übt das Lesen und Schreiben von Vorzeichnungen: den Grundton
+einer Vorzeichnung auf einer Klaviatur nennen oder das Notensystem wählen,
+das eine genannte Tonart trägt, in fünf Schlüsseln und sieben Modi.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  -v, --version  Die Version zeigen und beenden.
+
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are accepted:</source>
+        <translation>Die Optionen von Qt selbst werden angenommen:</translation>
+    </message>
+</context>
 </TS>

@@ -1586,4 +1586,33 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <translation>Mauvaise réponse&#xa0;: %1</translation>
     </message>
 </context>
+<context>
+    <name>velkora::commandline</name>
+    <message>
+        <source>Usage: %1 [options]
+Velkora improves the reading and writing of key signatures: name the
+tonic of a signature on a piano keyboard, or pick the staff that carries
+a named key, in five clefs and seven modes.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+
+</source>
+        <translation>Utilisation : %1 [options]
+Velkora entraîne à lire et à écrire les armures : nommer la tonique
+d&apos;une armure sur un clavier de piano, ou choisir la portée qui porte une
+tonalité donnée, dans cinq clés et sept modes.
+
+Options :
+  -h, --help     Afficher cette aide et quitter.
+  -v, --version  Afficher la version et quitter.
+
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are accepted:</source>
+        <translation>Les options propres à Qt sont acceptées :</translation>
+    </message>
+</context>
 </TS>

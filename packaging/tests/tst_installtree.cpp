@@ -129,7 +129,7 @@ private Q_SLOTS:
         QVERIFY(metainfo.open(QIODevice::ReadOnly));
         const QByteArray xml = metainfo.readAll();
         const QByteArray lang = "xml:lang=\"" + language.toLatin1() + '"';
-        for (const QByteArray element :
+        for (const QByteArray &element :
              {QByteArray("<summary "), QByteArray("<p "), QByteArray("<ul ")})
             QVERIFY2(xml.contains(element + lang), (element + lang).constData());
     }
@@ -234,7 +234,7 @@ private Q_SLOTS:
         QVERIFY(r.out.contains("version"));
         QVERIFY(r.out.contains(VELKORA_VERSION));
         // In English, whatever the language of the session that built it.
-        QVERIFY(r.out.contains("Usage"));
+        QVERIFY(r.out.contains("Show the version and exit."));
         // Where the configuration lives, and what chooses the language.
         const qsizetype files = r.out.indexOf(".SH FILES");
         const qsizetype environment = r.out.indexOf(".SH ENVIRONMENT");
