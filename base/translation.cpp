@@ -54,10 +54,15 @@ QString translationFor(const QString &uiLanguage)
     }
 }
 
-bool isEnglish(const QString &uiLanguage)
+QString baseLanguage(const QString &uiLanguage)
 {
-    const QString language = uiLanguage.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
-    return language == u"en" || language == u"c" || language == u"posix";
+    return uiLanguage.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+}
+
+bool isCLocale(const QString &uiLanguage)
+{
+    const QString language = baseLanguage(uiLanguage);
+    return language == u"c" || language == u"posix";
 }
 
 } // namespace
@@ -71,8 +76,16 @@ QString installTranslations(const QStringList &uiLanguages)
 {
     removeInstalled();
     QString chosen;
-    for (const QString &language : uiLanguages) {
-        if (isEnglish(language))
+    for (qsizetype at = 0; at < uiLanguages.size(); ++at) {
+        const QString &language = uiLanguages[at];
+        // Qt follows a language it does not know ("csb") with "C"; only a "C" of the user's
+        // own, standing first, means untranslated.
+        if (isCLocale(language)) {
+            if (at == 0)
+                break;
+            continue;
+        }
+        if (baseLanguage(language) == u"en")
             break;
         chosen = translationFor(language);
         if (!chosen.isEmpty())

@@ -10,8 +10,9 @@
 namespace velkora {
 
 // Walks the locale's languages in the user's order (LANGUAGE, then LC_ALL, LC_MESSAGES and
-// LANG for the system locale) and installs the first that Velkora speaks. English, the C
-// locale, or a language without a translation before any that has one, leave English.
+// LANG for the system locale) and installs the first that Velkora speaks. English, or the C
+// locale standing first, leave English; a language without a translation, or one Qt does not
+// know (which it lists as "C" after the language), is passed over for the next.
 // Returns the language installed ("de", "fr") or an empty text for English. A second call
 // replaces what the first installed.
 QString installTranslations(const QLocale &locale = QLocale::system());

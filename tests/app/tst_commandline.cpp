@@ -90,6 +90,8 @@ private Q_SLOTS:
         QTest::newRow("stray argument") << QStringList{"song.ly"} << QByteArray("'song.ly'");
         QTest::newRow("Qt option without its value")
             << QStringList{"-platform"} << QByteArray("platform'");
+        QTest::newRow("control characters")
+            << QStringList{"-x\x1b[2J"} << QByteArray("'x\\x1b[2J'");
         QTest::newRow("unknown after help")
             << QStringList{"--help", "--bogus"} << QByteArray("'bogus'");
     }
@@ -117,7 +119,42 @@ private Q_SLOTS:
         QTest::newRow("-display and -geometry")
             << QStringList{"-display", ":0", "-geometry", "300x200+10+10"};
         QTest::newRow("-qwindowtitle") << QStringList{"-qwindowtitle", "Keys"};
+        // The X11 platform's own and QApplication's.
+        QTest::newRow("-name") << QStringList{"-name", "keys"};
+        QTest::newRow("-title") << QStringList{"-title", "Keys"};
+        QTest::newRow("-icon") << QStringList{"-icon", "keys.png"};
+        QTest::newRow("-visual") << QStringList{"-visual", "0x21"};
+        QTest::newRow("-testability") << QStringList{"-testability"};
+        QTest::newRow("-widgetcount -sync") << QStringList{"-widgetcount", "-sync"};
     }
+    // An argument's control characters reach the terminal escaped, never as they are.
+    void usageErrorEscapesControlCharacters_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("escape sequence in an option")
+            << QStringLiteral("--\x1b]0;owned\x07") << QByteArray("'\\x1b]0;owned\\x07'");
+        QTest::newRow("carriage return in an argument")
+            << QStringLiteral("a\rb") << QByteArray("'a\\rb'");
+        QTest::newRow("newline") << QStringLiteral("a\nb") << QByteArray("'a\\nb'");
+        QTest::newRow("DEL and C1") << QStringLiteral("a\x7f\u009b") << QByteArray("'a\\x7f\\x9b'");
+        QTest::newRow("backslash") << QStringLiteral("a\\x07") << QByteArray("'a\\\\x07'");
+        QTest::newRow("letters stay")
+            << QStringLiteral("d\u00e9j\u00e0") << QByteArray("'d\xc3\xa9j\xc3\xa0'");
+    }
+    void usageErrorEscapesControlCharacters()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QByteArray, shown);
+        const commandline::Outcome outcome = commandline::parse(args({argument}));
+        QCOMPARE(outcome.action, Action::Error);
+        const QByteArray line = outcome.text.toUtf8();
+        QVERIFY2(line.contains(shown), line.constData());
+        for (char c : line)
+            QVERIFY2(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, line.constData());
+        QVERIFY(!outcome.text.contains(QChar(0x9b)));
+    }
+
     void qtOptionsAreLeftToTheApplication()
     {
         QFETCH(QStringList, arguments);

@@ -13,9 +13,13 @@
 #include "windows/infowindow.h"
 #include "windows/license.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QProcess>
 #include <QTest>
+
+#include <cstdio>
 
 using namespace velkora;
 
@@ -34,6 +38,8 @@ private Q_SLOTS:
     void languageComesFromTheLocale();
     void firstSpokenLanguageInTheUsersOrderWins_data();
     void firstSpokenLanguageInTheUsersOrderWins();
+    void languageComesFromTheEnvironment_data();
+    void languageComesFromTheEnvironment();
     void everyLanguageIsEmbedded();
     void windowsTextsAreTranslated_data();
     void windowsTextsAreTranslated();
@@ -83,6 +89,13 @@ void TestTranslation::firstSpokenLanguageInTheUsersOrderWins_data()
     QTest::newRow("unknown before fr") << QStringList{"ja-JP", "fr-BE", "de"} << "fr";
     QTest::newRow("English before de") << QStringList{"en-GB", "de"} << "";
     QTest::newRow("C before fr") << QStringList{"C", "fr"} << "";
+    // What Qt lists for LANGUAGE=csb:fr and tlh:de: a language it does not know, then "C".
+    QTest::newRow("unknown to Qt before fr")
+        << QStringList{"csb", "C", "fr", "fr-Latn-FR", "fr-FR"} << "fr";
+    QTest::newRow("unknown to Qt before de")
+        << QStringList{"tlh", "C", "de", "de-Latn-DE", "de-DE"} << "de";
+    QTest::newRow("unknown to Qt alone") << QStringList{"csb-PL", "C"} << "";
+    QTest::newRow("unknown to Qt before en") << QStringList{"tlh", "C", "en", "de"} << "";
     QTest::newRow("underscore spelling") << QStringList{"de_DE"} << "de";
     QTest::newRow("none") << QStringList{} << "";
 }
@@ -92,6 +105,57 @@ void TestTranslation::firstSpokenLanguageInTheUsersOrderWins()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, language);
     QCOMPARE(installTranslations(uiLanguages), language);
+}
+
+// The whole road from the environment, in a child process: the system locale is read once.
+void TestTranslation::languageComesFromTheEnvironment_data()
+{
+    QTest::addColumn<QString>("LANGUAGE");
+    QTest::addColumn<QString>("LANG");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("csb:fr") << "csb:fr"
+                            << "C.UTF-8"
+                            << "fr";
+    QTest::newRow("tlh:de") << "tlh:de"
+                            << "C.UTF-8"
+                            << "de";
+    QTest::newRow("csb alone") << "csb"
+                               << "C.UTF-8"
+                               << "";
+    QTest::newRow("ja:fr") << "ja:fr"
+                           << "C.UTF-8"
+                           << "fr";
+    QTest::newRow("en:de") << "en:de"
+                           << "C.UTF-8"
+                           << "";
+    QTest::newRow("LANG de, no LANGUAGE") << ""
+                                          << "de_DE.UTF-8"
+                                          << "de";
+    QTest::newRow("LANG C") << ""
+                            << "C.UTF-8"
+                            << "";
+    QTest::newRow("LANG unknown to Qt") << ""
+                                        << "csb_PL.UTF-8"
+                                        << "";
+}
+
+void TestTranslation::languageComesFromTheEnvironment()
+{
+    QFETCH(QString, LANGUAGE);
+    QFETCH(QString, LANG);
+    QFETCH(QString, language);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANGUAGE"), LANGUAGE);
+    env.insert(QStringLiteral("LANG"), LANG);
+    env.insert(QStringLiteral("VELKORA_PRINT_LANGUAGE"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), language);
 }
 
 void TestTranslation::everyLanguageIsEmbedded()
@@ -283,5 +347,17 @@ void TestTranslation::picturesWithWordsComeInEveryLanguage()
     QVERIFY(translated != english);
 }
 
-QTEST_MAIN(TestTranslation)
+int main(int argc, char **argv)
+{
+    // The child of languageComesFromTheEnvironment: the language its environment gives.
+    if (qEnvironmentVariableIsSet("VELKORA_PRINT_LANGUAGE")) {
+        QCoreApplication app(argc, argv);
+        std::printf("%s\n", qPrintable(installTranslations()));
+        return 0;
+    }
+    QApplication app(argc, argv);
+    TestTranslation test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_translation.moc"
