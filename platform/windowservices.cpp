@@ -95,17 +95,44 @@ QMargins frameMarginsOf(const QWidget *w)
 
 } // namespace
 
-void keepOnScreen(QWidget *window)
+QPoint placedWithinReach(const QRect &frame, int titleBarHeight, const QRect &area)
+{
+    if (area.isEmpty())
+        return frame.topLeft();
+    const int grip = std::min(kTitleBarGrip.width(), frame.width());
+    const int height = std::max(kTitleBarGrip.height(), titleBarHeight);
+    // At least `grip` pixels of the title bar across the area; all of its height within it.
+    const int left =
+        std::clamp(frame.left(), area.left() + grip - frame.width(),
+                   std::max(area.left() + grip - frame.width(), area.left() + area.width() - grip));
+    const int top = std::clamp(frame.top(), area.top(),
+                               std::max(area.top(), area.top() + area.height() - height));
+    return {left, top};
+}
+
+void keepTitleBarReachable(QWidget *window)
 {
     QWidget *w = window->window();
+    const QMargins margins = frameMarginsOf(w);
     // A window's position is its frame's top-left corner.
-    const QRect frame(w->pos(), w->size().grownBy(frameMarginsOf(w)));
-    const QScreen *screen = QGuiApplication::screenAt(frame.topLeft());
+    const QRect frame(w->pos(), w->size().grownBy(margins));
+    const QRect titleBar(frame.topLeft(),
+                         QSize(frame.width(), std::max(kTitleBarGrip.height(), margins.top())));
+    const QScreen *screen = nullptr;
+    qint64 shown = 0;
+    for (const QScreen *s : QGuiApplication::screens()) {
+        const QRect on = titleBar & s->availableGeometry();
+        const qint64 area = qint64(on.width()) * on.height();
+        if (area > shown) {
+            shown = area;
+            screen = s;
+        }
+    }
     if (!screen)
         screen = w->screen();
     if (!screen)
         return;
-    const QPoint at = placedOnto(frame, screen->availableGeometry());
+    const QPoint at = placedWithinReach(frame, margins.top(), screen->availableGeometry());
     if (at != frame.topLeft())
         w->move(at);
 }

@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QtGlobal>
 
 class QWidget;
@@ -35,9 +36,20 @@ void removeMinimiseBox(QWidget *window);
 // to the area's left or top edge, so its title bar stays within reach.
 QPoint placedOnto(const QRect &frame, const QRect &area);
 
-// A window about to open partly off its screen's free area is moved onto it (placedOnto); one
-// that fits keeps its place. The frame is the window's with the window manager's borders, taken
-// from the window itself once it has been shown, else from another window showing.
-void keepOnScreen(QWidget *window);
+// How much of a window's title bar must lie on the free area for the user to grab it: this
+// width of it (or all of it, on a narrower window), and its whole height; a frame that reports
+// a thinner title bar than this is taken to have one this high.
+inline constexpr QSize kTitleBarGrip{100, 20};
+
+// Where a window whose frame is `frame`, with a title bar `titleBarHeight` high, goes so that
+// its title bar can be grabbed on the free area `area`: where it is when it can be already;
+// otherwise moved just as far as that needs. The rest of the window may stay off the area.
+QPoint placedWithinReach(const QRect &frame, int titleBarHeight, const QRect &area);
+
+// A window about to open where its title bar could not be grabbed is moved just far enough for
+// that (placedWithinReach), onto the screen that shows most of the title bar; any other place
+// is kept. The frame is the window's with the window manager's borders, taken from the window
+// itself once it has been shown, else from another window showing.
+void keepTitleBarReachable(QWidget *window);
 
 } // namespace velkora

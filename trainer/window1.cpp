@@ -199,6 +199,7 @@ void Window1::createControls()
     auto makeBuzzer = [this](int i) {
         auto *t = new QTimer(this);
         t->setObjectName(indexedName("buzzer", i));
+        t->setTimerType(Qt::PreciseTimer);
         t->setInterval(L::kBuzzerPeriod);
         connect(t, &QTimer::timeout, this, [this, i] { buzzer_Action(i); });
         buzzer[static_cast<std::size_t>(i)] = t;
@@ -207,6 +208,7 @@ void Window1::createControls()
 
     TimerMinutes = new QTimer(this);
     TimerMinutes->setObjectName(QStringLiteral("TimerMinutes"));
+    TimerMinutes->setTimerType(Qt::PreciseTimer);
     TimerMinutes->setInterval(L::kMinutesPeriod);
     connect(TimerMinutes, &QTimer::timeout, this, &Window1::TimerMinutes_Action);
     TimerMinutes->start();
@@ -216,6 +218,7 @@ void Window1::createControls()
     Flasher = new QTimer(this);
     Flasher->setObjectName(QStringLiteral("Flasher"));
     Flasher->setSingleShot(true);
+    Flasher->setTimerType(Qt::PreciseTimer);
     Flasher->setInterval(L::kFlashIdentification);
     connect(Flasher, &QTimer::timeout, this, &Window1::Flasher_Action);
 
@@ -229,6 +232,7 @@ void Window1::createControls()
 
     MinTimer = new QTimer(this);
     MinTimer->setObjectName(QStringLiteral("MinTimer"));
+    MinTimer->setTimerType(Qt::PreciseTimer);
     MinTimer->setInterval(L::kCountdownPeriod);
     connect(MinTimer, &QTimer::timeout, this, &Window1::MinTimer_Action);
 
@@ -794,6 +798,7 @@ void Window1::TimerMinutes_Action()
 bool Window1::PickRnd(int i)
 {
     TestStart = velkora::TotalSeconds();
+    m_drawnAtMs = velkora::SteadyMilliseconds();
     const auto n = velkora::drawQuestion(Module1::gbClefbutton, m_aids.signatures);
     if (!n)
         return false;
@@ -873,6 +878,7 @@ void Window1::key_MouseUp(int, QPoint)
 
 void Window1::checkselection(int k)
 {
+    m_judgedKey = k;
     const auto info = velkora::keyboardKey(k);
     const velkora::Question q{keypic[0]};
     if (info && velkora::isRightIdentification(info->tonic, q, ScaleOffset)) {
@@ -1066,11 +1072,30 @@ void Window1::GetScore()
     if (e.meanSeconds)
         Module1::StaticAvTimeVar = velkora::FormatSec(static_cast<qint64>(*e.meanSeconds));
     Module1::PushStatsVar = true;
+    const velkora::Question askedQuestion{keypic[static_cast<std::size_t>(asked)]};
+    velkora::JudgedAnswer judged;
+    judged.question = askedQuestion;
+    judged.mode = m_askedMode;
+    judged.gameNum = Module1::gGameNum;
+    judged.right = tempscore == 100;
+    judged.attempt = m_missesOnQuestion + 1;
+    judged.milliseconds = std::max<qint64>(0, velkora::SteadyMilliseconds() - m_drawnAtMs);
+    judged.utcMilliseconds = velkora::UtcMilliseconds();
+    if (velkora::isWritingGame(Module1::gGameNum)) {
+        const velkora::Question chosen{keypic[static_cast<std::size_t>(SavedIndex)]};
+        judged.chosenQuestion = chosen.n;
+        judged.givenTonic = velkora::tonicIndex(chosen, m_askedMode);
+    } else if (const auto info = velkora::keyboardKey(m_judgedKey)) {
+        judged.givenTonic = info->tonic;
+    }
     // Inside an answer the windows that follow the game hear of it once the outcome is painted.
-    if (m_answering)
+    if (m_answering) {
         m_heldAnswer = e.index + 1;
-    else
+        m_heldJudged = judged;
+    } else {
         Q_EMIT answerRecorded(e.index + 1);
+        Q_EMIT answerJudged(judged);
+    }
 }
 
 void Window1::beginAnswer()
@@ -1087,8 +1112,10 @@ void Window1::endAnswer()
     // The next question (or the mark of a wrong answer) reaches the screen first; the drawers
     // and the Stats window repaint after it.
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-    if (const int number = std::exchange(m_heldAnswer, 0))
+    if (const int number = std::exchange(m_heldAnswer, 0)) {
         Q_EMIT answerRecorded(number);
+        Q_EMIT answerJudged(m_heldJudged);
+    }
 }
 
 void Window1::updateSurface(const QRect &area)

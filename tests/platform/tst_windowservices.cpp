@@ -19,6 +19,8 @@ private Q_SLOTS:
     void windowWithoutTitleBarStaysWithout();
     void placedOntoTheFreeArea_data();
     void placedOntoTheFreeArea();
+    void placedWithinReachOfTheTitleBar_data();
+    void placedWithinReachOfTheTitleBar();
     void noWindowIsRefused();
     void activeWindowIsReportedForItsControlsToo();
 };
@@ -109,6 +111,55 @@ void TestWindowServices::placedOntoTheFreeArea()
     QFETCH(QRect, area);
     QFETCH(QPoint, placed);
     QCOMPARE(placedOnto(frame, area), placed);
+}
+
+void TestWindowServices::placedWithinReachOfTheTitleBar_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<int>("titleBar");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("placed");
+    const QRect screen(0, 0, 1600, 1200);
+    // The Stats window with a 4-pixel border and a 22-pixel title bar: 698 x 665.
+    const QSize stats(698, 665);
+    QTest::newRow("fits: kept") << QRect({220, 50}, stats) << 22 << screen << QPoint(220, 50);
+    QTest::newRow("past the right edge, title bar in reach: kept")
+        << QRect({1200, 60}, stats) << 22 << screen << QPoint(1200, 60);
+    QTest::newRow("past the left edge, title bar in reach: kept")
+        << QRect({-200, 60}, stats) << 22 << screen << QPoint(-200, 60);
+    QTest::newRow("past the bottom edge, title bar in reach: kept")
+        << QRect({220, 900}, stats) << 22 << screen << QPoint(220, 900);
+    QTest::newRow("100 pixels of the title bar on the right: kept")
+        << QRect({1500, 60}, stats) << 22 << screen << QPoint(1500, 60);
+    QTest::newRow("99 pixels on the right: one pixel in")
+        << QRect({1501, 60}, stats) << 22 << screen << QPoint(1500, 60);
+    QTest::newRow("99 pixels on the left: one pixel in")
+        << QRect({-599, 60}, stats) << 22 << screen << QPoint(-598, 60);
+    QTest::newRow("title bar above the screen: down to its top")
+        << QRect({220, -5}, stats) << 22 << screen << QPoint(220, 0);
+    QTest::newRow("title bar below the screen: up until it shows whole")
+        << QRect({220, 1190}, stats) << 22 << screen << QPoint(220, 1178);
+    QTest::newRow("a thin title bar counts as 20 pixels high")
+        << QRect({220, 1190}, stats) << 2 << screen << QPoint(220, 1180);
+    QTest::newRow("a narrow window: all of its title bar")
+        << QRect(1580, 10, 60, 40) << 22 << screen << QPoint(1540, 10);
+    QTest::newRow("on a screen since removed: into the corner of reach")
+        << QRect({2000, 1500}, stats) << 22 << screen << QPoint(1500, 1178);
+    QTest::newRow("a second screen to the right: kept")
+        << QRect({2400, 100}, stats) << 22 << QRect(1280, 0, 1280, 1024) << QPoint(2400, 100);
+    QTest::newRow("a panel at the top")
+        << QRect({220, 10}, stats) << 22 << QRect(0, 32, 1600, 1168) << QPoint(220, 32);
+    QTest::newRow("no area: left where it is")
+        << QRect(5000, 5000, 10, 10) << 22 << QRect() << QPoint(5000, 5000);
+}
+
+void TestWindowServices::placedWithinReachOfTheTitleBar()
+{
+    QFETCH(QRect, frame);
+    QFETCH(int, titleBar);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, placed);
+    QCOMPARE(placedWithinReach(frame, titleBar, area), placed);
 }
 
 void TestWindowServices::noWindowIsRefused()

@@ -30,18 +30,21 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void statsWindowOpensOnTheScreen_data()
+    void statsWindowOpensWithinReach_data()
     {
         QTest::addColumn<QPoint>("stored");
         QTest::addColumn<QPoint>("opened");
-        // Taller than the screen: its top edge goes to the screen's, so the title bar shows.
-        // Offscreen windows have 2-pixel borders: 694 pixels wide, the frame ends at 799.
-        QTest::newRow("first opening, at (220, 50)") << QPoint(220, 50) << QPoint(106, 0);
-        QTest::newRow("left where the width fits") << QPoint(60, 0) << QPoint(60, 0);
-        QTest::newRow("closed off the screen's left") << QPoint(-400, 300) << QPoint(0, 0);
-        QTest::newRow("closed on a screen since removed") << QPoint(2000, 1500) << QPoint(106, 0);
+        // Taller than the screen, it keeps its place while its title bar can be grabbed.
+        // Offscreen windows have 2-pixel borders: 694 pixels wide, a 2-pixel title bar.
+        QTest::newRow("first opening, at (220, 50)") << QPoint(220, 50) << QPoint(220, 50);
+        QTest::newRow("closed half off the screen's right") << QPoint(400, 60) << QPoint(400, 60);
+        QTest::newRow("closed half off the screen's left") << QPoint(-200, 60) << QPoint(-200, 60);
+        QTest::newRow("closed with its title bar above the screen")
+            << QPoint(60, -40) << QPoint(60, 0);
+        // Only as far as the title bar needs: 100 pixels of it, 20 high.
+        QTest::newRow("closed on a screen since removed") << QPoint(2000, 1500) << QPoint(700, 580);
     }
-    void statsWindowOpensOnTheScreen()
+    void statsWindowOpensWithinReach()
     {
         QFETCH(QPoint, stored);
         QFETCH(QPoint, opened);
@@ -51,7 +54,7 @@ private Q_SLOTS:
         QCOMPARE(g->size(), QSize(690, 639));
         QCOMPARE(g->pos(), opened);
         QVERIFY(QTest::qWaitForWindowExposed(g));
-        QVERIFY(g->frameGeometry().right() < 800);
+        QVERIFY(g->frameGeometry().right() >= 100 && g->frameGeometry().left() <= 700);
         // The place it opened at is the one it remembers.
         g->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
