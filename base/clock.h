@@ -14,4 +14,12 @@ qint64 TotalSeconds();
 // Replaces the clock (tests); an empty function restores the system clock.
 void setTotalSecondsSource(std::function<qint64()> source);
 
+// Milliseconds on a steady clock (never set back), for answer times finer than the series'.
+qint64 SteadyMilliseconds();
+void setSteadyMillisecondsSource(std::function<qint64()> source);
+
+// Milliseconds since 1970 UTC on the wall clock, to date kept answers.
+qint64 UtcMilliseconds();
+void setUtcMillisecondsSource(std::function<qint64()> source);
+
 } // namespace velkora

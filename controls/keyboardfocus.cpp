@@ -5,13 +5,43 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QVariant>
+
 #include <QWidget>
+#include <cmath>
 
 namespace velkora {
 
 namespace {
 constexpr char kGroupProperty[] = "velkoraFocusGroup";
+constexpr double kRingContrast = 3.0;
+// The style's push button keeps a frame of about this many pixels around its face.
+constexpr qreal kPushButtonInset = 1;
+constexpr qreal kPushButtonRadius = 3;
+
+double luminance(QColor c)
+{
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The button paints itself first, then its mark goes over it.
+bool paintPushButtonWithMark(QPushButton *button, QEvent *event)
+{
+    if (!showsFocusMark(button))
+        return false;
+    static_cast<QObject *>(button)->event(event);
+    QPainter p(button);
+    drawFocusRing(
+        p,
+        QRectF(button->rect())
+            .adjusted(kPushButtonInset, kPushButtonInset, -kPushButtonInset, -kPushButtonInset),
+        kPushButtonRadius, button, button->palette().color(QPalette::Button));
+    return true;
+}
 } // namespace
 
 FocusMarks::FocusMarks()
@@ -52,6 +82,10 @@ bool FocusMarks::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
         setKeyboardMode(false);
         break;
+    case QEvent::Paint:
+        if (auto *button = qobject_cast<QPushButton *>(watched))
+            return paintPushButtonWithMark(button, event);
+        break;
     default:
         break;
     }
@@ -79,7 +113,26 @@ QColor focusColour(const QWidget *control)
     return control->palette().color(QPalette::Active, QPalette::Highlight);
 }
 
-void drawFocusRing(QPainter &p, const QRectF &outer, qreal radius, const QWidget *control)
+double contrastRatio(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor focusRingColour(QColor focus, QColor face)
+{
+    if (!face.isValid())
+        return focus;
+    QColor ring = focus;
+    // A fifth darker at each step; black, at the end, stands out from any light face.
+    for (int i = 0; i < 10 && contrastRatio(ring, face) < kRingContrast; ++i)
+        ring = ring.darker(125);
+    return contrastRatio(ring, face) < kRingContrast ? QColor(Qt::black) : ring;
+}
+
+void drawFocusRing(QPainter &p, const QRectF &outer, qreal radius, const QWidget *control,
+                   QColor face)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -87,7 +140,7 @@ void drawFocusRing(QPainter &p, const QRectF &outer, qreal radius, const QWidget
     p.setPen(QPen(control->palette().color(QPalette::Active, QPalette::HighlightedText), 1));
     p.drawRoundedRect(outer.adjusted(2.5, 2.5, -2.5, -2.5), std::max<qreal>(0, radius - 2),
                       std::max<qreal>(0, radius - 2));
-    p.setPen(QPen(focusColour(control), 2));
+    p.setPen(QPen(focusRingColour(focusColour(control), face), 2));
     p.drawRoundedRect(outer.adjusted(1, 1, -1, -1), radius, radius);
     p.restore();
 }

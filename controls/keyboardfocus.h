@@ -16,6 +16,8 @@ namespace velkora {
 // Focus marks follow the keyboard: the focused control shows its mark from the moment the user
 // moves or uses the focus with the keyboard (Tab, Shift+Tab, the arrows, Home, End, Return)
 // until the next mouse press, never while the focus only came with the window or a click.
+// Push buttons get theirs here, over the style's drawing: the style marks a default button
+// the same with the focus as without.
 class FocusMarks : public QObject {
     Q_OBJECT
 public:
@@ -39,8 +41,15 @@ bool showsFocusMark(const QWidget *control);
 // The platform's focus colour, as the control's palette has it.
 QColor focusColour(const QWidget *control);
 // The focus mark: a ring two pixels wide in the focus colour just inside `outer`, lined inside
-// with a pixel of the palette's highlighted-text colour, so that it shows on blue faces too.
-void drawFocusRing(QPainter &p, const QRectF &outer, qreal radius, const QWidget *control);
+// with a pixel of the palette's highlighted-text colour. On a `face` too close to the focus
+// colour (a checked blue button) the ring is darkened until it stands out from the face.
+void drawFocusRing(QPainter &p, const QRectF &outer, qreal radius, const QWidget *control,
+                   QColor face = QColor());
+// The ring's colour on `face`: the focus colour, or as much darker as a contrast ratio of 3:1
+// against the face asks (the least that makes a focus mark visible).
+QColor focusRingColour(QColor focus, QColor face);
+// The contrast ratio of two colours, 1 to 21, from their relative luminances.
+double contrastRatio(QColor a, QColor b);
 
 // Return or Enter (the keypad's too) with no other modifier: the key that answers or toggles.
 bool isActivationKey(const QKeyEvent *event);

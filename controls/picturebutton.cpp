@@ -13,6 +13,11 @@
 
 namespace velkora {
 
+namespace {
+// Where the focus ring crosses the face, in pixels from the button's left edge.
+constexpr int kRingFaceInset = 3;
+} // namespace
+
 PictureButton::PictureButton(Flavour flavour, QWidget *parent) : QWidget(parent), m_flavour(flavour)
 {
     // The keyboard reaches it with Tab; a click does not take the focus.
@@ -95,7 +100,19 @@ void PictureButton::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.drawImage(0, 0, *m_backdrop);
     if (showsFocusMark(this))
-        drawFocusRing(p, QRectF(rect()), 5, this);
+        drawFocusRing(p, QRectF(rect()), 5, this, faceUnderRing());
+}
+
+QColor PictureButton::faceUnderRing() const
+{
+    // The face's colour halfway down the left edge, a few pixels in, where the ring runs.
+    if (!m_backdrop || m_backdrop->isNull())
+        return {};
+    const qreal ratio = m_backdrop->devicePixelRatio();
+    const QPoint at(toPixel(kRingFaceInset * ratio), toPixel(height() / 2 * ratio));
+    if (!m_backdrop->rect().contains(at))
+        return {};
+    return m_backdrop->pixelColor(at);
 }
 
 void PictureButton::setLabelBold(bool bold)

@@ -83,6 +83,7 @@ private:
     void choosePictureForPaint();
     void dragTo(int x, int y);
     void setLabelBold(bool bold);
+    QColor faceUnderRing() const;
     bool isOutside(int x, int y) const;
     bool isWellInside(int x, int y) const;
     void pressAt();

@@ -277,8 +277,10 @@ void SegmentedButton::drawFocusMark(QPainter &g)
     const int s = m_focusSegment;
     if (s < 0 || s >= segmentCount())
         return;
-    // A ring just inside the segment's face.
-    drawFocusRing(g, QRectF(iButtonLeft[s], 1, iButtonWidth[s], height() - 2), 3, this);
+    // A ring just inside the segment's face, standing out from a checked blue face too.
+    const bool on = isLive() && bButtonEnabled[s] && bButtonVal[s];
+    drawFocusRing(g, QRectF(iButtonLeft[s], 1, iButtonWidth[s], height() - 2), 3, this,
+                  on ? kOnFace : kOffFace);
 }
 
 void SegmentedButton::MouseIn(int x, int y)

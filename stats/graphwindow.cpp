@@ -261,6 +261,15 @@ void GraphWindow::createControls()
 
     nameForAssistiveTechnology();
 
+    // Tab goes through the options bar from left to right, as it reads, whatever the stacking.
+    QList<QWidget *> tabOrder(RadioGridSize.begin(), RadioGridSize.end());
+    tabOrder << CheckTicks << CheckColor << CheckShadow << CheckStraight << CheckMouse
+             << ResetButton;
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // The window opens with the focus on Close, its default button, as before the reordering.
+    ResetButton->setFocus(Qt::OtherFocusReason);
+
     for (QCheckBox *box : {CheckTicks, CheckColor, CheckStraight, CheckShadow})
         connect(box, &QCheckBox::toggled, this, &GraphWindow::repaintGraphs);
     for (QRadioButton *r : RadioGridSize)
@@ -370,8 +379,8 @@ void GraphWindow::changeEvent(QEvent *e)
 
 void GraphWindow::keyPressEvent(QKeyEvent *e)
 {
-    // Return presses the default button.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    // Return presses the default button; Escape closes too, as it does a dialog.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
         ResetButton->click();
         return;
     }

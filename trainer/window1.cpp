@@ -798,6 +798,7 @@ void Window1::TimerMinutes_Action()
 bool Window1::PickRnd(int i)
 {
     TestStart = velkora::TotalSeconds();
+    m_drawnAtMs = velkora::SteadyMilliseconds();
     const auto n = velkora::drawQuestion(Module1::gbClefbutton, m_aids.signatures);
     if (!n)
         return false;
@@ -877,6 +878,7 @@ void Window1::key_MouseUp(int, QPoint)
 
 void Window1::checkselection(int k)
 {
+    m_judgedKey = k;
     const auto info = velkora::keyboardKey(k);
     const velkora::Question q{keypic[0]};
     if (info && velkora::isRightIdentification(info->tonic, q, ScaleOffset)) {
@@ -1070,11 +1072,30 @@ void Window1::GetScore()
     if (e.meanSeconds)
         Module1::StaticAvTimeVar = velkora::FormatSec(static_cast<qint64>(*e.meanSeconds));
     Module1::PushStatsVar = true;
+    const velkora::Question askedQuestion{keypic[static_cast<std::size_t>(asked)]};
+    velkora::JudgedAnswer judged;
+    judged.question = askedQuestion;
+    judged.mode = m_askedMode;
+    judged.gameNum = Module1::gGameNum;
+    judged.right = tempscore == 100;
+    judged.attempt = m_missesOnQuestion + 1;
+    judged.milliseconds = std::max<qint64>(0, velkora::SteadyMilliseconds() - m_drawnAtMs);
+    judged.utcMilliseconds = velkora::UtcMilliseconds();
+    if (velkora::isWritingGame(Module1::gGameNum)) {
+        const velkora::Question chosen{keypic[static_cast<std::size_t>(SavedIndex)]};
+        judged.chosenQuestion = chosen.n;
+        judged.givenTonic = velkora::tonicIndex(chosen, m_askedMode);
+    } else if (const auto info = velkora::keyboardKey(m_judgedKey)) {
+        judged.givenTonic = info->tonic;
+    }
     // Inside an answer the windows that follow the game hear of it once the outcome is painted.
-    if (m_answering)
+    if (m_answering) {
         m_heldAnswer = e.index + 1;
-    else
+        m_heldJudged = judged;
+    } else {
         Q_EMIT answerRecorded(e.index + 1);
+        Q_EMIT answerJudged(judged);
+    }
 }
 
 void Window1::beginAnswer()
@@ -1091,8 +1112,10 @@ void Window1::endAnswer()
     // The next question (or the mark of a wrong answer) reaches the screen first; the drawers
     // and the Stats window repaint after it.
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-    if (const int number = std::exchange(m_heldAnswer, 0))
+    if (const int number = std::exchange(m_heldAnswer, 0)) {
         Q_EMIT answerRecorded(number);
+        Q_EMIT answerJudged(m_heldJudged);
+    }
 }
 
 void Window1::updateSurface(const QRect &area)

@@ -4,6 +4,7 @@
 #include "controls/menuclient.h"
 #include "controls/roundrectangle.h"
 #include "core/answerlog.h"
+#include "core/judgedanswer.h"
 #include "core/practiceaids.h"
 #include "core/series.h"
 #include "trainer/canvas.h"
@@ -210,6 +211,8 @@ public:
 Q_SIGNALS:
     // GetScore recorded an answer; number counts the answers of the series from 1.
     void answerRecorded(int number);
+    // The same answer with what a kept history needs; announced with answerRecorded.
+    void answerJudged(const velkora::JudgedAnswer &answer);
     // Start emptied the series; Reset (or a change of game type) ended the game.
     void gameStarted();
     void gameReset();
@@ -280,6 +283,9 @@ private:
     bool m_answering = false;
     QRegion m_heldSurface;
     int m_heldAnswer = 0;
+    velkora::JudgedAnswer m_heldJudged;
+    qint64 m_drawnAtMs = 0; // SteadyMilliseconds of the last draw
+    int m_judgedKey = -1;   // the key whose answer is being judged
     bool m_opened = false;
     velkora::FocusGroup *m_keyFocus = nullptr;
     velkora::FocusGroup *m_staffFocus = nullptr;

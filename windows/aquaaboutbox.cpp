@@ -11,6 +11,7 @@
 #include "windows/alertwindow.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -61,6 +62,28 @@ AquaAboutBox::AquaAboutBox(QWidget *parent) : QWidget(parent, Qt::Window | Qt::F
     homePage->openControl();
 
     removeMinimiseBox(this);
+    // The box itself has the focus when it opens, so that Return closes it; the link takes the
+    // focus only when Tab brings it there.
+    setFocusPolicy(Qt::TabFocus);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void AquaAboutBox::keyPressEvent(QKeyEvent *e)
+{
+    // The link follows itself on Return; every other of these keys, there too, closes the box.
+    switch (e->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (e->modifiers() & ~Qt::KeypadModifier)
+            break;
+        close();
+        return;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 QWidget *AquaAboutBox::content() const

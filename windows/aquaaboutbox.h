@@ -15,8 +15,9 @@ class BackdropArea;
 class StaticURL;
 
 // The about box: icon, name, version, description and the mail link, in a column. A click on
-// its background closes it. When no program can open the link, an alert says so and shows the
-// address. It answers no menu command.
+// its background closes it, and so do Escape, Return and Space, unless Return is pressed on
+// the link (reached with Tab), which opens it. When no program can open the link, an alert says so
+// and shows the address. It answers no menu command.
 class AquaAboutBox : public QWidget, public velkora::MenuClient {
     Q_OBJECT
 public:
@@ -40,6 +41,9 @@ public:
     // The fields in creation order.
     const std::vector<QWidget *> &controls() const { return m_controls; }
     QWidget *content() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void homePage_Open();

@@ -206,7 +206,7 @@ void InfoWindow::menuCommand(MenuCommand command)
 
 void InfoWindow::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
         PushButton1->click();
         return;
     }

@@ -60,7 +60,7 @@ void License::menuCommand(MenuCommand command)
 
 void License::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
         PushButton1->click();
         return;
     }

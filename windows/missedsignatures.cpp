@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace velkora {
@@ -55,6 +56,7 @@ MissedSignaturesWindow::MissedSignaturesWindow(const AnswerLog &log, QWidget *pa
         {tr("Staff"), tr("Clef"), tr("Key"), tr("Mode"), tr("Misses"), tr("Attempts")});
     MissedList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MissedList->setSelectionMode(QAbstractItemView::NoSelection);
+    // The list is only read: the window's keys scroll it, wherever the focus is.
     MissedList->setFocusPolicy(Qt::NoFocus);
     MissedList->verticalHeader()->hide();
     MissedList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -77,6 +79,8 @@ MissedSignaturesWindow::MissedSignaturesWindow(const AnswerLog &log, QWidget *pa
     PushButton1->setDefault(true);
     PushButton1->setAutoDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+    // The button would take the arrow keys for itself.
+    PushButton1->installEventFilter(this);
 
     removeMinimiseBox(this);
     refresh();
@@ -126,12 +130,53 @@ void MissedSignaturesWindow::menuCommand(MenuCommand command)
     }
 }
 
+bool MissedSignaturesWindow::scrollList(const QKeyEvent *k)
+{
+    if (k->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    QAbstractSlider::SliderAction action;
+    switch (k->key()) {
+    case Qt::Key_Up:
+        action = QAbstractSlider::SliderSingleStepSub;
+        break;
+    case Qt::Key_Down:
+        action = QAbstractSlider::SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = QAbstractSlider::SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = QAbstractSlider::SliderPageStepAdd;
+        break;
+    case Qt::Key_Home:
+        action = QAbstractSlider::SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = QAbstractSlider::SliderToMaximum;
+        break;
+    default:
+        return false;
+    }
+    MissedList->verticalScrollBar()->triggerAction(action);
+    return true;
+}
+
+bool MissedSignaturesWindow::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == PushButton1 && e->type() == QEvent::KeyPress &&
+        scrollList(static_cast<QKeyEvent *>(e)))
+        return true;
+    return QWidget::eventFilter(watched, e);
+}
+
 void MissedSignaturesWindow::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
         PushButton1->click();
         return;
     }
+    if (scrollList(e))
+        return;
     QWidget::keyPressEvent(e);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -15,7 +16,8 @@ namespace velkora {
 // Every signature answered wrongly in the current series, with its staff, clef, key, mode,
 // misses and attempts, most missed first. It reads the main window's answer log at each
 // refresh (app/ refreshes it after every answer and at Start while it is open). One instance
-// at most; it is destroyed when it closes, by its close box, its Close button or Return.
+// at most; it is destroyed when it closes, by its close box, its Close button, Return or
+// Escape. The Up and Down arrow keys, Page Up and Down, Home and End scroll the list.
 class MissedSignaturesWindow : public QWidget, public velkora::MenuClient {
     Q_OBJECT
 public:
@@ -43,8 +45,12 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    // True when the key was one that scrolls the list.
+    bool scrollList(const QKeyEvent *k);
+
     const velkora::AnswerLog &m_log;
 };
 

@@ -5,6 +5,7 @@
 #include "resources/pictures.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -66,6 +67,25 @@ void StartupScreen::mousePressEvent(QMouseEvent *e)
 {
     e->accept();
     SSClose();
+}
+
+void StartupScreen::keyPressEvent(QKeyEvent *e)
+{
+    // A modifier alone is half of a chord (Ctrl+Q quits from here), not a key of its own.
+    switch (e->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        QWidget::keyPressEvent(e);
+        return;
+    default:
+        e->accept();
+        SSClose();
+    }
 }
 
 } // namespace velkora

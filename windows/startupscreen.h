@@ -8,7 +8,7 @@ class QTimer;
 namespace velkora {
 
 // The splash picture shown at launch. It gives way to the main window after four seconds or
-// at the first click on it, whichever comes first, and only once.
+// at the first click or key press on it, whichever comes first, and only once.
 class StartupScreen : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +34,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     bool m_closed = false;

@@ -77,7 +77,9 @@ private Q_SLOTS:
     void controlsAreStackedInCreationOrder();
     void opensAtTheStoredPositionAndStoresItAtClose();
     void optionsStartFromTheirCreationValuesAtEveryOpening();
-    void returnClosesTheWindow();
+    void returnOrEscapeClosesTheWindow_data();
+    void returnOrEscapeClosesTheWindow();
+    void tabGoesThroughTheOptionsAsTheyRead();
     void closeButtonClosesTheWindow();
     void helpTagsOnlyWhenMouseTipsAreOnAtOpening_data();
     void helpTagsOnlyWhenMouseTipsAreOnAtOpening();
@@ -179,13 +181,46 @@ void TestGraphWindow::optionsStartFromTheirCreationValuesAtEveryOpening()
     QCOMPARE(w->LastX, -1);
 }
 
-void TestGraphWindow::returnClosesTheWindow()
+void TestGraphWindow::returnOrEscapeClosesTheWindow_data()
 {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void TestGraphWindow::returnOrEscapeClosesTheWindow()
+{
+    QFETCH(int, key);
     GraphWindow *w = showStatsWindow();
-    QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClick(w, Qt::Key(key));
     flushDeletes();
     QVERIFY(!Instance<GraphWindow>::exists());
     QVERIFY(!main->StatsOpen);
+}
+
+void TestGraphWindow::tabGoesThroughTheOptionsAsTheyRead()
+{
+    GraphWindow *w = showStatsWindow();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // The window opens on Close; from there Tab goes left to right along the options bar
+    // (the grid sizes are one stop, which the arrows move within) and comes back to Close.
+    QVERIFY(w->ResetButton->hasFocus());
+    const QList<QWidget *> expected{w->RadioGridSize[0], w->CheckTicks,    w->CheckColor,
+                                    w->CheckShadow,      w->CheckStraight, w->CheckMouse,
+                                    w->ResetButton};
+    QStringList seen;
+    QStringList wanted;
+    for (QWidget *want : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << QApplication::focusWidget()->objectName();
+        wanted << want->objectName();
+    }
+    QCOMPARE(seen, wanted);
+    // Left to right is also where they stand.
+    for (qsizetype i = 1; i + 1 < expected.size(); ++i)
+        QVERIFY(expected[i - 1]->x() < expected[i]->x());
 }
 
 void TestGraphWindow::closeButtonClosesTheWindow()

@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTableWidget>
@@ -98,6 +99,9 @@ private Q_SLOTS:
     void manualResetShowsNoSummary();
 
     void missedSignaturesWindowFollowsTheSeries();
+    void missedSignaturesScrollByKeyboard_data();
+    void missedSignaturesScrollByKeyboard();
+    void missedSignaturesCloseWithEscape();
 
 private:
     QPoint inWindow(QPoint p) const { return w->content()->mapTo(w, p); }
@@ -555,6 +559,65 @@ void TestPracticeAids::missedSignaturesWindowFollowsTheSeries()
     QTest::keyClick(m, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!Instance<MissedSignaturesWindow>::exists());
+}
+
+namespace {
+// Eleven signatures missed once each: more rows than the list shows.
+AnswerLog elevenMisses()
+{
+    AnswerLog log;
+    for (int n = 0; n < 11; ++n)
+        log.add({Question{n}, 0, false, 0});
+    return log;
+}
+} // namespace
+
+void TestPracticeAids::missedSignaturesScrollByKeyboard_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("where"); // "top", "down" (neither end) or "bottom"
+    QTest::newRow("Down") << QList<int>{Qt::Key_Down} << "down";
+    QTest::newRow("Page Down") << QList<int>{Qt::Key_PageDown} << "down";
+    QTest::newRow("End") << QList<int>{Qt::Key_End} << "bottom";
+    QTest::newRow("End, Page Up") << QList<int>{Qt::Key_End, Qt::Key_PageUp} << "down";
+    QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << "top";
+    QTest::newRow("Down, Up") << QList<int>{Qt::Key_Down, Qt::Key_Up} << "top";
+}
+
+void TestPracticeAids::missedSignaturesScrollByKeyboard()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, where);
+    const AnswerLog log = elevenMisses();
+    MissedSignaturesWindow m(log);
+    m.show();
+    m.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    QCOMPARE(m.MissedList->rowCount(), 11);
+    // The keys scroll the list from wherever the focus is (on Close, as the window opens).
+    QVERIFY(m.PushButton1->hasFocus());
+    QScrollBar *bar = m.MissedList->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+    for (int k : keys)
+        QTest::keyClick(m.windowHandle(), Qt::Key(k));
+    if (where == QLatin1String("top"))
+        QCOMPARE(bar->value(), 0);
+    else if (where == QLatin1String("bottom"))
+        QCOMPARE(bar->value(), bar->maximum());
+    else
+        QVERIFY(bar->value() > 0 && bar->value() < bar->maximum());
+    QVERIFY(m.isVisible());
+}
+
+void TestPracticeAids::missedSignaturesCloseWithEscape()
+{
+    const AnswerLog log = elevenMisses();
+    QPointer<MissedSignaturesWindow> m = new MissedSignaturesWindow(log);
+    m->show();
+    QTest::keyClick(m->MissedList, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m.isNull());
 }
 
 QTEST_MAIN(TestPracticeAids)

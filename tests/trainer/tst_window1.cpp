@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/wiring.h"
+#include "base/clock.h"
 #include "base/module1.h"
 #include "base/random.h"
 #include "core/catalogue.h"
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void getScoreRecordsEachAnswer();
     void getScoreWrapsAfterIndex990();
     void clockSetBackCountsAsZeroSeconds();
+    void answerJudgedCarriesWhatAHistoryKeeps();
     void runningTimeText_data();
     void runningTimeText();
 
@@ -981,6 +983,41 @@ void TestWindow1::clockSetBackCountsAsZeroSeconds()
     w->GetScore();
     QCOMPARE(w->series.TimeTo100s[0], 600.0);
     QCOMPARE(Module1::StaticTestTimeVar, QStringLiteral("0 sec."));
+}
+
+void TestWindow1::answerJudgedCarriesWhatAHistoryKeeps()
+{
+    qint64 steady = 5000;
+    setSteadyMillisecondsSource([&] { return steady; });
+    setUtcMillisecondsSource([] { return qint64{1'800'000'000'000}; });
+    std::vector<JudgedAnswer> heard;
+    connect(w, &Window1::answerJudged, w, [&](const JudgedAnswer &a) { heard.push_back(a); });
+    Module1::gbScaleButton[5] = true;
+    ScopedClock clock;
+    // One flat in the bass clef asked as minor: the tonic is D (key 5); C sharp (key 4) is wrong.
+    ScopedRnd rnd{mode(5), question(21)};
+    w->ButtonPlay_Action();
+    steady += 1234;
+    clickKey(4);
+    steady += 766;
+    clickKey(5);
+
+    setSteadyMillisecondsSource({});
+    setUtcMillisecondsSource({});
+    QCOMPARE(heard.size(), std::size_t{2});
+    QCOMPARE(heard[0].question.n, 21);
+    QCOMPARE(heard[0].mode, 5);
+    QCOMPARE(heard[0].gameNum, 0);
+    QVERIFY(!heard[0].right);
+    QCOMPARE(heard[0].attempt, 1);
+    QCOMPARE(PickLetter(heard[0].givenTonic), QStringLiteral("C#"));
+    QCOMPARE(heard[0].chosenQuestion, -1);
+    QCOMPARE(heard[0].milliseconds, qint64{1234});
+    QCOMPARE(heard[0].utcMilliseconds, qint64{1'800'000'000'000});
+    QVERIFY(heard[1].right);
+    QCOMPARE(heard[1].attempt, 2);
+    QCOMPARE(PickLetter(heard[1].givenTonic), QStringLiteral("D"));
+    QCOMPARE(heard[1].milliseconds, qint64{2000});
 }
 
 void TestWindow1::runningTimeText_data()

@@ -232,6 +232,56 @@ private Q_SLOTS:
         QVERIFY(box.isNull());
     }
 
+    void keysCloseTheBoxWithoutFollowingTheLink_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void keysCloseTheBoxWithoutFollowingTheLink()
+    {
+        QFETCH(int, key);
+        bool opened = false;
+        velkora::setUrlOpener([&](const QUrl &) { return opened = true; });
+        QPointer<AquaAboutBox> box = new AquaAboutBox;
+        box->show();
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        // The box opens with the focus on itself, not on its one focusable field, the link.
+        QVERIFY(!box->homePage->hasFocus());
+        QTest::keyClick(box->windowHandle(), Qt::Key(key));
+        velkora::setUrlOpener({});
+        QVERIFY(!opened);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(box.isNull());
+    }
+
+    void returnOnTheLinkReachedWithTabFollowsIt()
+    {
+        bool opened = false;
+        velkora::setUrlOpener([&](const QUrl &) { return opened = true; });
+        QPointer<AquaAboutBox> box = new AquaAboutBox;
+        box->show();
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QTest::keyClick(box->windowHandle(), Qt::Key_Tab);
+        QVERIFY(box->homePage->hasFocus());
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        QVERIFY(opened);
+        QVERIFY(box->isVisible());
+        // Tab leaves the link again; Escape closes from the link as from anywhere.
+        QTest::keyClick(box->windowHandle(), Qt::Key_Tab);
+        QVERIFY(!box->homePage->hasFocus());
+        QTest::keyClick(box->windowHandle(), Qt::Key_Tab);
+        QVERIFY(box->homePage->hasFocus());
+        QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        velkora::setUrlOpener({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(box.isNull());
+    }
+
     void iconWhiteBecomesSeeThrough()
     {
         QImage image(3, 1, QImage::Format_RGB32);

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
@@ -89,6 +90,8 @@ private Q_SLOTS:
         QTest::newRow("Close button") << 0;
         QTest::newRow("close box") << 1;
         QTest::newRow("instructions again") << 2;
+        QTest::newRow("Return") << 3;
+        QTest::newRow("Escape") << 4;
     }
     void everyWayOfClosingClearsTheFlag()
     {
@@ -102,6 +105,12 @@ private Q_SLOTS:
             break;
         case 1:
             w->windowHandle()->close();
+            break;
+        case 3:
+            QTest::keyClick(w->EditField1, Qt::Key_Return);
+            break;
+        case 4:
+            QTest::keyClick(w->TabPanel1->tabBar(), Qt::Key_Escape);
             break;
         default:
             toggleFromTheMainWindow();

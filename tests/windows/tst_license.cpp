@@ -25,19 +25,20 @@ private Q_SLOTS:
         QVERIFY(w.EditField1->isReadOnly());
     }
 
-    void closesByButtonOrReturn_data()
+    void closesByButtonReturnOrEscape_data()
     {
-        QTest::addColumn<bool>("byReturn");
-        QTest::newRow("Close") << false;
-        QTest::newRow("Return") << true;
+        QTest::addColumn<int>("key"); // 0: a click on Close
+        QTest::newRow("Close") << 0;
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
     }
-    void closesByButtonOrReturn()
+    void closesByButtonReturnOrEscape()
     {
-        QFETCH(bool, byReturn);
+        QFETCH(int, key);
         QPointer<License> w = new License;
         w->show();
-        if (byReturn)
-            QTest::keyClick(w->EditField1, Qt::Key_Return);
+        if (key)
+            QTest::keyClick(w->EditField1, Qt::Key(key));
         else
             QTest::mouseClick(w->PushButton1, Qt::LeftButton);
         QVERIFY(!w->isVisible());

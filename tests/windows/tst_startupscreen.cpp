@@ -35,18 +35,25 @@ private Q_SLOTS:
     void givesWayToTheMainWindowOnce_data()
     {
         QTest::addColumn<bool>("clickFirst");
-        QTest::newRow("by the timer, a late click changes nothing") << false;
-        QTest::newRow("by a click, the timer never fires again") << true;
+        QTest::addColumn<int>("key"); // instead of the click, when not 0
+        QTest::newRow("by the timer, a late click changes nothing") << false << 0;
+        QTest::newRow("by a click, the timer never fires again") << true << 0;
+        QTest::newRow("by a key, the timer never fires again") << true << int(Qt::Key_Space);
+        QTest::newRow("by Escape") << true << int(Qt::Key_Escape);
     }
     void givesWayToTheMainWindowOnce()
     {
         QFETCH(bool, clickFirst);
+        QFETCH(int, key);
         int opened = 0;
         QPointer<StartupScreen> s = new StartupScreen;
         connect(s, &StartupScreen::closing, this, [&opened] { ++opened; });
         s->show();
         if (clickFirst) {
-            QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(300, 200));
+            if (key)
+                QTest::keyClick(s, Qt::Key(key));
+            else
+                QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(300, 200));
             QVERIFY(!s->SplashTimer->isActive());
             s->SplashTimer_Action();
         } else {
@@ -57,6 +64,16 @@ private Q_SLOTS:
         QVERIFY(!s->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(s.isNull()); // the timer is gone with the window
+    }
+
+    void aModifierAloneLeavesTheSplash()
+    {
+        StartupScreen s;
+        s.show();
+        for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt})
+            QTest::keyPress(&s, k);
+        QVERIFY(s.isVisible());
+        QVERIFY(s.SplashTimer->isActive());
     }
 
     void bringsUpTheMainWindowWithItsMenu()
