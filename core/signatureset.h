@@ -84,8 +84,9 @@ static_assert(everySetHoldsAWritingQuestion());
 QString signatureSetName(SignatureSet set);
 
 // A question of an enabled clef whose signature is in the set, uniform over all of them. "All"
-// and the item sets draw exactly as drawQuestion(clefs) does, random number for random number; a smaller set
-// takes one number, Int(Rnd * count), over its questions in ascending order, and never yields.
+// and the item sets draw exactly as drawQuestion(clefs) does, random number for random number; a
+// smaller set takes one number, Int(Rnd * count), over its questions in ascending order, and never
+// yields.
 std::optional<int> drawQuestion(const ClefSwitches &clefs, SignatureSet set);
 
 } // namespace velkora
