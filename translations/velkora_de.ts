@@ -627,6 +627,18 @@
         <source>Flats Only</source>
         <translation>Nur B-Tonarten</translation>
     </message>
+    <message>
+        <source>Due for Review</source>
+        <translation>Zur Wiederholung fällig</translation>
+    </message>
+    <message>
+        <source>My Weak Signatures</source>
+        <translation>Meine schwachen Vorzeichnungen</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Eigene Auswahl…</translation>
+    </message>
 </context>
 <context>
     <name>Series</name>
@@ -684,6 +696,29 @@
     <message>
         <source>No program could open the mail link.</source>
         <translation>Kein Programm öffnet den Mail-Link.</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::CustomSignaturesDialog</name>
+    <message>
+        <source>Custom Signatures</source>
+        <translation>Eigene Vorzeichnungen</translation>
+    </message>
+    <message>
+        <source>Tick the signatures to practise, in each clef and mode. Only the clefs and modes enabled in the settings are asked.</source>
+        <translation>Kreuzen Sie die Vorzeichnungen an, die Sie üben wollen, für jeden Schlüssel und jeden Modus. Gefragt werden nur die Schlüssel und Modi, die in den Einstellungen eingeschaltet sind.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Tick the Whole Clef</source>
+        <translation>Ganzen Schlüssel ankreuzen</translation>
+    </message>
+    <message>
+        <source>Clear the Clef</source>
+        <translation>Schlüssel leeren</translation>
     </message>
 </context>
 <context>

@@ -627,6 +627,18 @@
         <source>Flats Only</source>
         <translation>Bémols seulement</translation>
     </message>
+    <message>
+        <source>Due for Review</source>
+        <translation>À réviser</translation>
+    </message>
+    <message>
+        <source>My Weak Signatures</source>
+        <translation>Mes armures fragiles</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personnalisé…</translation>
+    </message>
 </context>
 <context>
     <name>Series</name>
@@ -684,6 +696,29 @@
     <message>
         <source>No program could open the mail link.</source>
         <translation>Aucun programme n’ouvre le lien.</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::CustomSignaturesDialog</name>
+    <message>
+        <source>Custom Signatures</source>
+        <translation>Armures personnalisées</translation>
+    </message>
+    <message>
+        <source>Tick the signatures to practise, in each clef and mode. Only the clefs and modes enabled in the settings are asked.</source>
+        <translation>Cochez les armures à travailler, pour chaque clé et chaque mode. Seuls les clés et les modes activés dans les réglages sont demandés.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Tick the Whole Clef</source>
+        <translation>Cocher toute la clé</translation>
+    </message>
+    <message>
+        <source>Clear the Clef</source>
+        <translation>Vider la clé</translation>
     </message>
 </context>
 <context>
