@@ -31,4 +31,27 @@ PracticeOutlook outlookOf(const Scheduler &scheduler, Task task, qint64 nowMs)
     return out;
 }
 
+QList<PracticeItem> customItemsOf(const CustomSelection &ticked)
+{
+    QList<PracticeItem> out;
+    for (int i = 0; i < kPoolItemCount; ++i)
+        if (ticked.test(static_cast<std::size_t>(i))) {
+            const PoolItem p = PoolItem::fromIndex(i);
+            out.append({p.question, p.mode, Task::Identification});
+        }
+    return out;
+}
+
+CustomSelection customSelectionOf(const QList<PracticeItem> &items)
+{
+    CustomSelection out;
+    for (const PracticeItem &item : items) {
+        const PoolItem p{item.question, item.mode};
+        if (item.question >= 0 && item.question < kQuestionCount && item.mode >= 0 &&
+            item.mode < kModeCount)
+            out.set(static_cast<std::size_t>(p.index()));
+    }
+    return out;
+}
+
 } // namespace velkora

@@ -4,6 +4,8 @@
 #include "core/practicepool.h"
 #include "history/scheduler.h"
 
+#include <QList>
+
 // What the scheduler tells the draws about every item of one task at nowMs.
 namespace velkora {
 
@@ -12,5 +14,11 @@ namespace velkora {
 double slownessOf(const ItemSchedule &s, Task task);
 
 PracticeOutlook outlookOf(const Scheduler &scheduler, Task task, qint64 nowMs);
+
+// The Custom set's ticks as the settings keep them, and back. The ticks are per clef, signature
+// and mode, for both tasks: they are kept as identification items, and an item of either task
+// read back ticks its question and mode.
+QList<PracticeItem> customItemsOf(const CustomSelection &ticked);
+CustomSelection customSelectionOf(const QList<PracticeItem> &items);
 
 } // namespace velkora

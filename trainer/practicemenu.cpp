@@ -48,12 +48,15 @@ PracticeMenu::PracticeMenu(QWidget *parent) : QMenu(tr("&Practice"), parent)
     Signatures->menuAction()->setObjectName(QStringLiteral("SignaturesMenu"));
     Signatures->menuAction()->setToolTip(wrapped(
         tr("Asks only the signatures of the chosen set, in every enabled clef and mode. C major "
-           "belongs to every set.")));
+           "belongs to every set above the line; those below it follow your practice history or "
+           "your ticks.")));
     m_signatureGroup = new QActionGroup(this);
     m_signatureGroup->setExclusive(true);
-    for (int i = 0; i < velkora::kFirstPoolSet; ++i) {
+    for (int i = 0; i < velkora::kSignatureSetCount; ++i) {
         const auto set = static_cast<velkora::SignatureSet>(i);
-        QAction *a = item(Signatures, "", velkora::signatureSetName(set), QString(), true);
+        if (i == velkora::kFirstPoolSet)
+            Signatures->addSeparator();
+        QAction *a = item(Signatures, "", velkora::signatureSetName(set), setTip(set), true);
         a->setObjectName(velkora::indexedName("SignatureSet", i));
         a->setData(i);
         m_signatureGroup->addAction(a);
@@ -72,6 +75,21 @@ PracticeMenu::PracticeMenu(QWidget *parent) : QMenu(tr("&Practice"), parent)
                                "misses and attempts, most missed first."),
                             false);
     showTips(false);
+}
+
+QString PracticeMenu::setTip(velkora::SignatureSet set)
+{
+    switch (set) {
+    case velkora::SignatureSet::DueForReview:
+        return tr("Asks the signatures your practice history says are due for review; when none "
+                  "is due, those you are most likely to have forgotten.");
+    case velkora::SignatureSet::WeakSignatures:
+        return tr("Asks more often the signatures you missed or answered slowly lately.");
+    case velkora::SignatureSet::Custom:
+        return tr("Asks only the signatures you tick, per clef and mode.");
+    default:
+        return QString();
+    }
 }
 
 QList<QAction *> PracticeMenu::commands() const

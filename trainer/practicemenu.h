@@ -13,7 +13,8 @@ class QActionGroup;
 namespace velkora {
 
 // The main window's Practice menu: the practice aids as check items, all unchecked at start,
-// the signature sets as a submenu of one choice at a time, and the Missed Signatures command.
+// the signature sets as a submenu of one choice at a time (the sets drawn from the practice
+// history and Custom… below a line), and the Missed Signatures command.
 // It holds the actions only; the main window acts on them.
 class PracticeMenu : public QMenu {
     Q_OBJECT
@@ -24,7 +25,7 @@ public:
     QAction *NamePressedKey = nullptr;
     QAction *ShowAnswer = nullptr;
     QMenu *Signatures = nullptr;
-    std::array<QAction *, velkora::kFirstPoolSet> SignatureSet{};
+    std::array<QAction *, velkora::kSignatureSetCount> SignatureSet{};
     QAction *Summary = nullptr;
     QAction *MissedSignatures = nullptr;
 
@@ -35,6 +36,8 @@ public:
     void showTips(bool on);
 
 private:
+    static QString setTip(velkora::SignatureSet set);
+
     QActionGroup *m_signatureGroup = nullptr;
 };
 

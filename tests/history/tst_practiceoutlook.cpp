@@ -29,6 +29,7 @@ private Q_SLOTS:
     void slownessRunsFromTheEasyToTheHardTime_data();
     void slownessRunsFromTheEasyToTheHardTime();
     void outlookIsTheSchedulerOfOneTaskNow();
+    void customTicksAreKeptAsItems();
 };
 
 void TestPracticeOutlook::slownessRunsFromTheEasyToTheHardTime_data()
@@ -86,6 +87,25 @@ void TestPracticeOutlook::outlookIsTheSchedulerOfOneTaskNow()
     const PracticeOutlook id = outlookOf(s, Task::Identification, kStart);
     QCOMPARE(id[at(12, 4)].errorShare, 1.0);
     QVERIFY(!id[at(30, 1)].seen);
+}
+
+void TestPracticeOutlook::customTicksAreKeptAsItems()
+{
+    CustomSelection ticked;
+    ticked.set(at(0, 0));
+    ticked.set(at(74, 6));
+    const QList<PracticeItem> items = customItemsOf(ticked);
+    QCOMPARE(items,
+             (QList<PracticeItem>{{0, 0, Task::Identification}, {74, 6, Task::Identification}}));
+    QCOMPARE(customSelectionOf(items), ticked);
+    // Either task ticks the item; anything out of range is passed over.
+    CustomSelection writing;
+    writing.set(at(20, 3));
+    QCOMPARE(customSelectionOf({{20, 3, Task::Writing},
+                                {75, 0, Task::Writing},
+                                {3, 7, Task::Writing},
+                                {-1, 0, Task::Identification}}),
+             writing);
 }
 
 QTEST_GUILESS_MAIN(TestPracticeOutlook)
