@@ -522,38 +522,11 @@ void GraphWindow::repaintWindow()
         velkora::announce(g, QAccessible::DescriptionChanged);
 }
 
-void GraphWindow::followMouseTips(bool on)
+velkora::MenuCommands GraphWindow::answeredCommands() const
 {
-    m_mouseTips = on;
-}
-
-bool GraphWindow::handlesMenuCommand(velkora::MenuCommand) const
-{
-    return true;
-}
-
-void GraphWindow::menuCommand(velkora::MenuCommand command)
-{
-    switch (command) {
-    case velkora::MenuCommand::About:
-        Q_EMIT aboutRequested();
-        break;
-    case velkora::MenuCommand::MouseTips:
-        Q_EMIT mouseTipsChosen(!m_mouseTips);
-        break;
-    case velkora::MenuCommand::License:
-        Q_EMIT licenseRequested();
-        break;
-    case velkora::MenuCommand::Instructions:
-        Q_EMIT instructionsRequested();
-        break;
-    }
-}
-
-void GraphWindow::EnableMenuItems()
-{
-    velkora::Menu::get()->MouseTipsMenu->setText(m_mouseTips ? tr("Turn Mouse Tips OFF")
-                                                             : tr("Turn Mouse Tips ON"));
+    using velkora::MenuCommand;
+    return {MenuCommand::About, MenuCommand::MouseTips, MenuCommand::License,
+            MenuCommand::Instructions};
 }
 
 } // namespace velkora

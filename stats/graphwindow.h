@@ -81,23 +81,13 @@ public:
 
     // The repaint after new statistics.
     void repaintWindow();
-    // What the menu says of mouse tips follows the setting.
-    void followMouseTips(bool on);
-
     // The seven read-out controls.
     void hideReadOut();
 
-    // MenuClient.
-    bool handlesMenuCommand(velkora::MenuCommand command) const override;
-    void menuCommand(velkora::MenuCommand command) override;
-    void EnableMenuItems() override;
+    // MenuClient: every Help command.
+    velkora::MenuCommands answeredCommands() const override;
 
 Q_SIGNALS:
-    // The Help menu's commands for the windows around.
-    void aboutRequested();
-    void licenseRequested();
-    void instructionsRequested();
-    void mouseTipsChosen(bool on);
     // The window's closing steps ran (at its close, or at the end of the run).
     void closed();
 
@@ -119,7 +109,7 @@ private:
 
     const velkora::Series &m_series;
 
-    bool m_mouseTips = false;
+    const bool m_mouseTips;
     QWidget *m_content = nullptr;
     bool m_closed = false;
 };

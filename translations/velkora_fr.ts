@@ -725,14 +725,6 @@
         <translation>Ferme la fenêtre des statistiques</translation>
     </message>
     <message>
-        <source>Turn Mouse Tips OFF</source>
-        <translation>Désactiver les bulles d’aide</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips ON</source>
-        <translation>Activer les bulles d’aide</translation>
-    </message>
-    <message>
         <source>Grid
 Size:</source>
         <extracomment>Caption of the grid-size choices, on two lines of 35 pixels.</extracomment>
@@ -1210,6 +1202,14 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
+    <message>
+        <source>Turn Mouse Tips OFF</source>
+        <translation>Désactiver les bulles d’aide</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips ON</source>
+        <translation>Activer les bulles d’aide</translation>
+    </message>
 </context>
 <context>
     <name>velkora::MissedSignaturesWindow</name>
@@ -1598,14 +1598,6 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     <message>
         <source>Running for 0 minutes</source>
         <translation>Ouvert depuis 0 min</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips OFF</source>
-        <translation>Désactiver les bulles d’aide</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips ON</source>
-        <translation>Activer les bulles d’aide</translation>
     </message>
     <message>
         <source>Running for 1 minute</source>

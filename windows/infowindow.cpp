@@ -5,7 +5,6 @@
 #include "controls/backdroparea.h"
 #include "controls/factory.h"
 #include "platform/windowservices.h"
-#include "windows/auxwindows.h"
 #include "windows/helptexts.h"
 
 #include <QCloseEvent>
@@ -233,25 +232,9 @@ void InfoWindow::showWithin(QWidget *parent)
     activateWindow();
 }
 
-bool InfoWindow::handlesMenuCommand(MenuCommand command) const
+MenuCommands InfoWindow::answeredCommands() const
 {
-    return command == MenuCommand::About || command == MenuCommand::License ||
-           command == MenuCommand::Instructions;
-}
-
-void InfoWindow::menuCommand(MenuCommand command)
-{
-    switch (command) {
-    case MenuCommand::About:
-        showAboutBox();
-        break;
-    case MenuCommand::License:
-        showLicenseWindow();
-        break;
-    case MenuCommand::Instructions: // from its own menu it stays as it is
-    case MenuCommand::MouseTips:
-        break;
-    }
+    return {MenuCommand::About, MenuCommand::License, MenuCommand::Instructions};
 }
 
 void InfoWindow::keyPressEvent(QKeyEvent *e)

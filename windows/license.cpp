@@ -3,7 +3,6 @@
 
 #include "controls/backdroparea.h"
 #include "platform/windowservices.h"
-#include "windows/auxwindows.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -47,15 +46,9 @@ QString License::licenceText()
     return QString::fromUtf8(f.readAll());
 }
 
-bool License::handlesMenuCommand(MenuCommand command) const
+MenuCommands License::answeredCommands() const
 {
-    return command == MenuCommand::About;
-}
-
-void License::menuCommand(MenuCommand command)
-{
-    if (command == MenuCommand::About)
-        showAboutBox();
+    return {MenuCommand::About};
 }
 
 void License::keyPressEvent(QKeyEvent *e)

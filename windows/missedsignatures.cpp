@@ -108,27 +108,9 @@ void MissedSignaturesWindow::refresh()
     NoneMissed->setVisible(missed.empty());
 }
 
-bool MissedSignaturesWindow::handlesMenuCommand(MenuCommand command) const
+MenuCommands MissedSignaturesWindow::answeredCommands() const
 {
-    return command == MenuCommand::About || command == MenuCommand::License ||
-           command == MenuCommand::Instructions;
-}
-
-void MissedSignaturesWindow::menuCommand(MenuCommand command)
-{
-    switch (command) {
-    case MenuCommand::About:
-        Q_EMIT aboutRequested();
-        break;
-    case MenuCommand::License:
-        Q_EMIT licenseRequested();
-        break;
-    case MenuCommand::Instructions:
-        Q_EMIT instructionsRequested();
-        break;
-    case MenuCommand::MouseTips:
-        break;
-    }
+    return {MenuCommand::About, MenuCommand::License, MenuCommand::Instructions};
 }
 
 bool MissedSignaturesWindow::scrollList(const QKeyEvent *k)
