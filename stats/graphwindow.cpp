@@ -3,6 +3,7 @@
 
 #include "base/module1.h"
 #include "controls/accessible.h"
+#include "controls/defaultbutton.h"
 #include "controls/factory.h"
 #include "controls/fonts.h"
 #include "controls/menu.h"
@@ -21,7 +22,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -145,12 +145,15 @@ void GraphWindow::createControls()
         canvas->setObjectName(indexedName("GraphCanvas", i));
         canvas->setGeometry(graph::kGraphLeft, graph::kGraphTop + graph::kGraphPitch * i,
                             graph::kCanvasSize.width(), graph::kCanvasSize.height());
-        canvas->onPaint = [this](int g, QPainter &p) { GraphCanvas_Paint(g, p); };
+        connect(canvas, &velkora::GraphCanvas::Paint, this, &GraphWindow::GraphCanvas_Paint);
         // The graph paints every pixel of the canvas, the corners with what lies under them.
         canvas->setAttribute(Qt::WA_OpaquePaintEvent);
-        canvas->onMouseMove = [this](int g, QPoint pos) { GraphCanvas_MouseMove(g, pos); };
-        canvas->onMouseEnter = [this](int g) { GraphCanvas_MouseEnter(g); };
-        canvas->onMouseExit = [this](int g) { GraphCanvas_MouseExit(g); };
+        connect(canvas, &velkora::GraphCanvas::MouseMove, this,
+                &GraphWindow::GraphCanvas_MouseMove);
+        connect(canvas, &velkora::GraphCanvas::MouseEnter, this,
+                &GraphWindow::GraphCanvas_MouseEnter);
+        connect(canvas, &velkora::GraphCanvas::MouseExit, this,
+                &GraphWindow::GraphCanvas_MouseExit);
         GraphCanvas[static_cast<std::size_t>(i)] = canvas;
     };
     makeCanvas(0);
@@ -161,6 +164,7 @@ void GraphWindow::createControls()
     ResetButton->setFont(systemFont(layout::kTextPixels));
     ResetButton->setDefault(true);
     connect(ResetButton, &QPushButton::clicked, this, &GraphWindow::ResetButton_Action);
+    velkora::pressDefaultButtonOnReturn(this, ResetButton);
 
     for (int i = 1; i < 4; ++i)
         makeCanvas(i);
@@ -376,16 +380,6 @@ void GraphWindow::changeEvent(QEvent *e)
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         repaintGraphs();
     QWidget::changeEvent(e);
-}
-
-void GraphWindow::keyPressEvent(QKeyEvent *e)
-{
-    // Return presses the default button; Escape closes too, as it does a dialog.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-        ResetButton->click();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 bool GraphWindow::eventFilter(QObject *watched, QEvent *e)

@@ -3,6 +3,7 @@
 
 #include "base/module1.h"
 #include "controls/backdroparea.h"
+#include "controls/defaultbutton.h"
 #include "controls/factory.h"
 #include "platform/windowservices.h"
 #include "windows/helptexts.h"
@@ -10,7 +11,6 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -170,6 +170,7 @@ InfoWindow::InfoWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     PushButton1->setDefault(true);
     PushButton1->setAutoDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+    pressDefaultButtonOnReturn(this, PushButton1);
 
     removeMinimiseBox(this);
     Module1::ginfowindowOpen = true;
@@ -235,15 +236,6 @@ void InfoWindow::showWithin(QWidget *parent)
 MenuCommands InfoWindow::answeredCommands() const
 {
     return {MenuCommand::About, MenuCommand::License, MenuCommand::Instructions};
-}
-
-void InfoWindow::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-        PushButton1->click();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 } // namespace velkora

@@ -47,8 +47,6 @@ public:
     velkora::MenuCommands answeredCommands() const override;
 
 protected:
-    // Return and Enter press the default button, Close.
-    void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 

@@ -2,10 +2,10 @@
 #include "windows/license.h"
 
 #include "controls/backdroparea.h"
+#include "controls/defaultbutton.h"
 #include "platform/windowservices.h"
 
 #include <QFile>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -34,6 +34,7 @@ License::License(QWidget *parent) : QWidget(parent, Qt::Window)
     PushButton1->setAutoDefault(true);
     PushButton1->setFocus();
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+    pressDefaultButtonOnReturn(this, PushButton1);
 
     removeMinimiseBox(this);
 }
@@ -49,15 +50,6 @@ QString License::licenceText()
 MenuCommands License::answeredCommands() const
 {
     return {MenuCommand::About};
-}
-
-void License::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-        PushButton1->click();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 } // namespace velkora

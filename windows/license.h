@@ -27,10 +27,6 @@ public:
 
     // MenuClient: About.
     velkora::MenuCommands answeredCommands() const override;
-
-protected:
-    // Return and Enter press the default button, Close.
-    void keyPressEvent(QKeyEvent *e) override;
 };
 
 } // namespace velkora
