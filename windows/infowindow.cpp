@@ -3,15 +3,14 @@
 
 #include "base/module1.h"
 #include "controls/backdroparea.h"
+#include "controls/defaultbutton.h"
 #include "controls/factory.h"
 #include "platform/windowservices.h"
-#include "windows/auxwindows.h"
 #include "windows/helptexts.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +19,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -171,6 +171,7 @@ InfoWindow::InfoWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     PushButton1->setDefault(true);
     PushButton1->setAutoDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+    pressDefaultButtonOnReturn(this, PushButton1);
 
     removeMinimiseBox(this);
     Module1::ginfowindowOpen = true;
@@ -221,46 +222,23 @@ void InfoWindow::showWithin(QWidget *parent)
     if (main && parentWidget() != main)
         setParent(main, windowFlags());
     if (main) {
-        QRect frame =
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                sizeHint().expandedTo(minimumSizeHint()), main->frameGeometry());
+        // Beside the main window where the screen has room, so that the main window's own
+        // Instructions command stays within reach; its frame is taken to be like the main
+        // window's.
+        QSize frame = sizeHint().expandedTo(minimumSizeHint());
+        if (const QWindow *handle = main->windowHandle())
+            frame = frame.grownBy(handle->frameMargins());
         if (const QScreen *screen = main->screen())
-            frame.moveTopLeft(placedOnto(frame, screen->availableGeometry()));
-        move(frame.topLeft());
+            move(placedBeside(frame, main->frameGeometry(), screen->availableGeometry()));
     }
     show();
     raise();
     activateWindow();
 }
 
-bool InfoWindow::handlesMenuCommand(MenuCommand command) const
+MenuCommands InfoWindow::answeredCommands() const
 {
-    return command == MenuCommand::About || command == MenuCommand::License ||
-           command == MenuCommand::Instructions;
-}
-
-void InfoWindow::menuCommand(MenuCommand command)
-{
-    switch (command) {
-    case MenuCommand::About:
-        showAboutBox();
-        break;
-    case MenuCommand::License:
-        showLicenseWindow();
-        break;
-    case MenuCommand::Instructions: // from its own menu it stays as it is
-    case MenuCommand::MouseTips:
-        break;
-    }
-}
-
-void InfoWindow::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-        PushButton1->click();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    return {MenuCommand::About, MenuCommand::License, MenuCommand::Instructions};
 }
 
 } // namespace velkora
