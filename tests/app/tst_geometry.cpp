@@ -204,7 +204,10 @@ void TestGeometry::controlsSitWhereTheyAreGiven_data()
                              {"description", {50, 138, 184, 39}},
                              {"homePage", {24, 189, 236, 13}},
                          });
+    // Its given height, 620, would cut off the tab panel's foot and the Close button below it:
+    // it is made tall enough to show them.
     rows("InfoWindow", {
+                           {nullptr, {0, 0, 690, 675}},
                            {"TabPanel1", {4, 14, 684, 634}},
                            {"PushButton1", {233, 649, 70, 20}},
                        });
