@@ -8,6 +8,7 @@
 #include "controls/menu.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
+#include "progress/progresswindow.h"
 #include "stats/graphdata.h"
 #include "stats/graphwindow.h"
 #include "trainer/practicemenu.h"
@@ -16,6 +17,7 @@
 #include "windows/missedsignatures.h"
 #include "windows/startupscreen.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QSlider>
 
@@ -40,6 +42,8 @@ void connectMainWindow(Window1 *w)
     QObject::connect(w, &Window1::timedGameSummaryRequested, w,
                      [w](const velkora::GameSummary &s) { velkora::showSummaryWithin(w, s); });
     QObject::connect(w, &Window1::missedSignaturesRequested, w, &showMissedSignatures);
+    QObject::connect(w->practiceMenu()->Progress, &QAction::triggered, w,
+                     [] { showProgressWindow(); });
 }
 
 MissedSignaturesWindow *createMissedSignaturesWindow(Window1 *main)
@@ -57,6 +61,15 @@ MissedSignaturesWindow *createMissedSignaturesWindow(Window1 *main)
     QObject::connect(m, &MissedSignaturesWindow::instructionsRequested, m,
                      &velkora::showInstructions);
     return m;
+}
+
+ProgressWindow *createProgressWindow()
+{
+    auto *p = new ProgressWindow({});
+    QObject::connect(p, &ProgressWindow::aboutRequested, p, &velkora::showAboutBox);
+    QObject::connect(p, &ProgressWindow::licenseRequested, p, &velkora::showLicenseWindow);
+    QObject::connect(p, &ProgressWindow::instructionsRequested, p, &velkora::showInstructions);
+    return p;
 }
 
 // The drawers of the main window's opening steps: the settings drawer chooses game type 0.
@@ -196,6 +209,16 @@ MissedSignaturesWindow *showMissedSignatures()
     m->raise();
     m->activateWindow();
     return m;
+}
+
+ProgressWindow *showProgressWindow()
+{
+    window1();
+    ProgressWindow *p = Instance<ProgressWindow>::get(&createProgressWindow);
+    p->show();
+    p->raise();
+    p->activateWindow();
+    return p;
 }
 
 void openStatsWindowFromButton(Qt::KeyboardModifiers held)

@@ -47,8 +47,8 @@ MasteryCells masteryOf(int clef, ProgressStats &stats, const Scheduler &schedule
         int reviewed = 0;
         qint64 next = std::numeric_limits<qint64>::max();
         for (int mode = 0; mode < kModeCount; ++mode) {
-            const MasteryCellState one = stateOf(
-                scheduler.item({question, mode, Task::Writing}), nowMs, endOfTodayMs);
+            const MasteryCellState one =
+                stateOf(scheduler.item({question, mode, Task::Writing}), nowMs, endOfTodayMs);
             if (!one.reviewed)
                 continue;
             ++reviewed;
@@ -68,9 +68,10 @@ MasteryCells masteryOf(int clef, ProgressStats &stats, const Scheduler &schedule
 int dueTodayCount(const Scheduler &scheduler, qint64 endOfTodayMs)
 {
     const auto &items = scheduler.items();
-    return static_cast<int>(std::count_if(items.begin(), items.end(), [endOfTodayMs](const ItemSchedule &s) {
-        return s.reviewed() && s.dueMs < endOfTodayMs;
-    }));
+    return static_cast<int>(
+        std::count_if(items.begin(), items.end(), [endOfTodayMs](const ItemSchedule &s) {
+            return s.reviewed() && s.dueMs < endOfTodayMs;
+        }));
 }
 
 } // namespace velkora

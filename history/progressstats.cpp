@@ -122,6 +122,7 @@ void ProgressStats::add(const PracticeRecord &r)
 
 void ProgressStats::add(std::span<const PracticeRecord> records)
 {
+    m_total.rightTimes.reserve(m_total.rightTimes.size() + records.size());
     for (const PracticeRecord &r : records)
         add(r);
 }

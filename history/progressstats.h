@@ -70,7 +70,7 @@ public:
     // The writing task of one signature (a question number), over all seven modes.
     AnswerFigures writing(int question);
 
-    int daysPractised() const { return static_cast<int>(m_days.size()); }
+    int daysPractised() const { return static_cast<int>(m_dayKeys.size()); }
     std::optional<QDate> firstDay() const;
     // Days practised in a row up to today; a run that reached yesterday still counts today,
     // which is not over yet.

@@ -25,9 +25,9 @@ namespace T = velkora::progresstext;
 
 namespace {
 
-constexpr int kAxisWidth = 36;  // the axis labels left of the plot
-constexpr int kPlotTop = 10;    // the top of the range below a graph's top
-constexpr int kDateBand = 16;   // below the baseline, for the dates
+constexpr int kAxisWidth = 36; // the axis labels left of the plot
+constexpr int kPlotTop = 10;   // the top of the range below a graph's top
+constexpr int kDateBand = 16;  // below the baseline, for the dates
 constexpr int kRightMargin = 8;
 constexpr int kNumberPixels = 9; // the Stats window's graph numbers
 constexpr int kTitlePixels = 12;
@@ -40,6 +40,13 @@ constexpr std::array<qint64, 5> kTimeTops{5000, 10000, 15000, 20000, 30000};
 const QColor kLineTop(0, 200, 0);
 const QColor kLineBottom(254, 0, 0);
 const QColor kArrow(255, 0, 0);
+
+// A one-pixel line on a row or column of device pixels, not astride two: the middle of the
+// device pixel that holds `v`.
+double crisp(double v, qreal ratio)
+{
+    return (std::floor(v * ratio) + 0.5) / ratio;
+}
 
 QFont numberFont()
 {
@@ -253,8 +260,9 @@ void DayChart::drawGrid(QPainter &p, int graph) const
     QPen pen(L::kGrid, 1);
     pen.setCosmetic(true);
     p.setPen(pen);
+    const qreal ratio = devicePixelRatioF();
     for (int i = 0; i < 4; ++i) {
-        const double y = plot.top() + plot.height() * i / 4.0;
+        const double y = crisp(plot.top() + plot.height() * i / 4.0, ratio);
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     }
     // Upright lines at the weeks' starts, or, over more than two months, the months'.
@@ -266,7 +274,7 @@ void DayChart::drawGrid(QPainter &p, int graph) const
         const bool mark = months ? d.day() == 1 : d.dayOfWeek() == Qt::Monday;
         if (!mark)
             continue;
-        const double x = columnCentre(d) - plot.width() / n / 2;
+        const double x = crisp(columnCentre(d) - plot.width() / n / 2, ratio);
         p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     }
 }
@@ -369,7 +377,8 @@ void DayChart::drawAxis(QPainter &p, int graph) const
     QPen pen(Qt::black, 1);
     pen.setCosmetic(true);
     p.setPen(pen);
-    p.drawLine(QPointF(plot.left() - 1, plot.bottom()), QPointF(plot.right(), plot.bottom()));
+    const double baseline = crisp(plot.bottom(), devicePixelRatioF());
+    p.drawLine(QPointF(plot.left() - 1, baseline), QPointF(plot.right(), baseline));
 
     p.setFont(numberFont());
     QStringList labels; // top, middle, bottom
@@ -391,8 +400,7 @@ void DayChart::drawAxis(QPainter &p, int graph) const
     const double width = plot.left() - 4 - left;
     for (int i = 0; i < 3; ++i) {
         const double y = plot.top() + plot.height() * i / 2.0;
-        p.drawText(QRectF(left, y - 6, width, 12), Qt::AlignRight | Qt::AlignVCenter,
-                   labels[i]);
+        p.drawText(QRectF(left, y - 6, width, 12), Qt::AlignRight | Qt::AlignVCenter, labels[i]);
     }
 
     if (dayCount() == 0)
@@ -426,15 +434,16 @@ void DayChart::drawReadOut(QPainter &p) const
     if (!d || d->day < m_first || d->day > m_last)
         return;
     const double x = columnCentre(d->day);
+    const double lineX = crisp(x, devicePixelRatioF());
     for (int g = 0; g < L::kGraphCount; ++g) {
         const QRectF plot = plotRect(g);
-        const bool has = g == Answers     ? true
+        const bool has = g == Answers    ? true
                          : g == FirstTry ? d->figures.firstTryShare().has_value()
                                          : d->figures.medianRightMilliseconds >= 0;
         QPen pen(Qt::black, 1);
         pen.setCosmetic(true);
         p.setPen(pen);
-        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        p.drawLine(QPointF(lineX, plot.top()), QPointF(lineX, plot.bottom()));
         if (!has)
             continue;
         const double y = valueY(g, *d);
@@ -472,11 +481,11 @@ QString DayChart::description() const
     int answers = 0;
     for (const DayFigures &d : m_days)
         answers += d.figures.answers;
-    //: The chart's description for screen readers: its days, then how many were practised
-    return tr("From %1 to %2: %n day(s) practised, %3 answers. The arrow keys step from day to "
-              "day.",
-              "", static_cast<int>(m_days.size()))
-        .arg(T::date(m_first), T::date(m_last), T::count(answers));
+    //: The chart's description for screen readers: its days, how many were practised, answers
+    return tr("From %1 to %2: %3 of the days practised, %4 answers. The arrow keys step from day "
+              "to day.")
+        .arg(T::date(m_first), T::date(m_last), T::count(static_cast<int>(m_days.size())),
+             T::count(answers));
 }
 
 void DayChart::mouseMoveEvent(QMouseEvent *e)

@@ -38,9 +38,9 @@ QAccessibleInterface *cellFactory(const QString &, QObject *object)
 
 QPoint cellPosition(int row, int column)
 {
-    return L::kFirstCell + QPoint(column * L::kCellPitch.width(),
-                                  row * L::kCellPitch.height() +
-                                      (row == kWritingRow ? L::kWritingRowGap : 0));
+    return L::kFirstCell +
+           QPoint(column * L::kCellPitch.width(),
+                  row * L::kCellPitch.height() + (row == kWritingRow ? L::kWritingRowGap : 0));
 }
 
 // "3♭", "0", "2♯": a signature as the columns are headed.
@@ -49,8 +49,7 @@ QString signatureHeading(int column)
     const int accidentals = column - 7;
     if (accidentals == 0)
         return QStringLiteral("0");
-    return QString::number(std::abs(accidentals)) +
-           QChar(accidentals < 0 ? kFlatSign : kSharpSign);
+    return QString::number(std::abs(accidentals)) + QChar(accidentals < 0 ? kFlatSign : kSharpSign);
 }
 
 QString rowName(int row)
@@ -233,8 +232,8 @@ void MasteryMap::setCells(int clef, const MasteryCells &cells)
         c->setState(s);
         c->setToolTip(name + QLatin1Char('\n') + figures);
         c->setAccessibleName(name);
-        const QString description = QString(figures).replace(QLatin1Char('\n'),
-                                                             QStringLiteral(", "));
+        const QString description =
+            QString(figures).replace(QLatin1Char('\n'), QStringLiteral(", "));
         if (c->accessibleDescription() != description) {
             c->setAccessibleDescription(description);
             velkora::announce(c, QAccessible::DescriptionChanged);
@@ -325,8 +324,8 @@ void MasteryMap::drawLegend(QPainter &p) const
     //: The mastery map's legend: a marked corner is due for review today
     const QString dueText = tr("due today");
     p.setPen(Qt::black);
-    p.drawText(QRectF(due.right() + 3, r.top(), r.right() - due.right() - 3, 14),
-               Qt::AlignVCenter, dueText);
+    p.drawText(QRectF(due.right() + 3, r.top(), r.right() - due.right() - 3, 14), Qt::AlignVCenter,
+               dueText);
 }
 
 void MasteryMap::drawDetails(QPainter &p) const

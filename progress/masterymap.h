@@ -24,7 +24,11 @@ public:
     MasteryCell(int row, int column, QWidget *parent);
     int row() const { return m_row; }
     int column() const { return m_column; }
-    void setState(const MasteryCellState &state) { m_state = state; update(); }
+    void setState(const MasteryCellState &state)
+    {
+        m_state = state;
+        update();
+    }
     const MasteryCellState &state() const { return m_state; }
 
 Q_SIGNALS:

@@ -27,6 +27,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <thread>
+
 namespace velkora {
 
 namespace L = velkora::progresslayout;
@@ -113,8 +115,8 @@ void ProgressWindow::createControls()
     totals->setGeometry(L::kTotalsBar);
     const std::array<QString, 6> captions{
         //: The Progress window's totals, each under its figure; two lines of 118 pixels at most
-        tr("Answers"), tr("Right at the first try"), tr("Median right time"), tr("Days practised"),
-        tr("Days in a row"), tr("Due for review today")};
+        tr("Answers"),        tr("Right at the first try"), tr("Median right time"),
+        tr("Days practised"), tr("Days in a row"),          tr("Due for review today")};
     const int blockWidth = L::kTotalsBar.width() / L::kTotalsBlocks;
     for (int i = 0; i < L::kTotalsBlocks; ++i) {
         const int left = L::kTotalsBar.left() + i * blockWidth;
@@ -131,7 +133,8 @@ void ProgressWindow::createControls()
         TotalCaption[static_cast<std::size_t>(i)] = caption;
     }
 
-    ChartCaption = velkora::label("ChartCaption", L::kChartCaption, systemFont(11, true), QString(), c);
+    ChartCaption =
+        velkora::label("ChartCaption", L::kChartCaption, systemFont(11, true), QString(), c);
     velkora::setTextColour(ChartCaption, L::kTitle);
     Chart = new DayChart(c);
     Chart->setGeometry(L::kChart);
@@ -244,8 +247,11 @@ void ProgressWindow::layOutOptions()
 void ProgressWindow::fitOnScreen()
 {
     const QWidget *bar = layout()->menuBar();
-    const QSize full(L::kContentSize.width(),
-                     L::kContentSize.height() + (bar ? bar->sizeHint().height() : 0));
+    int barHeight = 0;
+    if (bar)
+        barHeight = bar->hasHeightForWidth() ? bar->heightForWidth(L::kContentSize.width())
+                                             : bar->sizeHint().height();
+    const QSize full(L::kContentSize.width(), L::kContentSize.height() + barHeight);
     setMaximumSize(full);
     QSize size = full;
     if (const QScreen *s = screen()) {
@@ -276,10 +282,13 @@ int ProgressWindow::clef() const
 
 void ProgressWindow::setHistory(std::span<const PracticeRecord> history)
 {
+    // The two passes over a long history take about as long as each other and share nothing
+    // but the answers they read: the schedule is replayed beside the statistics.
+    m_scheduler = std::make_unique<Scheduler>();
+    std::thread replay([this, history] { m_scheduler->replay(history); });
     m_stats = std::make_unique<ProgressStats>(m_zone);
     m_stats->add(history);
-    m_scheduler = std::make_unique<Scheduler>();
-    m_scheduler->replay(history);
+    replay.join();
     refresh();
 }
 
@@ -340,8 +349,9 @@ void ProgressWindow::refreshChart(QDate today)
         caption = tr("No answers kept yet");
     else if (const std::optional<int> span = shorterDataSpan(r, today, firstDay))
         //: The chart's caption when the history is shorter than the days chosen, or All
-        caption = tr("%1: %n day(s) of data, since %2", "", *span)
-                      .arg(caption, T::date(*firstDay));
+        caption = *span == 1 ? tr("%1: 1 day of data, since %2").arg(caption, T::date(*firstDay))
+                             : tr("%1: %2 days of data, since %3")
+                                   .arg(caption, T::count(*span), T::date(*firstDay));
     ChartCaption->setText(caption);
 }
 
