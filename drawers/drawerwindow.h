@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "drawers/drawercarboneventreceiver.h"
+#include "drawers/drawereventreceiver.h"
 #include "platform/drawerservices.h"
 
 #include <QPixmap>
@@ -15,6 +15,8 @@ namespace velkora {
 // MacOSError and the operation returns.
 class DrawerWindow : public QWidget, public DrawerCarbonEventReceiver {
     Q_OBJECT
+    // The frame of the parent window lays the drawers' backdrop where it shows no drawer.
+    Q_PROPERTY(QPixmap backdrop READ Backdrop)
 public:
     ~DrawerWindow() override;
 
