@@ -96,7 +96,6 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         auto *w = new ProgressWindow(history);
-        const double made = static_cast<double>(t.nsecsElapsed()) / 1e6;
         w->Chart->installEventFilter(&painted);
         w->Map->installEventFilter(&painted);
         w->show();
@@ -105,8 +104,6 @@ int main(int argc, char **argv)
         // The paint pass that began with them has ended here.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-        if (qEnvironmentVariableIsSet("VELKORA_BENCH_PARTS"))
-            std::printf("made %.1f ms, shown %.1f ms\n", made, ms.back());
         w->close();
         delete w;
         QCoreApplication::processEvents();

@@ -8,13 +8,6 @@
 
 namespace velkora::progresstext {
 
-namespace {
-QString tr(const char *text, const char *comment = nullptr)
-{
-    return QCoreApplication::translate("ProgressText", text, comment);
-}
-} // namespace
-
 QLocale locale()
 {
     const QString language = uiLanguage();
@@ -25,7 +18,7 @@ QLocale locale()
 QString none()
 {
     //: A figure there is none of yet (no right answer, no first try)
-    return tr("–");
+    return QCoreApplication::translate("ProgressText", "–");
 }
 
 QString count(int n)
@@ -45,25 +38,26 @@ QString milliseconds(qint64 ms)
     if (ms < 0)
         return none();
     //: A median answer time in seconds with one decimal
-    return tr("%1 sec.").arg(locale().toString(static_cast<double>(ms) / 1000.0, 'f', 1));
+    return QCoreApplication::translate("ProgressText", "%1 sec.")
+        .arg(locale().toString(static_cast<double>(ms) / 1000.0, 'f', 1));
 }
 
 QString date(QDate day)
 {
     //: Date format (QDate::toString) of the Progress window: day, short month name, year
-    return locale().toString(day, tr("d MMM yyyy"));
+    return locale().toString(day, QCoreApplication::translate("ProgressText", "d MMM yyyy"));
 }
 
 QString shortDate(QDate day)
 {
     //: Date format (QDate::toString) under the Progress window's chart: day and short month
-    return locale().toString(day, tr("d MMM"));
+    return locale().toString(day, QCoreApplication::translate("ProgressText", "d MMM"));
 }
 
 QString weekdayDate(QDate day)
 {
     //: Date format (QDate::toString) of a day's read-out: short weekday, day, month, year
-    return locale().toString(day, tr("ddd d MMM yyyy"));
+    return locale().toString(day, QCoreApplication::translate("ProgressText", "ddd d MMM yyyy"));
 }
 
 } // namespace velkora::progresstext

@@ -360,8 +360,8 @@ void ProgressWindow::refreshMap(qint64 now, QDate today)
     const int c = clef();
     const qint64 endOfToday = m_stats->localDays().startOf(today.addDays(1));
     Map->setCells(c, masteryOf(c, *m_stats, *m_scheduler, now, endOfToday));
-    //: The mastery map's caption; %1 is the clef's name
-    MapCaption->setText(tr("How well you know each key now: %1").arg(clefName(c)));
+    //: The mastery map's caption; %1 is the clef's name as the clef buttons give it
+    MapCaption->setText(tr("How well you know each key now: %1 clef").arg(clefName(c)));
 }
 
 void ProgressWindow::closeEvent(QCloseEvent *e)
