@@ -735,6 +735,29 @@
     </message>
 </context>
 <context>
+    <name>velkora::CustomSignaturesDialog</name>
+    <message>
+        <source>Custom Signatures</source>
+        <translation>Eigene Vorzeichnungen</translation>
+    </message>
+    <message>
+        <source>Tick the signatures to practise, in each clef and mode. Only the clefs and modes enabled in the settings are asked.</source>
+        <translation>Kreuzen Sie die Vorzeichnungen an, die Sie üben wollen, für jeden Schlüssel und jeden Modus. Gefragt werden nur die Schlüssel und Modi, die in den Einstellungen eingeschaltet sind.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Tick the Whole Clef</source>
+        <translation>Ganzen Schlüssel ankreuzen</translation>
+    </message>
+    <message>
+        <source>Clear the Clef</source>
+        <translation>Schlüssel leeren</translation>
+    </message>
+</context>
+<context>
     <name>velkora::DayChart</name>
     <message>
         <source>Practice by day</source>
@@ -1684,7 +1707,7 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
     </message>
     <message>
         <source>How well you know each key now: %1 clef</source>
-        <extracomment>The mastery map&apos;s caption; %1 is the clef&apos;s name</extracomment>
+        <extracomment>The mastery map&apos;s caption; %1 is the clef&apos;s name as the clef buttons give it</extracomment>
         <translation>Wie gut Sie jede Tonart jetzt kennen: %1schlüssel</translation>
     </message>
 </context>

@@ -735,6 +735,29 @@
     </message>
 </context>
 <context>
+    <name>velkora::CustomSignaturesDialog</name>
+    <message>
+        <source>Custom Signatures</source>
+        <translation>Armures personnalisées</translation>
+    </message>
+    <message>
+        <source>Tick the signatures to practise, in each clef and mode. Only the clefs and modes enabled in the settings are asked.</source>
+        <translation>Cochez les armures à travailler, pour chaque clé et chaque mode. Seuls les clés et les modes activés dans les réglages sont demandés.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Tick the Whole Clef</source>
+        <translation>Cocher toute la clé</translation>
+    </message>
+    <message>
+        <source>Clear the Clef</source>
+        <translation>Vider la clé</translation>
+    </message>
+</context>
+<context>
     <name>velkora::DayChart</name>
     <message>
         <source>Practice by day</source>
@@ -1684,7 +1707,7 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     </message>
     <message>
         <source>How well you know each key now: %1 clef</source>
-        <extracomment>The mastery map&apos;s caption; %1 is the clef&apos;s name</extracomment>
+        <extracomment>The mastery map&apos;s caption; %1 is the clef&apos;s name as the clef buttons give it</extracomment>
         <translation>Votre connaissance actuelle de chaque tonalité, clé : %1</translation>
     </message>
 </context>
