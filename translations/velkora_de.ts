@@ -845,14 +845,6 @@
         <translation>Schließt dieses Statistikfenster</translation>
     </message>
     <message>
-        <source>Turn Mouse Tips OFF</source>
-        <translation>Maustipps ausschalten</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips ON</source>
-        <translation>Maustipps einschalten</translation>
-    </message>
-    <message>
         <source>Grid
 Size:</source>
         <extracomment>Caption of the grid-size choices, on two lines of 35 pixels.</extracomment>
@@ -1395,6 +1387,14 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips OFF</source>
+        <translation>Maustipps ausschalten</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips ON</source>
+        <translation>Maustipps einschalten</translation>
     </message>
 </context>
 <context>
@@ -2039,14 +2039,6 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
     <message>
         <source>Running for 0 minutes</source>
         <translation>Läuft seit 0 Minuten</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips OFF</source>
-        <translation>Maustipps ausschalten</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips ON</source>
-        <translation>Maustipps einschalten</translation>
     </message>
     <message>
         <source>Running for 1 minute</source>

@@ -845,14 +845,6 @@
         <translation>Ferme la fenêtre des statistiques</translation>
     </message>
     <message>
-        <source>Turn Mouse Tips OFF</source>
-        <translation>Désactiver les bulles d’aide</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips ON</source>
-        <translation>Activer les bulles d’aide</translation>
-    </message>
-    <message>
         <source>Grid
 Size:</source>
         <extracomment>Caption of the grid-size choices, on two lines of 35 pixels.</extracomment>
@@ -1395,6 +1387,14 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips OFF</source>
+        <translation>Désactiver les bulles d’aide</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips ON</source>
+        <translation>Activer les bulles d’aide</translation>
     </message>
 </context>
 <context>
@@ -2039,14 +2039,6 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     <message>
         <source>Running for 0 minutes</source>
         <translation>Ouvert depuis 0 min</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips OFF</source>
-        <translation>Désactiver les bulles d’aide</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips ON</source>
-        <translation>Activer les bulles d’aide</translation>
     </message>
     <message>
         <source>Running for 1 minute</source>
