@@ -85,11 +85,7 @@ MissedSignaturesWindow *createMissedSignaturesWindow(Window1 *main)
 
 ProgressWindow *createProgressWindow()
 {
-    auto *p = new ProgressWindow({});
-    QObject::connect(p, &ProgressWindow::aboutRequested, p, &velkora::showAboutBox);
-    QObject::connect(p, &ProgressWindow::licenseRequested, p, &velkora::showLicenseWindow);
-    QObject::connect(p, &ProgressWindow::instructionsRequested, p, &velkora::showInstructions);
-    return p;
+    return new ProgressWindow({});
 }
 
 // The drawers of the main window's opening steps: the settings drawer chooses game type 0.

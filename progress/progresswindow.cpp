@@ -390,27 +390,9 @@ void ProgressWindow::keyPressEvent(QKeyEvent *e)
     QWidget::keyPressEvent(e);
 }
 
-bool ProgressWindow::handlesMenuCommand(velkora::MenuCommand command) const
+MenuCommands ProgressWindow::answeredCommands() const
 {
-    return command == MenuCommand::About || command == MenuCommand::License ||
-           command == MenuCommand::Instructions;
-}
-
-void ProgressWindow::menuCommand(velkora::MenuCommand command)
-{
-    switch (command) {
-    case MenuCommand::About:
-        Q_EMIT aboutRequested();
-        break;
-    case MenuCommand::License:
-        Q_EMIT licenseRequested();
-        break;
-    case MenuCommand::Instructions:
-        Q_EMIT instructionsRequested();
-        break;
-    case MenuCommand::MouseTips:
-        break;
-    }
+    return {MenuCommand::About, MenuCommand::License, MenuCommand::Instructions};
 }
 
 } // namespace velkora

@@ -64,13 +64,10 @@ public:
     // Everything shown, worked out again for the present moment.
     void refresh();
 
-    bool handlesMenuCommand(velkora::MenuCommand command) const override;
-    void menuCommand(velkora::MenuCommand command) override;
+    // MenuClient: About, the licence and the instructions.
+    velkora::MenuCommands answeredCommands() const override;
 
 Q_SIGNALS:
-    void aboutRequested();
-    void licenseRequested();
-    void instructionsRequested();
     void closed();
 
 protected:
