@@ -28,6 +28,7 @@ public:
     std::array<QAction *, velkora::kSignatureSetCount> SignatureSet{};
     QAction *Summary = nullptr;
     QAction *MissedSignatures = nullptr;
+    QAction *Progress = nullptr;
 
     // Every command of the menu and its submenu, in menu order.
     QList<QAction *> commands() const;
