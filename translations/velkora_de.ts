@@ -1688,10 +1688,6 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <translation>&amp;Vorzeichnungen</translation>
     </message>
     <message>
-        <source>Asks only the signatures of the chosen set, in every enabled clef and mode. C major belongs to every set.</source>
-        <translation>Fragt nur die Vorzeichnungen der gewählten Gruppe ab, in allen gewählten Schlüsseln und Modi. C-Dur gehört zu jeder Gruppe.</translation>
-    </message>
-    <message>
         <source>S&amp;ummary After a Timed Game</source>
         <translation>&amp;Zusammenfassung nach einem Zeitspiel</translation>
     </message>
@@ -1714,6 +1710,22 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
     <message>
         <source>The kept answers day by day, how well you know each key now and what is due for review.</source>
         <translation>Die gespeicherten Antworten Tag für Tag, wie gut Sie jede Tonart jetzt kennen und was zur Wiederholung fällig ist.</translation>
+    </message>
+    <message>
+        <source>Asks only the signatures of the chosen set, in every enabled clef and mode. C major belongs to every set above the line; those below it follow your practice history or your ticks.</source>
+        <translation>Fragt nur die Vorzeichnungen der gewählten Gruppe ab, in allen gewählten Schlüsseln und Modi. C-Dur gehört zu jeder Gruppe über der Linie; die Gruppen darunter folgen Ihrem Übungsverlauf oder Ihrer Auswahl.</translation>
+    </message>
+    <message>
+        <source>Asks the signatures your practice history says are due for review; when none is due, those you are most likely to have forgotten.</source>
+        <translation>Fragt die Vorzeichnungen ab, die laut Ihrem Übungsverlauf zur Wiederholung fällig sind; ist keine fällig, die, die Sie am ehesten vergessen haben.</translation>
+    </message>
+    <message>
+        <source>Asks more often the signatures you missed or answered slowly lately.</source>
+        <translation>Fragt die Vorzeichnungen öfter ab, die Sie zuletzt falsch oder langsam beantwortet haben.</translation>
+    </message>
+    <message>
+        <source>Asks only the signatures you tick, per clef and mode.</source>
+        <translation>Fragt nur die Vorzeichnungen ab, die Sie ankreuzen, je Schlüssel und Modus.</translation>
     </message>
 </context>
 <context>

@@ -1688,10 +1688,6 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <translation>&amp;Armures</translation>
     </message>
     <message>
-        <source>Asks only the signatures of the chosen set, in every enabled clef and mode. C major belongs to every set.</source>
-        <translation>Ne demande que les armures de l’ensemble choisi, dans toutes les clés et tous les modes choisis. Do majeur fait partie de chaque ensemble.</translation>
-    </message>
-    <message>
         <source>S&amp;ummary After a Timed Game</source>
         <translation>&amp;Bilan après une partie chronométrée</translation>
     </message>
@@ -1714,6 +1710,22 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     <message>
         <source>The kept answers day by day, how well you know each key now and what is due for review.</source>
         <translation>Les réponses gardées jour par jour, votre connaissance actuelle de chaque tonalité et ce qui est à revoir.</translation>
+    </message>
+    <message>
+        <source>Asks only the signatures of the chosen set, in every enabled clef and mode. C major belongs to every set above the line; those below it follow your practice history or your ticks.</source>
+        <translation>Ne demande que les armures de l’ensemble choisi, dans toutes les clés et tous les modes choisis. Do majeur fait partie de chaque ensemble au-dessus du trait&#xa0;; ceux du dessous suivent votre historique ou vos coches.</translation>
+    </message>
+    <message>
+        <source>Asks the signatures your practice history says are due for review; when none is due, those you are most likely to have forgotten.</source>
+        <translation>Demande les armures que votre historique désigne comme à réviser&#xa0;; quand aucune ne l’est, celles que vous avez le plus de chances d’avoir oubliées.</translation>
+    </message>
+    <message>
+        <source>Asks more often the signatures you missed or answered slowly lately.</source>
+        <translation>Demande plus souvent les armures manquées ou trouvées lentement ces derniers temps.</translation>
+    </message>
+    <message>
+        <source>Asks only the signatures you tick, per clef and mode.</source>
+        <translation>Ne demande que les armures que vous cochez, par clé et par mode.</translation>
     </message>
 </context>
 <context>

@@ -169,9 +169,10 @@ void TestPracticeAids::practiceMenuStandsBesideHelpInTheMainWindowOnly()
                                  "&Progress…"}));
     QStringList sets;
     for (const QAction *a : w->practiceMenu()->Signatures->actions())
-        sets << a->text();
+        sets << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(sets, (QStringList{"All Signatures", "Up to 2 Accidentals", "Up to 4 Accidentals",
-                                "Up to 6 Accidentals", "Sharps Only", "Flats Only"}));
+                                "Up to 6 Accidentals", "Sharps Only", "Flats Only", "-",
+                                "Due for Review", "My Weak Signatures", "Custom…"}));
 
     showInstructions();
     InfoWindow *info = Instance<InfoWindow>::existing();
