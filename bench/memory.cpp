@@ -30,13 +30,13 @@ int session(int answers)
         B::startGame(type);
         for (int i = 0; i < answers; ++i)
             given += B::answerRight() ? 1 : 0;
-        w->ButtonStop->click();
+        w->ButtonStop()->click();
         B::settle();
     }
     for (int i = 0; i < 2; ++i) {
-        w->Drawer->Toggle();
+        w->Drawer()->Toggle();
         B::settle();
-        w->Drawer2->Toggle();
+        w->Drawer2()->Toggle();
         B::settle();
     }
     B::openStatsWindow()->close();
