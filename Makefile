@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 # make run   - install what is missing to build and run, build the program, start Velkora
-# make test  - install what testing needs as well, build everything, the whole suite headless
+# make test  - install what testing needs as well, check the formatting, build everything with
+#              warnings as errors, the whole suite headless
+# make lint  - the formatting check alone: every C++ file as clang-format-14 writes it
 # make package - the Debian package, build/velkora_<version>_amd64.deb, checked by lintian
 # make bench - benchmarks in a Release build
 # make soak  - a long run of the random-event exerciser, in the normal and the sanitizer build
@@ -14,7 +16,7 @@ PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev lib
 # What testing, measuring and packaging need besides.
 TEST_PACKAGES := libbenchmark-dev xvfb xauth x11-utils xdotool valgrind python3 \
                  libxcb-damage0-dev libxcb-xtest0-dev \
-                 desktop-file-utils appstream help2man dpkg-dev file lintian
+                 desktop-file-utils appstream help2man dpkg-dev file lintian clang-format-14
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
@@ -25,7 +27,7 @@ BUILD_MEMCHECK ?= build-memcheck
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps test-deps build program run test package asan exerciser-asan bench soak memcheck mutants clean
+.PHONY: all deps test-deps build program run test lint package asan exerciser-asan bench soak memcheck mutants clean
 
 all: build
 
@@ -55,9 +57,10 @@ $(BUILD)/CMakeCache.txt: | deps
 program: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target velkora
 
-# Everything: tests, icons, man page. Configured again so that tools installed since are found.
+# Everything: tests, icons, man page, warnings as errors. Configured again so that tools installed
+# since are found.
 build: test-deps $(BUILD)/CMakeCache.txt
-	cmake -S . -B $(BUILD)
+	cmake -S . -B $(BUILD) -DVELKORA_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: program
@@ -77,9 +80,16 @@ SANITIZER_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
                  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# The whole suite (the exerciser with it) in the normal build, then the exerciser again in the
-# sanitizer build.
-test: build
+# Every C++ file of the tree (tracked or new, the build trees left out) must be as clang-format-14
+# with the repository's .clang-format writes it.
+FORMAT_SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.h' '*.cpp' 2>/dev/null || \
+                   find . -path './build*' -prune -o \( -name '*.h' -o -name '*.cpp' \) -print)
+lint: test-deps
+	@clang-format-14 --dry-run --Werror $(FORMAT_SOURCES) && echo "clang-format: $(words $(FORMAT_SOURCES)) files as they should be"
+
+# The formatting, the whole suite (the exerciser with it) in the normal build, then the exerciser
+# again in the sanitizer build.
+test: lint build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory exerciser-asan
 

@@ -49,7 +49,8 @@ constexpr QtOption kQtOptions[] = {
 // The Qt options as --help lists them, wrapped to the terminal's usual width.
 QString qtOptionList()
 {
-    QString text = QStringLiteral("Qt's own options are accepted:");
+    QString text =
+        QCoreApplication::translate("velkora::commandline", "Qt's own options are accepted:");
     qsizetype lineStart = 0;
     for (const QtOption &o : kQtOptions) {
         const QString item =
@@ -98,7 +99,9 @@ QString programName(const QStringList &arguments)
 
 QString helpText(const QString &program)
 {
-    return QStringLiteral(
+    // In the user's language once the translations are in (see main.cpp).
+    return QCoreApplication::translate(
+               "velkora::commandline",
                "Usage: %1 [options]\n"
                "Velkora improves the reading and writing of key signatures: name the\n"
                "tonic of a signature on a piano keyboard, or pick the staff that carries\n"

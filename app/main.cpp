@@ -11,6 +11,7 @@
 #include "resources/pictures.h"
 #include "windows/startupscreen.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 
 #include <cstdio>
@@ -27,7 +28,14 @@ int main(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     switch (const cl::Outcome outcome = cl::parse(arguments); outcome.action) {
-    case cl::Outcome::Action::Help:
+    case cl::Outcome::Action::Help: {
+        // The help speaks the user's language: the translations need an application object,
+        // though not the display.
+        QCoreApplication translating(argc, argv);
+        velkora::installTranslations();
+        std::fputs(qPrintable(cl::parse(arguments).text + QLatin1Char('\n')), stdout);
+        return 0;
+    }
     case cl::Outcome::Action::Version:
         std::fputs(qPrintable(outcome.text + QLatin1Char('\n')), stdout);
         return 0;

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QStringList>
 
 #include <optional>
+#include <string>
 
 #include <cerrno>
 #include <cstring>
@@ -135,93 +137,262 @@ std::optional<QByteArray> readSmallFile(const QString &file)
     return data;
 }
 
-int digitValue(QChar c, int base)
+bool isIniSpace(char c)
 {
-    const int d = c >= u'0' && c <= u'9'   ? c.unicode() - u'0'
-                  : c >= u'a' && c <= u'f' ? c.unicode() - u'a' + 10
-                  : c >= u'A' && c <= u'F' ? c.unicode() - u'A' + 10
-                                           : -1;
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+int digitValue(char c, int base)
+{
+    const int d = c >= '0' && c <= '9'   ? c - '0'
+                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                  : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                         : -1;
     return d < base ? d : -1;
 }
 
-// A value of an INI line as QSettings reads it: double quotes keep spaces and commas, backslash
-// escapes as in C, unquoted commas split a list (given back joined by commas, trimmed items),
-// unquoted space at either end of an item dropped.
-QString iniValue(QStringView raw)
+// One logical line of INI text from `at`: blank lines and comment lines are passed over, a
+// backslash keeps the next character (a line end with it), and a line ends at a CR or LF
+// outside quotes, or at a semicolon outside quotes (the rest of the line is a comment).
+struct Line {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype equals = -1;
+};
+
+bool nextLine(const QByteArray &data, qsizetype &at, Line &line)
+{
+    const qsizetype size = data.size();
+    while (at < size && isIniSpace(data[at]))
+        ++at;
+    line = Line{at, at, -1};
+    bool quoted = false;
+    qsizetype i = at;
+    while (i < size) {
+        const char c = data[i++];
+        if (c == '=') {
+            if (!quoted && line.equals < 0)
+                line.equals = i - 1;
+        } else if (c == '\n' || c == '\r') {
+            if (i == line.start + 1)
+                ++line.start;
+            else if (!quoted) {
+                --i;
+                break;
+            }
+        } else if (c == '\\') {
+            if (i < size) {
+                const char e = data[i++];
+                if (i < size) {
+                    const char f = data[i];
+                    if ((e == '\n' && f == '\r') || (e == '\r' && f == '\n'))
+                        ++i;
+                }
+            }
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ';') {
+            if (i == line.start + 1) {
+                while (i < size && data[i] != '\n' && data[i] != '\r')
+                    ++i;
+                while (i < size && isIniSpace(data[i]))
+                    ++i;
+                line.start = i;
+            } else if (!quoted) {
+                --i;
+                break;
+            }
+        }
+    }
+    at = i;
+    line.end = i;
+    return line.end > line.start;
+}
+
+// A key or section name as QSettings reads it: %XX and %UXXXX decoded, a backslash is a slash.
+QString iniKey(QByteArrayView raw)
+{
+    QString key;
+    for (qsizetype i = 0; i < raw.size();) {
+        const char c = raw[i];
+        if (c == '\\') {
+            key += u'/';
+            ++i;
+        } else if (c == '%' && i + 2 < raw.size() + 0 && i + 1 < raw.size()) {
+            const bool wide = raw[i + 1] == 'U';
+            const qsizetype from = i + (wide ? 2 : 1);
+            const qsizetype digits = wide ? 4 : 2;
+            int code = 0;
+            qsizetype j = from;
+            for (; j < raw.size() && j < from + digits; ++j) {
+                const int d = digitValue(raw[j], 16);
+                if (d < 0)
+                    break;
+                code = code * 16 + d;
+            }
+            if (j - from == digits) {
+                key += QChar(char16_t(code));
+                i = j;
+            } else {
+                key += QLatin1Char(c);
+                ++i;
+            }
+        } else {
+            key += QLatin1Char(c);
+            ++i;
+        }
+    }
+    return key;
+}
+
+// A value as QSettings reads it, split into its items: double quotes keep commas and
+// semicolons, backslash escapes as in C (a backslash before a line end continues the line),
+// unquoted commas split a list. Spaces and tabs are dropped at the start of an item and after a
+// closing quote, and at the end of an item that has no quotes (but never those an escape wrote).
+QStringList iniValue(QByteArrayView raw)
 {
     QStringList items;
     QString item;
-    qsizetype kept = 0; // item's length without its trailing unquoted space
-    bool quoted = false;
-    const auto append = [&](QChar c) {
-        item += c;
-        kept = item.size();
+    QByteArray
+        run; // plain bytes, decoded together so that a character of several bytes stays whole
+    qsizetype chopLimit = 0;
+    bool quoted = false;     // inside quotes
+    bool itemQuoted = false; // the item had quotes
+    bool skipping = true;
+    const auto flush = [&] {
+        item += QString::fromUtf8(run);
+        run.clear();
+    };
+    const auto endItem = [&] {
+        flush();
+        if (!itemQuoted) {
+            qsizetype n = item.size();
+            while (n > chopLimit && (item[n - 1] == u' ' || item[n - 1] == u'\t'))
+                --n;
+            item.truncate(n);
+        }
+        items << item;
+        item.clear();
+        chopLimit = 0;
+        itemQuoted = false;
+        skipping = true;
     };
     for (qsizetype i = 0; i < raw.size(); ++i) {
-        const QChar c = raw[i];
-        if (c == u'"') {
+        const char c = raw[i];
+        if (skipping && (c == ' ' || c == '\t'))
+            continue;
+        if (skipping) {
+            skipping = false;
+            chopLimit = item.size();
+        }
+        if (c == '"') {
+            flush();
             quoted = !quoted;
-        } else if (c == u'\\' && i + 1 < raw.size()) {
-            const QChar e = raw[++i];
-            if (e == u'x' || digitValue(e, 8) >= 0) {
-                // \xHHHH or \OOO: as many digits as fit.
-                const int base = e == u'x' ? 16 : 8;
+            itemQuoted = true;
+            skipping = !quoted;
+        } else if (c == '\\') {
+            // A backslash that ends the text escapes nothing, and is dropped.
+            if (i + 1 == raw.size())
+                break;
+            flush();
+            const char e = raw[++i];
+            if (e == '\n' || e == '\r') {
+                if (i + 1 < raw.size() && (raw[i + 1] == '\n' || raw[i + 1] == '\r') &&
+                    raw[i + 1] != e)
+                    ++i;
+            } else if (e == 'x' || digitValue(e, 8) >= 0) {
+                const int base = e == 'x' ? 16 : 8;
                 qsizetype j = base == 16 ? i + 1 : i;
-                const qsizetype last = j + (base == 16 ? 4 : 3);
                 char16_t code = 0;
-                for (int d; j < last && j < raw.size() && (d = digitValue(raw[j], base)) >= 0; ++j)
+                for (int d; j < raw.size() && (d = digitValue(raw[j], base)) >= 0; ++j)
                     code = char16_t(code * base + d);
-                append(QChar(code));
+                // \x without a digit stands for nothing.
+                if (j > (base == 16 ? i + 1 : i))
+                    item += QChar(code);
                 i = j - 1;
             } else {
-                static constexpr char16_t from[] = u"abfnrtv";
+                static constexpr char from[] = "abfnrtv";
                 static constexpr char16_t to[] = u"\a\b\f\n\r\t\v";
-                const qsizetype at = QStringView(from).indexOf(e);
-                append(at >= 0 ? QChar(to[at]) : e);
+                const char *at = std::char_traits<char>::find(from, 7, e);
+                // ' " \\ ? stand for themselves; QSettings drops other unknown escapes.
+                if (at)
+                    item += QChar(to[at - from]);
+                else if (e == '\'' || e == '"' || e == '\\' || e == '?')
+                    item += QLatin1Char(e);
             }
-        } else if (c == u',' && !quoted) {
-            item.truncate(kept);
-            items << item;
-            item.clear();
-            kept = 0;
-        } else if (c.isSpace() && !quoted) {
-            if (!item.isEmpty())
-                item += c;
+            chopLimit = item.size();
+        } else if (c == ',' && !quoted) {
+            endItem();
         } else {
-            append(c);
+            run += c;
         }
     }
-    item.truncate(kept);
-    items << item;
-    return items.join(u',');
+    endItem();
+    return items;
 }
 
-// The value of a key outside any section (or in [General]) of INI text; the last line wins.
+// QSettings reads an item that starts with @ as a typed value: @@ is a plain @, @ByteArray() and
+// @String() hold text, @Invalid() is no value; the other types (@Variant(), @Rect() ...) are
+// no address, and read as empty.
+std::optional<QString> typedItem(const QString &item)
+{
+    if (!item.startsWith(u'@'))
+        return item;
+    if (item.startsWith(u"@@"))
+        return item.mid(1);
+    if (!item.endsWith(u')'))
+        return item;
+    for (QStringView type : {u"@ByteArray(", u"@String("}) {
+        if (item.startsWith(type))
+            return item.mid(type.size(), item.size() - type.size() - 1);
+    }
+    if (item == u"@Invalid()")
+        return std::nullopt;
+    for (QStringView type : {u"@Variant(", u"@DateTime(", u"@Rect(", u"@Size(", u"@Point("}) {
+        if (item.startsWith(type))
+            return QString();
+    }
+    return item;
+}
+
+// The value of a key outside any section (or in [General]) of INI text as QSettings reads it;
+// the last line wins.
 std::optional<QString> iniTopLevelValue(const QByteArray &text, QStringView key)
 {
     std::optional<QString> value;
-    bool topLevel = true;
-    const QStringList lines = QString::fromUtf8(text).split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        // A backslash at the end of a line joins the next one to it.
-        while (line.endsWith(u'\\') && i + 1 < lines.size()) {
-            line.chop(1);
-            line += lines[++i];
+    QString section;
+    qsizetype at = 0;
+    Line line;
+    while (nextLine(text, at, line)) {
+        const QByteArrayView l(text.constData() + line.start, line.end - line.start);
+        if (l.startsWith('[')) {
+            qsizetype close = l.indexOf(']');
+            QByteArray name =
+                (close < 0 ? l.sliced(1) : l.sliced(1, close - 1)).toByteArray().trimmed();
+            if (name.compare("general", Qt::CaseInsensitive) == 0)
+                section.clear();
+            else if (name.compare("%general", Qt::CaseInsensitive) == 0)
+                section = QString::fromLatin1(name.mid(1)) + u'/';
+            else
+                section = iniKey(name) + u'/';
+            continue;
         }
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#'))
+        if (line.equals < 0)
             continue;
-        if (trimmed.startsWith(u'[')) {
-            const qsizetype end = trimmed.indexOf(u']');
-            const QString section = trimmed.mid(1, end < 0 ? -1 : end - 1).trimmed();
-            topLevel = section.compare(u"General", Qt::CaseInsensitive) == 0;
+        const qsizetype eq = line.equals - line.start;
+        const QString name = section + iniKey(l.first(eq).toByteArray().trimmed());
+        if (name != key)
             continue;
+        const QStringList items = iniValue(l.sliced(eq + 1));
+        if (items.size() == 1) {
+            value = typedItem(items.first());
+        } else {
+            QStringList texts;
+            for (const QString &item : items)
+                texts << typedItem(item).value_or(QString());
+            // A list stays whole, joined, so that it is refused.
+            value = texts.join(u',');
         }
-        const qsizetype eq = trimmed.indexOf(u'=');
-        if (!topLevel || eq < 0 || QStringView(trimmed).left(eq).trimmed() != key)
-            continue;
-        value = iniValue(QStringView(trimmed).mid(eq + 1));
     }
     return value;
 }

@@ -72,6 +72,25 @@ def rss_kb(pid):
     return 0
 
 
+def rss_by_kind(pid):
+    """Resident kB by kind of mapping: the heap, other anonymous memory, shared memory (the
+    X server's images), font files and the other files."""
+    kinds = {"heap": 0, "anon": 0, "shm": 0, "fonts": 0, "files": 0}
+    kind = "anon"
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            head = line.split(None, 6)
+            if len(head) >= 5 and "-" in head[0] and ":" in head[3]:
+                name = head[5].strip() if len(head) > 5 else ""
+                kind = ("heap" if name == "[heap]" else
+                        "shm" if name.startswith("/SYSV") or "(deleted)" in name or name.startswith("/dev/shm") else
+                        "fonts" if "/fonts/" in name else
+                        "anon" if not name or name.startswith("[") else "files")
+            elif line.startswith("Rss:"):
+                kinds[kind] += int(line.split()[1])
+    return kinds
+
+
 class Monkey:
     def __init__(self, disp, pid, rng):
         self.d = disp
@@ -246,6 +265,10 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--sample-seconds", type=float, default=10)
     ap.add_argument("--log", help="write time and resident memory, tab-separated")
+    ap.add_argument("--kinds", action="store_true",
+                    help="log resident memory by kind of mapping too (heap, anon, shm, fonts, files)")
+    ap.add_argument("--wrap", default="",
+                    help="a command Velkora runs under (heaptrack, valgrind ...), split at spaces")
     ap.add_argument("--max-growth-mb", type=float,
                     help="fail when the second half grows by this much or more")
     args = ap.parse_args()
@@ -278,7 +301,7 @@ def main():
         env["PATH"] = stubs + os.pathsep + env.get("PATH", "")
         env.pop("BROWSER", None)
         time.sleep(0.5)
-        app = subprocess.Popen([os.path.abspath(args.binary)], env=env,
+        app = subprocess.Popen(args.wrap.split() + [os.path.abspath(args.binary)], env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, cwd=tmp)
         procs.append(app)
         disp = xdisplay.Display(args.display)
@@ -300,7 +323,10 @@ def main():
             if now >= next_sample:
                 samples.append((now - start, rss_kb(app.pid)))
                 if log:
-                    log.write(f"{samples[-1][0]:.0f}\t{samples[-1][1]}\n")
+                    kinds = ""
+                    if args.kinds:
+                        kinds = "".join(f"\t{k}={v}" for k, v in rss_by_kind(app.pid).items())
+                    log.write(f"{samples[-1][0]:.0f}\t{samples[-1][1]}{kinds}\n")
                     log.flush()
                 next_sample += args.sample_seconds
             if now >= end:

@@ -77,6 +77,8 @@ public:
     bool isLive() const;
 
     int segmentCount() const { return static_cast<int>(sName.size()); }
+    // The font the captions are drawn in.
+    QFont captionFont() const;
 
     // The segment that the keyboard (and assistive technology) acts on: Left and Right move it,
     // Return toggles it as a click does. 0 until moved.
@@ -109,7 +111,6 @@ private:
     void Render();
     void MouseIn(int x, int y);
     static Picture MakeSymbol(bool plus);
-    QFont captionFont() const;
     void redraw();
     bool beginPress(int x, int y);
     void endPress();

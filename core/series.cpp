@@ -81,7 +81,8 @@ QString FormatSec(qint64 seconds)
 
 QString percentText(double v)
 {
-    return QString::number(roundToWhole(v)) + QLatin1Char('%');
+    //: A percentage, "100%"; German and French set a no-break space before the sign.
+    return QCoreApplication::translate("Series", "%1%").arg(roundToWhole(v));
 }
 
 } // namespace velkora

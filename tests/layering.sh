@@ -16,58 +16,42 @@ src=$1
 rules=$2
 
 folders=$(sed -n 's/^folder \([a-z0-9_]*\) .*/\1/p' "$rules" | tr '\n' ' ')
-status=0
-fail() {
-    echo "$1" >&2
-    status=1
-}
-
-# check <file> <folder it belongs to> <folders it may include...>
-check() {
-    file=$1
-    own=$2
-    shift 2
-    may=" $* "
-    # Quoted includes only; system headers are no concern here.
-    sed -n 's/^[ \t]*#[ \t]*include[ \t]*"\([^"]*\)".*/\1/p' "$src/$file" | while read -r path; do
-        case "$path" in
-        ../* | */../* | ./*)
-            echo "$file includes \"$path\": include by folder (\"folder/name.h\"), never relatively"
-            continue ;;
-        esac
-        to=${path%%/*}
-        [ "$to" = "$path" ] && continue # a file beside it, or generated (moc)
-        [ "$to" = "$own" ] && continue
-        case " $folders " in *" $to "*) ;; *) continue ;; esac
-        case "$may" in *" $to "*) ;; *)
-            echo "$file includes $path: ${own:-its test} may include only $*" ;;
-        esac
-    done
-}
-
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
+
+# The quoted includes of the files on stdin's lines, judged against the folders they may use.
+judge() {
+    awk -v own="$1" -v may=" $2 " -v folders=" $folders " '
+    {
+        file = $0; sub(/:.*/, "", file)
+        path = $0; sub(/^[^"]*"/, "", path); sub(/".*/, "", path)
+        to = path; if (!sub(/\/.*/, "", to)) next # a file beside it, or generated (moc)
+        if (to == own || index(folders, " " to " ") == 0 || index(may, " " to " ") > 0) next
+        printf "%s includes %s: %s may include only%s\n", file, path, own == "" ? "its test" : own, may
+    }'
+}
+
 while read -r kind name rest; do
-    may=${rest#*;may}
+    may=${rest#*;may }
     case "$kind" in
-    folder)
-        for file in $(cd "$src" && find "$name" -name '*.h' -o -name '*.cpp' | sort); do
-            # shellcheck disable=SC2086
-            check "$file" "$name" $may
-        done ;;
-    file)
-        # shellcheck disable=SC2086
-        check "$name" "" $may ;;
+    folder) own=$name files=$(cd "$src" && find "$name" -name '*.h' -o -name '*.cpp') ;;
+    file) own="" files=$name ;;
+    *) continue ;;
     esac
+    [ -n "$files" ] || continue
+    # shellcheck disable=SC2086
+    (cd "$src" && grep -H '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' $files || true) | judge "$own" "$may"
 done <"$rules" >"$out"
-# Relative includes anywhere else (test helpers, the exerciser, the benchmarks).
-(cd "$src" && find . -path './build*' -prune -o \( -name '*.h' -o -name '*.cpp' \) -print) | sed 's#^\./##' |
-    while read -r file; do
-        grep -Hn '^[ \t]*#[ \t]*include[ \t]*"\(\.\./\|\./\|[^"]*/\.\./\)' "$src/$file" |
-            sed "s#^$src/##; s#\$# (include by folder, never relatively)#" || true
-    done | sort -u >>"$out"
+
+# Relative includes anywhere (the folders, test helpers, the exerciser, the benchmarks).
+(cd "$src" && grep -rnE --include='*.h' --include='*.cpp' --exclude-dir='build*' \
+    '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(\.\.?/|[^"]*/\.\./)' . || true) |
+    sed 's#^\./##; s#$# (include by folder, "folder/name.h", never relatively)#' >>"$out"
+
+status=0
 if [ -s "$out" ]; then
-    fail "$(cat "$out")"
+    sort -u "$out" >&2
+    status=1
 fi
 
 # Folder libraries in a circle (static libraries would link all the same).
@@ -76,7 +60,8 @@ if ! sed -n 's/^folder \([a-z0-9_]*\) uses \([^;]*\);.*/\1 \2/p' "$rules" |
         echo "$from $from"
         for to in $uses; do echo "$from $to"; done
     done | tsort >/dev/null 2>"$out"; then
-    fail "the folder libraries use one another in a circle: $(cat "$out")"
+    echo "the folder libraries use one another in a circle: $(cat "$out")" >&2
+    status=1
 fi
 
 echo "Folder libraries and what they use:"

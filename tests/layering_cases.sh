@@ -6,33 +6,35 @@ set -eu
 script=$1
 src=$2
 rules=$3
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+(cd "$src" && find . -path './build*' -prune -o \( -name '*.h' -o -name '*.cpp' \) -print |
+    xargs cp --parents -t "$tree")
+
+# The tree as it is passes.
+if ! sh "$script" "$tree" "$rules" >/dev/null; then
+    echo "layering.sh fails on the tree as it is" >&2
+    exit 1
+fi
 
 status=0
 # expect_failure <what> <file> <line added at its top>
 expect_failure() {
-    rm -rf "$scratch/tree"
-    mkdir "$scratch/tree"
-    (cd "$src" && find . -path './build*' -prune -o \( -name '*.h' -o -name '*.cpp' \) -print |
-        xargs cp --parents -t "$scratch/tree")
-    { echo "$3"; cat "$scratch/tree/$2"; } >"$scratch/file" && mv "$scratch/file" "$scratch/tree/$2"
-    if sh "$script" "$scratch/tree" "$rules" >/dev/null 2>"$scratch/err"; then
+    cp "$tree/$2" "$tree/saved"
+    { echo "$3"; cat "$tree/saved"; } >"$tree/$2"
+    if sh "$script" "$tree" "$rules" >/dev/null 2>"$tree/err"; then
         echo "layering.sh passes with $1 ($2: $3)" >&2
         status=1
     else
-        echo "$1: $(cat "$scratch/err" | head -1)"
+        echo "$1: $(head -1 "$tree/err")"
     fi
+    mv "$tree/saved" "$tree/$2"
 }
 
-# The tree as it is passes.
-if ! sh "$script" "$src" "$rules" >/dev/null; then
-    echo "layering.sh fails on the tree as it is" >&2
-    exit 1
-fi
 expect_failure "drawers using stats" drawers/settings2.cpp '#include "stats/graphwindow.h"'
 expect_failure "drawers using windows" drawers/settings.cpp '#include "windows/license.h"'
 expect_failure "a relative include" stats/graphwindow.cpp '#include "../drawers/settings.h"'
+expect_failure "a relative include in a test helper" tests/support/testsupport.h '#include "../../core/series.h"'
 expect_failure "the main window using a drawer" trainer/window1.cpp '#include "drawers/settings.h"'
 expect_failure "a folder below including app/" windows/license.cpp '#include "app/wiring.h"'
 expect_failure "the model using a widget" core/series.cpp '#include "controls/factory.h"'

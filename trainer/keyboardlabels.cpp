@@ -6,6 +6,7 @@
 #include "core/keynames.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 
 #include <array>
@@ -68,6 +69,39 @@ struct Ink {
     }
 };
 
+// The text's ink as it is drawn, from its origin: the font's own bounds leave out the edge
+// pixels that smoothing adds, and a narrowed font may be drawn wider than it measures.
+QRectF renderedInk(const QFont &font, const QString &text)
+{
+    const QFontMetricsF fm(font);
+    const QRectF guess = fm.boundingRect(text).adjusted(-4, -4, 4, 4);
+    QImage image(guess.size().toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(-guess.topLeft(), text);
+    }
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRectF(left, top, right - left + 1, bottom - top + 1).translated(guess.topLeft());
+}
+
 Ink measure(const QString &label, int pixels, bool bold, bool stacked, int stretch = 100)
 {
     Ink ink;
@@ -79,9 +113,9 @@ Ink measure(const QString &label, int pixels, bool bold, bool stacked, int stret
     } else {
         ink.note = label;
     }
-    ink.noteInk = QFontMetricsF(ink.noteFont).tightBoundingRect(ink.note);
+    ink.noteInk = renderedInk(ink.noteFont, ink.note);
     if (!ink.sign.isEmpty())
-        ink.signInk = QFontMetricsF(ink.signFont).tightBoundingRect(ink.sign);
+        ink.signInk = renderedInk(ink.signFont, ink.sign);
     ink.stacked = stacked && !ink.sign.isEmpty();
     return ink;
 }
@@ -178,25 +212,32 @@ struct Label {
     Ink ink;
     QRectF box;
     QColor colour;
+    QRectF face; // the key's face, which the label must stay within
 };
 
 // The labels in the keyboard canvas's coordinates, laid out for the texts of the language.
-std::vector<Label> layOut(QPoint origin)
+std::vector<Label> layOut(QPoint origin, QSizeF keyboardSize)
 {
     std::vector<Part> parts;
     for (const KeyboardKey &k : kKeyboard) {
         const bool black = k.hit.width() == kBlackKeyWidth;
         const bool natural = k.tonic >= kNaturalFirst && k.tonic <= kNaturalLast;
-        // The marker stands on the part of the key that shows; the label goes there too, with
-        // the keyboard's top rail left clear.
-        const double side = black ? 0 : kMargin / 2;
-        parts.push_back(
-            {&k,
-             black     ? Kind::Black
-             : natural ? Kind::Natural
-                       : Kind::Enharmonic,
-             tonicLabel(k.tonic),
-             QRectF(k.marker.translated(-origin)).adjusted(side, kMargin * 2, -side, -kMargin)});
+        const Kind kind = black ? Kind::Black : natural ? Kind::Natural : Kind::Enharmonic;
+        // The label goes on the part of the key that shows, with the keyboard's top rail left
+        // clear: from top to bottom where the marker stands, across the face of a black key or
+        // of a whole white key (the marker runs a pixel or two beside them), and on the upper
+        // part of a white key only where the marker is, beside the black key over it.
+        QRectF room(k.marker);
+        if (kind != Kind::Enharmonic) {
+            room.setLeft(k.hit.left());
+            room.setWidth(k.hit.width());
+        } else {
+            room = room.intersected(QRectF(k.hit.left(), room.top(), k.hit.width(), room.height()));
+        }
+        // Never outside the keyboard.
+        room = room.translated(-origin).intersected(QRectF(QPointF(0, 0), keyboardSize));
+        parts.push_back({&k, kind, tonicLabel(k.tonic),
+                         room.adjusted(kMargin / 2, kMargin * 2, -kMargin / 2, -kMargin)});
     }
     std::vector<Label> labels;
     for (Kind kind : {Kind::Black, Kind::Natural, Kind::Enharmonic}) {
@@ -219,14 +260,16 @@ std::vector<Label> layOut(QPoint origin)
             labels.push_back({ink, QRectF(part.room.left(), top, part.room.width(), size.height()),
                               kind == Kind::Black     ? kOnBlack
                               : kind == Kind::Natural ? kNatural
-                                                      : kEnharmonic});
+                                                      : kEnharmonic,
+                              QRectF(part.key->hit.translated(-origin))
+                                  .intersected(QRectF(QPointF(0, 0), keyboardSize))});
         }
     }
     return labels;
 }
 
 // They change only with the language: each is laid out once in a run.
-const std::vector<Label> &labelsFor(QPoint origin)
+const std::vector<Label> &labelsFor(QPoint origin, QSizeF keyboardSize)
 {
     static std::map<QString, std::vector<Label>> cache;
     QString texts;
@@ -234,18 +277,31 @@ const std::vector<Label> &labelsFor(QPoint origin)
         texts += tonicLabel(k.tonic) + u'\n';
     auto it = cache.find(texts);
     if (it == cache.end())
-        it = cache.emplace(texts, layOut(origin)).first;
+        it = cache.emplace(texts, layOut(origin, keyboardSize)).first;
     return it->second;
 }
 
 } // namespace
+
+QStringList KeyboardLabels::labelsOutsideTheirKeys() const
+{
+    QStringList outside;
+    for (const Label &label : labelsFor(geometry().topLeft(), size())) {
+        const QSizeF ink = label.ink.size();
+        const QRectF drawn(label.box.center().x() - ink.width() / 2, label.box.top(), ink.width(),
+                           ink.height());
+        if (!label.face.contains(drawn))
+            outside << label.ink.note + label.ink.sign;
+    }
+    return outside;
+}
 
 void KeyboardLabels::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::Antialiasing);
-    for (const Label &label : labelsFor(geometry().topLeft())) {
+    for (const Label &label : labelsFor(geometry().topLeft(), size())) {
         p.setPen(label.colour);
         draw(p, label.ink, label.box);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 namespace velkora {
@@ -14,6 +15,10 @@ class KeyboardLabels : public QWidget {
 public:
     // Placed over the keyboard canvas, whose content-area rectangle is `keyboard`.
     KeyboardLabels(const QRect &keyboard, QWidget *parent);
+
+    // The labels, in the language's texts, whose ink would leave the visible part of their
+    // key; none, when the layout has found room for every one.
+    QStringList labelsOutsideTheirKeys() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;

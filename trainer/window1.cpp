@@ -43,8 +43,7 @@
 
 namespace velkora {
 
-namespace L = velkora::window1layout;
-namespace P = velkora::pictures;
+namespace layout = velkora::window1layout;
 
 namespace {
 
@@ -75,9 +74,9 @@ Window1::Window1(QWidget *parent) : QMainWindow(parent)
     m_content->setObjectName(QStringLiteral("content"));
     m_content->setAutoFillBackground(true);
     QPalette pal = m_content->palette();
-    pal.setColor(QPalette::Window, L::kBackground);
+    pal.setColor(QPalette::Window, layout::kBackground);
     m_content->setPalette(pal);
-    m_content->setFixedSize(L::kIdentificationWidth, L::kHeight);
+    m_content->setFixedSize(layout::kIdentificationWidth, layout::kHeight);
     grid->addWidget(m_content, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     setCentralWidget(m_frame);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -164,7 +163,7 @@ void Window1::gameReset_()
 void Window1::showStaff(int i)
 {
     m_ui.StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(
-        P::keySignatureId(m_game->keypic()[static_cast<std::size_t>(i)]));
+        pictures::keySignatureId(m_game->keypic()[static_cast<std::size_t>(i)]));
 }
 
 void Window1::refuseStaff(int i)
@@ -294,12 +293,12 @@ void Window1::createControls()
     m_ui.ImageWell2 = new QFrame(c);
     m_ui.ImageWell2->setObjectName(QStringLiteral("ImageWell2"));
     m_ui.ImageWell2->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    m_ui.ImageWell2->setGeometry(L::kImageWell2);
+    m_ui.ImageWell2->setGeometry(layout::kImageWell2);
     m_ui.ImageWell2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_ui.ButtonPlay = new QPushButton(tr("Start"), c);
     m_ui.ButtonPlay->setObjectName(QStringLiteral("ButtonPlay"));
-    m_ui.ButtonPlay->setGeometry(L::kButtonPlay);
+    m_ui.ButtonPlay->setGeometry(layout::kButtonPlay);
     m_ui.ButtonPlay->setFont(systemFont(12));
     // Tab reaches the two buttons; a click does not take the focus.
     m_ui.ButtonPlay->setFocusPolicy(Qt::TabFocus);
@@ -309,16 +308,17 @@ void Window1::createControls()
 
     m_ui.ButtonStop = new QPushButton(tr("Reset"), c);
     m_ui.ButtonStop->setObjectName(QStringLiteral("ButtonStop"));
-    m_ui.ButtonStop->setGeometry(L::kButtonStop);
+    m_ui.ButtonStop->setGeometry(layout::kButtonStop);
     m_ui.ButtonStop->setFont(systemFont(12));
     m_ui.ButtonStop->setFocusPolicy(Qt::TabFocus);
     m_ui.ButtonStop->installEventFilter(this);
     m_ui.ButtonStop->setEnabled(false);
     connect(m_ui.ButtonStop, &QPushButton::clicked, this, &Window1::ButtonStop_Action);
 
-    m_ui.RoundRectangle3 = new RoundRectangle(L::kWhite, L::kShapeCorner, L::kShapeCorner, c);
+    m_ui.RoundRectangle3 =
+        new RoundRectangle(layout::kWhite, layout::kShapeCorner, layout::kShapeCorner, c);
     m_ui.RoundRectangle3->setObjectName(QStringLiteral("RoundRectangle3"));
-    m_ui.RoundRectangle3->setGeometry(L::kRoundRectangle3);
+    m_ui.RoundRectangle3->setGeometry(layout::kRoundRectangle3);
 
     auto makeCanvas = [this, c](int i, const QRect &geometry, int picture) {
         auto *canvas = new Canvas(i, c);
@@ -333,7 +333,7 @@ void Window1::createControls()
         m_ui.StaffCanvas[static_cast<std::size_t>(i)] = canvas;
         return canvas;
     };
-    makeCanvas(0, L::kStaffCanvas0, P::kK000);
+    makeCanvas(0, layout::kStaffCanvas0, pictures::kK000);
 
     for (int k = 0; k < velkora::kKeyIndexCount; ++k) {
         const auto info = velkora::keyboardKey(k);
@@ -347,19 +347,21 @@ void Window1::createControls()
         m_ui.key[static_cast<std::size_t>(k)] = area;
     }
 
-    m_ui.RoundRectangle5 = new RoundRectangle(L::kWhite, L::kShapeCorner, L::kShapeCorner, c);
+    m_ui.RoundRectangle5 =
+        new RoundRectangle(layout::kWhite, layout::kShapeCorner, layout::kShapeCorner, c);
     m_ui.RoundRectangle5->setObjectName(QStringLiteral("RoundRectangle5"));
-    m_ui.RoundRectangle5->setGeometry(L::kRoundRectangle5);
+    m_ui.RoundRectangle5->setGeometry(layout::kRoundRectangle5);
     m_ui.RoundRectangle5->hide();
 
-    makeCanvas(1, L::kKeyboardCanvas, P::kKeyboard3f);
+    makeCanvas(1, layout::kKeyboardCanvas, pictures::kKeyboard3f);
     // Over the keyboard picture, under the hit areas (stacked just under the marker below).
-    m_keyboardLabels = new KeyboardLabels(L::kKeyboardCanvas, c);
+    m_keyboardLabels = new KeyboardLabels(layout::kKeyboardCanvas, c);
     m_keyboardLabels->hide();
 
-    m_ui.RoundRectangle2 = new RoundRectangle(L::kMarker, L::kMarkerCorner, L::kMarkerCorner, c);
+    m_ui.RoundRectangle2 =
+        new RoundRectangle(layout::kMarker, layout::kMarkerCorner, layout::kMarkerCorner, c);
     m_ui.RoundRectangle2->setObjectName(QStringLiteral("RoundRectangle2"));
-    m_ui.RoundRectangle2->setGeometry(L::kRoundRectangle2);
+    m_ui.RoundRectangle2->setGeometry(layout::kRoundRectangle2);
     m_ui.RoundRectangle2->hide();
 
     // The hit areas are created in index order, but they must lie over the keyboard picture to
@@ -376,49 +378,51 @@ void Window1::createControls()
         label->hide();
         m_ui.xxText[static_cast<std::size_t>(i)] = label;
     };
-    makeXx(0, L::kXxText0);
+    makeXx(0, layout::kXxText0);
 
     m_ui.StaticText3 =
-        velkora::label("StaticText3", L::kStaticText3, systemFont(20, true), QString(), c);
+        velkora::label("StaticText3", layout::kStaticText3, systemFont(20, true), QString(), c);
     m_ui.StaticText3->setAlignment(Qt::AlignCenter);
-    velkora::setTextColour(m_ui.StaticText3, L::kQuestionLabel);
+    velkora::setTextColour(m_ui.StaticText3, layout::kQuestionLabel);
 
     createDrawerButtons();
 
     m_ui.ProgressBar1 = new velkora::CountdownBar(c);
     m_ui.ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    m_ui.ProgressBar1->setGeometry(L::kProgressBar1);
-    m_ui.ProgressBar1->setRange(0, L::kProgressMaximum);
-    m_ui.ProgressBar1->setValue(L::kProgressMaximum);
+    m_ui.ProgressBar1->setGeometry(layout::kProgressBar1);
+    m_ui.ProgressBar1->setRange(0, layout::kProgressMaximum);
+    m_ui.ProgressBar1->setValue(layout::kProgressMaximum);
     m_ui.ProgressBar1->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_ui.ProgressBar1->hide();
 
-    m_ui.RoundRectangle1 = new RoundRectangle(L::kWhite, L::kShapeCorner, L::kShapeCorner, c);
+    m_ui.RoundRectangle1 =
+        new RoundRectangle(layout::kWhite, layout::kShapeCorner, layout::kShapeCorner, c);
     m_ui.RoundRectangle1->setObjectName(QStringLiteral("RoundRectangle1"));
-    m_ui.RoundRectangle1->setGeometry(L::kRoundRectangle1);
+    m_ui.RoundRectangle1->setGeometry(layout::kRoundRectangle1);
     m_ui.RoundRectangle1->hide();
-    makeCanvas(2, L::kStaffCanvas2, P::kK000)->hide();
-    m_ui.RoundRectangle4 = new RoundRectangle(L::kWhite, L::kShapeCorner, L::kShapeCorner, c);
+    makeCanvas(2, layout::kStaffCanvas2, pictures::kK000)->hide();
+    m_ui.RoundRectangle4 =
+        new RoundRectangle(layout::kWhite, layout::kShapeCorner, layout::kShapeCorner, c);
     m_ui.RoundRectangle4->setObjectName(QStringLiteral("RoundRectangle4"));
-    m_ui.RoundRectangle4->setGeometry(L::kRoundRectangle4);
+    m_ui.RoundRectangle4->setGeometry(layout::kRoundRectangle4);
     m_ui.RoundRectangle4->hide();
-    makeCanvas(3, L::kStaffCanvas3, P::kK000)->hide();
+    makeCanvas(3, layout::kStaffCanvas3, pictures::kK000)->hide();
 
-    m_ui.GroupBox4 = groupFrame("GroupBox4", L::kGroupBox4Identification, c);
-    m_ui.GroupBox1 = groupFrame("GroupBox1", L::kGroupBox1, c);
+    m_ui.GroupBox4 = groupFrame("GroupBox4", layout::kGroupBox4Identification, c);
+    m_ui.GroupBox1 = groupFrame("GroupBox1", layout::kGroupBox1, c);
     m_ui.GroupBox1->hide();
-    m_ui.GroupIntSel = groupFrame("GroupIntSel", L::kGroupIntSel, c);
-    m_ui.GroupBox3 = groupFrame("GroupBox3", L::kGroupBox3, c);
+    m_ui.GroupIntSel = groupFrame("GroupIntSel", layout::kGroupIntSel, c);
+    m_ui.GroupBox3 = groupFrame("GroupBox3", layout::kGroupBox3, c);
     m_ui.GroupBox3->hide();
 
-    makeXx(2, L::kXxText2);
-    makeXx(3, L::kXxText3);
-    makeXx(1, L::kXxText1);
+    makeXx(2, layout::kXxText2);
+    makeXx(3, layout::kXxText3);
+    makeXx(1, layout::kXxText1);
 
-    m_ui.PressedKeyName = new NameTag(L::kXx, c);
+    m_ui.PressedKeyName = new NameTag(layout::kXx, c);
     m_ui.PressedKeyName->setObjectName(QStringLiteral("PressedKeyName"));
-    m_ui.PressedKeyName->setGeometry(L::kPressedKeyName);
-    m_ui.PressedKeyName->setFont(systemFont(L::kPressedKeyNamePixels, true));
+    m_ui.PressedKeyName->setGeometry(layout::kPressedKeyName);
+    m_ui.PressedKeyName->setFont(systemFont(layout::kPressedKeyNamePixels, true));
     m_ui.PressedKeyName->hide();
 
     for (int i = 0; i < 4; ++i) {
@@ -429,16 +433,16 @@ void Window1::createControls()
     }
 
     // The typed note sits at the right end of the question's frame.
-    m_ui.typedNote = velkora::label("typedNote", L::kTypedNote,
-                                    systemFont(L::kTypedNotePixels, true), QString(), c);
+    m_ui.typedNote = velkora::label("typedNote", layout::kTypedNote,
+                                    systemFont(layout::kTypedNotePixels, true), QString(), c);
     m_ui.typedNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    velkora::setTextColour(m_ui.typedNote, L::kMarker);
+    velkora::setTextColour(m_ui.typedNote, layout::kMarker);
     //: Screen readers' name for the note name being typed as an answer
     m_ui.typedNote->setAccessibleDescription(tr("Typed answer"));
     m_ui.typedNote->hide();
 
     m_overlay = new Window1Overlay(this, c);
-    m_overlay->setGeometry(0, 0, L::kWritingWidth, L::kHeight);
+    m_overlay->setGeometry(0, 0, layout::kWritingWidth, layout::kHeight);
     m_overlay->raise();
 
     createKeyboardPlay();
@@ -497,10 +501,10 @@ void Window1::nameForAssistiveTechnology(bool writing)
         staff->setAccessibleName(tr("Staff %1").arg(place + 1));
     }
     if (!writing) {
-        m_ui.StaffCanvas[0]->setRole(Canvas::Role::Picture);
+        m_ui.StaffCanvas[0]->setRole(Canvas::Role::Graphic);
         //: The staff that shows the question in identification games
         m_ui.StaffCanvas[0]->setAccessibleName(tr("Key signature"));
-        m_ui.StaffCanvas[1]->setRole(Canvas::Role::Picture);
+        m_ui.StaffCanvas[1]->setRole(Canvas::Role::Graphic);
         //: The picture of the piano keyboard under the keys
         m_ui.StaffCanvas[1]->setAccessibleName(tr("Keyboard"));
     }
@@ -615,7 +619,7 @@ void Window1::updateAnswerMark()
         velkora::isWritingGame(Module1::gGameNum)
             ? Window1Overlay::highlightArea(
                   m_ui.StaffCanvas[static_cast<std::size_t>(m_game->SavedFour())]->geometry())
-            : L::kKeyboardCanvas);
+            : layout::kKeyboardCanvas);
 }
 
 void Window1::hidePressedKeyName()
@@ -635,9 +639,9 @@ void Window1::createDrawerButtons()
         return b;
     };
     m_ui.cSquareMultiButton0 =
-        make(QStringLiteral("cSquareMultiButton0"), L::kCSquareMultiButton0, tr("Settings"));
+        make(QStringLiteral("cSquareMultiButton0"), layout::kCSquareMultiButton0, tr("Settings"));
     m_ui.cSquareMultiButton1 =
-        make(QStringLiteral("cSquareMultiButton1"), L::kCSquareMultiButton1, tr("Scores"));
+        make(QStringLiteral("cSquareMultiButton1"), layout::kCSquareMultiButton1, tr("Scores"));
 }
 
 void Window1::pressDrawerButtons()
@@ -655,7 +659,7 @@ int Window1::Width() const
 
 void Window1::setContentWidth(int width)
 {
-    m_content->setFixedSize(width, L::kHeight);
+    m_content->setFixedSize(width, layout::kHeight);
     // The frame follows at once, not at the next pass of the event loop.
     m_frame->layout()->activate();
     layout()->activate();
@@ -666,7 +670,7 @@ void Window1::Open()
     if (m_opened)
         return;
     m_opened = true;
-    setContentWidth(L::kIdentificationWidth);
+    setContentWidth(layout::kIdentificationWidth);
     Module1::gGraphLeft = 220;
     Module1::gGraphTop = 50;
     Module1::StaticMinutesVar = tr("Running for 0 minutes");
@@ -688,7 +692,7 @@ void Window1::setGameType(int gameNum)
     // Only the timed identification game starts from a full bar; the writing one keeps the
     // bar an interrupted game left.
     if (timed && !velkora::isWritingGame(gameNum))
-        m_game->setCountdown(L::kProgressMaximum);
+        m_game->setCountdown(layout::kProgressMaximum);
     if (velkora::isWritingGame(gameNum))
         WritingSetup();
     else
@@ -698,15 +702,15 @@ void Window1::setGameType(int gameNum)
 
 void Window1::IdentificationSetup()
 {
-    applyLayout(L::kIdentificationLayout);
+    applyLayout(layout::kIdentificationLayout);
 }
 
 void Window1::WritingSetup()
 {
-    applyLayout(L::kWritingLayout);
+    applyLayout(layout::kWritingLayout);
 }
 
-void Window1::applyLayout(const L::TaskLayout &layout)
+void Window1::applyLayout(const layout::TaskLayout &layout)
 {
     setContentWidth(layout.width);
     Q_EMIT drawerOffsetChanged(layout.drawerOffset);
@@ -724,7 +728,7 @@ void Window1::applyLayout(const L::TaskLayout &layout)
     // The marker belongs to a held key; with the keys gone it must not stay on a staff.
     if (!layout.keys)
         m_ui.RoundRectangle2->hide();
-    m_ui.RoundRectangle5->move(L::kRoundRectangle5.left(), m_ui.RoundRectangle5->y());
+    m_ui.RoundRectangle5->move(layout::kRoundRectangle5.left(), m_ui.RoundRectangle5->y());
     m_ui.RoundRectangle5->setVisible(layout.fourStaves);
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui.GroupBox1, m_ui.StaffCanvas[2],
                                                        m_ui.RoundRectangle1, m_ui.GroupBox3,
@@ -785,7 +789,7 @@ void Window1::EnableMenuItems()
 
 void Window1::setStaffBlank(int i)
 {
-    m_ui.StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(P::kK000);
+    m_ui.StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(pictures::kK000);
 }
 
 int Window1::DrawGDot(int k)

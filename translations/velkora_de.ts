@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>100% Time</source>
-        <translation>Zeit 100%</translation>
+        <translation>Zeit 100&#xa0;%</translation>
     </message>
     <message>
         <source>Av. Scores</source>
@@ -38,12 +38,12 @@
     </message>
     <message>
         <source>Av. 100% Time</source>
-        <translation>Ø Zeit 100%</translation>
+        <translation>Ø Zeit 100&#xa0;%</translation>
     </message>
     <message>
         <source>Reading and writing key signatures in five clefs</source>
         <extracomment>The splash screen&apos;s subtitle, 22 pixels, at most 735 pixels wide.</extracomment>
-        <translation>Tonartvorzeichen lesen und schreiben in fünf Schlüsseln</translation>
+        <translation>Vorzeichnungen lesen und schreiben in fünf Schlüsseln</translation>
     </message>
     <message>
         <source>D major</source>
@@ -605,7 +605,7 @@
     <name>Practice</name>
     <message>
         <source>All Signatures</source>
-        <translation>Alle Vorzeichen</translation>
+        <translation>Alle Vorzeichnungen</translation>
     </message>
     <message>
         <source>Up to 2 Accidentals</source>
@@ -646,12 +646,17 @@
         <extracomment>An answer&apos;s time in minutes with one decimal; as short as &quot;%1 sec.&quot;.</extracomment>
         <translation>%1 Min.</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage, &quot;100%&quot;; German and French set a no-break space before the sign.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>velkora::AlertWindow</name>
     <message>
         <source>Select at least one clef and one scale!</source>
-        <translation>Bitte Schlüssel und Modus wählen!</translation>
+        <translation>Bitte mindestens einen Schlüssel und Modus wählen!</translation>
     </message>
     <message>
         <source>Alert!</source>
@@ -670,7 +675,7 @@
     </message>
     <message>
         <source>Improves the Reading and Writing of Key Signatures.</source>
-        <translation>Verbessert das Lesen und Schreiben von Tonartvorzeichen.</translation>
+        <translation>Verbessert das Lesen und Schreiben von Vorzeichnungen.</translation>
     </message>
     <message>
         <source>Email the author</source>
@@ -772,7 +777,7 @@ Size:</source>
     </message>
     <message>
         <source>100% time graph</source>
-        <translation>Zeitkurve 100%</translation>
+        <translation>Zeitkurve 100&#xa0;%</translation>
     </message>
     <message>
         <source>Average score graph</source>
@@ -780,7 +785,7 @@ Size:</source>
     </message>
     <message>
         <source>Average 100% time graph</source>
-        <translation>Kurve der Durchschnittszeit für 100%</translation>
+        <translation>Kurve der Durchschnittszeit für 100&#xa0;%</translation>
     </message>
     <message>
         <source>No answers yet</source>
@@ -801,7 +806,7 @@ Size:</source>
     <name>velkora::InfoWindow</name>
     <message>
         <source>P.L.V. Instructions</source>
-        <translation>P.L.V.-Anleitung</translation>
+        <translation>Velkora – Anleitung</translation>
     </message>
     <message>
         <source>General/Test Mode</source>
@@ -853,19 +858,19 @@ Size:</source>
     </message>
     <message>
         <source>Staff</source>
-        <translation>System</translation>
+        <translation>Notensystem</translation>
     </message>
     <message>
         <source>The key signature to identify; in writing games, four staves to choose from.</source>
-        <translation>Die zu bestimmende Vorzeichnung; beim Schreiben vier Systeme zur Wahl.</translation>
+        <translation>Die zu bestimmende Vorzeichnung; beim Schreiben vier Notensysteme zur Wahl.</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>Tastatur</translation>
+        <translation>Klaviatur</translation>
     </message>
     <message>
         <source>Click the tonic. Upper halves of black keys are sharps, lower halves flats; the tops of E, F, B and the high C are Fb, E#, Cb and B#.</source>
-        <translation>Den Grundton klicken. Obere Hälften der schwarzen Tasten sind Kreuztöne, untere b-Töne; die oberen Teile von E, F, H und dem hohen C sind Fes, Eis, Ces und His.</translation>
+        <translation>Klicken Sie auf den Grundton. Obere Hälften der schwarzen Tasten sind Kreuztöne, untere b-Töne; die oberen Teile von E, F, H und dem hohen C sind Fes, Eis, Ces und His.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -909,11 +914,11 @@ Size:</source>
     </message>
     <message>
         <source>In the Scores drawer: the score of the last answer, 100% or 0%.</source>
-        <translation>In der Schublade „Punkte“: die Punkte der letzten Antwort, 100% oder 0%.</translation>
+        <translation>In der Schublade „Punkte“: die Punkte der letzten Antwort, 100&#xa0;% oder 0&#xa0;%.</translation>
     </message>
     <message>
         <source>Time to 100%</source>
-        <translation>Zeit für 100%</translation>
+        <translation>Zeit für 100&#xa0;%</translation>
     </message>
     <message>
         <source>How long the last right answer took.</source>
@@ -929,7 +934,7 @@ Size:</source>
     </message>
     <message>
         <source>Av. 100% Time</source>
-        <translation>Ø Zeit 100%</translation>
+        <translation>Ø Zeit 100&#xa0;%</translation>
     </message>
     <message>
         <source>The average time of the right answers in this game.</source>
@@ -961,11 +966,11 @@ Size:</source>
     </message>
     <message>
         <source>The score of each answer, 100% or 0%, for the last 30 answers of the game; the newest is at the right.</source>
-        <translation>Die Punkte jeder Antwort, 100% oder 0%, für die letzten 30 Antworten des Spiels; die neueste steht rechts.</translation>
+        <translation>Die Punkte jeder Antwort, 100&#xa0;% oder 0&#xa0;%, für die letzten 30 Antworten des Spiels; die neueste steht rechts.</translation>
     </message>
     <message>
         <source>100% Time Graph</source>
-        <translation>Zeitkurve 100%</translation>
+        <translation>Zeitkurve 100&#xa0;%</translation>
     </message>
     <message>
         <source>The time each right answer took: the higher, the faster. The top is 0 seconds, the bottom 25 seconds.</source>
@@ -1040,10 +1045,6 @@ Size:</source>
         <translation>Mit %1 beim Klick auf den Statistik-Knopf füllen sich die Kurven mit Beispieldaten; mit %2 werden sie geleert.</translation>
     </message>
     <message>
-        <source>Closes the Stats window; Return does the same. It opens again where it was, with the options back at their first values.</source>
-        <translation>Schließt das Statistikfenster; die Eingabetaste ebenso. Es öffnet sich wieder an derselben Stelle, mit den Optionen auf ihren Anfangswerten.</translation>
-    </message>
-    <message>
         <source>Velkora trains you to read and write key signatures at a glance. It asks about the fifteen signatures from seven flats to seven sharps in the treble, bass, soprano, alto and tenor clefs, in seven modes: Major/Ionian, Dorian, Phrygian, Lydian, Mixolydian, Minor/Aeolian and Locrian.
 
 Choose what to practise in the Settings drawer below the main window: the clefs (click a clef to take it in or leave it out), the modes (the buttons beside the clefs) and the game type (the slider). Then press Start, or the space bar. Reset, or the space bar again, ends the game. At least one clef and one mode must be chosen for a game to start.
@@ -1067,29 +1068,29 @@ A right answer brings the next question at once. A wrong answer flashes a large 
 TEST MODE
 
 Every answer of a game is recorded: its score (100% right, 0% wrong), the time a right answer took from the moment its question appeared, and the averages of both. Start begins a new series; Reset ends the game but keeps the figures, so you can read them afterwards. To test yourself, choose the clefs and modes you want to master, play a 30-second game, and follow your latest score and times in the Scores drawer at the right of the main window. Its Stats button opens the Stats window, which graphs the last 30 answers of the series.</source>
-        <translation>Velkora übt das Lesen und Schreiben von Tonartvorzeichen auf einen Blick. Gefragt werden die fünfzehn Vorzeichnungen von sieben b bis sieben Kreuzen im Violin-, Bass-, Sopran-, Alt- und Tenorschlüssel, in sieben Modi: Dur/Ionisch, Dorisch, Phrygisch, Lydisch, Mixolydisch, Moll/Äolisch und Lokrisch.
+        <translation>Velkora übt das Lesen und Schreiben von Vorzeichnungen auf einen Blick. Gefragt werden die fünfzehn Vorzeichnungen von sieben b bis sieben Kreuzen im Violin-, Bass-, Sopran-, Alt- und Tenorschlüssel, in sieben Modi: Dur/Ionisch, Dorisch, Phrygisch, Lydisch, Mixolydisch, Moll/Äolisch und Lokrisch.
 
 Was geübt wird, legen Sie in der Schublade „Optionen“ unter dem Hauptfenster fest: die Schlüssel (ein Klick auf einen Schlüssel nimmt ihn hinzu oder heraus), die Modi (die Knöpfe neben den Schlüsseln) und die Spielart (der Schieberegler). Dann „Start“ drücken oder die Leertaste. „Stopp“ oder nochmals die Leertaste beendet das Spiel. Damit ein Spiel beginnt, müssen mindestens ein Schlüssel und ein Modus gewählt sein.
 
 DIE SPIELARTEN
 
-Bestimmen – normal: Über einer Klaviertastatur steht eine Vorzeichnung, dazu ein Modus wie „Dorisch:“. Klicken Sie die Taste, die den Grundton dieser Vorzeichnung in diesem Modus nennt. Die Tasten sind nach Schreibweise getrennt: Die obere Hälfte einer schwarzen Taste ist ihr Kreuzton, die untere ihr b-Ton, und die oberen Teile von E, F, H und dem hohen C stehen für Fes, Eis, Ces und His. Es zählt nur der geschriebene Name: Ist der Grundton Fis, so ist Ges falsch.
+Bestimmen – normal: Über einer Klaviatur steht eine Vorzeichnung, dazu ein Modus wie „Dorisch:“. Klicken Sie auf die Taste, die den Grundton dieser Vorzeichnung in diesem Modus nennt. Die Tasten sind nach Schreibweise getrennt: Die obere Hälfte einer schwarzen Taste ist ihr Kreuzton, die untere ihr b-Ton, und die oberen Teile von E, F, H und dem hohen C stehen für Fes, Eis, Ces und His. Es zählt nur der geschriebene Name: Ist der Grundton Fis, so ist Ges falsch.
 
-Bestimmen – Blitz: wie „Bestimmen – normal“, doch das System wird eine Sekunde nach dem Erscheinen jeder Vorzeichnung leer. Antworten Sie aus dem Gedächtnis; gewertet wird gegen die gezeigte Vorzeichnung.
+Bestimmen – Blitz: wie „Bestimmen – normal“, doch das Notensystem wird eine Sekunde nach dem Erscheinen jeder Vorzeichnung leer. Antworten Sie aus dem Gedächtnis; gewertet wird gegen die gezeigte Vorzeichnung.
 
-Bestimmen – 30 Sek.: wie „Bestimmen – normal“, gegen die Uhr. Der schmale Balken über dem System leert sich in 30 Sekunden, dann endet das Spiel von selbst.
+Bestimmen – 30 Sek.: wie „Bestimmen – normal“, gegen die Uhr. Der schmale Balken über dem Notensystem leert sich in 30 Sekunden, dann endet das Spiel von selbst.
 
-Schreiben – normal: Vier verschiedene Vorzeichnungen werden gezeigt, dazu eine Tonart wie „D-Dorisch:“. Klicken Sie das System, das diese Tonart trägt. Ein falsch gewähltes System zeigt seinen eigenen Grundton und nimmt keine Klicks mehr an, bis die Frage beantwortet ist.
+Schreiben – normal: Vier verschiedene Vorzeichnungen werden gezeigt, dazu eine Tonart wie „D-Dorisch:“. Klicken Sie auf das Notensystem, das diese Tonart trägt. Ein falsch gewähltes Notensystem zeigt seinen eigenen Grundton und nimmt keine Klicks mehr an, bis die Frage beantwortet ist.
 
-Schreiben – Blitz: wie „Schreiben – normal“, doch alle vier Systeme werden drei Sekunden nach dem Erscheinen leer.
+Schreiben – Blitz: wie „Schreiben – normal“, doch alle vier Notensysteme werden drei Sekunden nach dem Erscheinen leer.
 
 Schreiben – 30 Sek.: wie „Schreiben – normal“, gegen die 30-Sekunden-Uhr.
 
-Eine richtige Antwort bringt sofort die nächste Frage. Eine falsche lässt ein großes rotes XX über dem System aufblinken und behält die Frage, sodass Sie es noch einmal versuchen können.
+Eine richtige Antwort bringt sofort die nächste Frage. Eine falsche lässt ein großes rotes XX über dem Notensystem aufblinken und behält die Frage, sodass Sie es noch einmal versuchen können.
 
 TESTMODUS
 
-Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100% richtig, 0% falsch), die Zeit, die eine richtige Antwort ab dem Erscheinen ihrer Frage brauchte, und die Durchschnitte von beidem. „Start“ beginnt eine neue Reihe; „Stopp“ beendet das Spiel, behält aber die Zahlen, sodass Sie sie danach lesen können. Um sich zu testen, wählen Sie die Schlüssel und Modi, die Sie beherrschen wollen, spielen ein 30-Sekunden-Spiel und verfolgen Ihre letzten Punkte und Zeiten in der Schublade „Punkte“ rechts am Hauptfenster. Deren Statistik-Knopf öffnet das Statistikfenster, das die letzten 30 Antworten der Reihe als Kurven zeigt.</translation>
+Jede Antwort eines Spiels wird festgehalten: ihre Punkte (100&#xa0;% richtig, 0&#xa0;% falsch), die Zeit, die eine richtige Antwort ab dem Erscheinen ihrer Frage brauchte, und die Durchschnitte von beidem. „Start“ beginnt eine neue Reihe; „Stopp“ beendet das Spiel, behält aber die Zahlen, sodass Sie sie danach lesen können. Um sich zu testen, wählen Sie die Schlüssel und Modi, die Sie beherrschen wollen, spielen ein 30-Sekunden-Spiel und verfolgen Ihre letzten Punkte und Zeiten in der Schublade „Punkte“ rechts am Hauptfenster. Deren Statistik-Knopf öffnet das Statistikfenster, das die letzten 30 Antworten der Reihe als Kurven zeigt.</translation>
     </message>
     <message>
         <source>Slide to one of the six game types; its name shows under the slider, and the General/Test Mode tab describes each. A change ends the game.</source>
@@ -1112,6 +1113,34 @@ Jedes Spiel lässt sich ohne Maus spielen. Tab führt den Fokus durch Start, Sto
 Bildschirmleser finden jedes Bedienelement unter seinem Namen: die Tasten unter ihren Tönen („Cis“, „Des“), die Notensysteme der Schreibspiele als Notensystem 1 bis Notensystem 4 (oben links, oben rechts, unten links, unten rechts) und die Frage unter ihrem Text. Eine neue Frage und eine falsche Antwort werden mit der Frage angesagt.</translation>
     </message>
     <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>A menu of aids for learning, described on the first tab.</source>
+        <translation>Hilfen zum Üben, beschrieben auf der ersten Registerkarte.</translation>
+    </message>
+    <message>
+        <source>In identification games you can also type the tonic: a letter from A to G, then # for a sharp or a small b for a flat (&quot;F#&quot;, &quot;Bb&quot;). The name shows at the right of the question as you type it; Return or Enter answers with it, wherever the focus is, exactly as a click on that key would. Backspace takes back the last character and Escape the whole name.</source>
+        <translation>In Bestimmungsspielen können Sie den Grundton auch tippen: einen Buchstaben von A bis G in der englischen Schreibweise der Fragen (B ist das deutsche H, Bb das deutsche B), dann # für ein Kreuz oder ein kleines b für ein b („F#“, „Bb“). Der Name erscheint beim Tippen rechts neben der Frage; die Eingabetaste antwortet mit ihm, wo auch der Fokus steht, genau wie ein Klick auf diese Taste. Die Rücktaste nimmt das letzte Zeichen zurück, Escape den ganzen Namen.</translation>
+    </message>
+    <message>
+        <source>Command+Shift</source>
+        <translation>Befehl+Umschalt</translation>
+    </message>
+    <message>
+        <source>Command+Option</source>
+        <translation>Befehl+Wahl</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift</source>
+        <translation>Strg+Umschalt</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt</source>
+        <translation>Strg+Alt</translation>
+    </message>
+    <message>
         <source>PRACTICE AIDS
 
 The Practice menu of the main window offers aids for learning. All of them are off when Velkora starts, and none is kept for the next run. With mouse tips on, each item of the menu explains itself when the pointer rests on it.
@@ -1126,7 +1155,7 @@ Signatures: asks only the signatures of the chosen set: all of them, those with 
 
 Summary After a Timed Game: when a 30-second game runs out, a small sheet shows its answers, right and wrong, the right answers per minute, their average time and the signature that took longest. Return, Escape or a click puts it away.
 
-Missed Signatures: a window that lists every signature you answered wrongly in this series, with its staff, clef, key and mode, its misses and its attempts, most missed first. It follows the game while it is open; Return or its close box closes it.</source>
+Missed Signatures: a window that lists every signature you answered wrongly in this series, with its staff, clef, key and mode, its misses and its attempts, most missed first. It follows the game while it is open; Return, Escape or its close box closes it.</source>
         <translation>ÜBUNGSHILFEN
 
 Das Menü „Üben“ des Hauptfensters bietet Hilfen zum Lernen. Beim Start von Velkora sind alle ausgeschaltet, und keine wird für den nächsten Start behalten. Mit eingeschalteten Maustipps erklärt sich jeder Eintrag des Menüs, sobald der Mauszeiger darauf ruht.
@@ -1135,32 +1164,24 @@ Tasten beschriften: Die Klaviatur zeigt den Namen jeder Taste, mit der man antwo
 
 Gedrückte Taste nennen: Nach einer falschen Antwort auf der Klaviatur erscheint unter dem roten XX, solange es blinkt, der Name der gedrückten Taste – so sieht man, was man verwechselt hat.
 
-Lösung nach drei Fehlern zeigen: Nach der dritten falschen Antwort auf dieselbe Frage wird die richtige Taste (in Schreibspielen die richtige Notenzeile) grün markiert, bis man sie anklickt. Jede Antwort wird weiterhin so gezählt, wie sie gegeben wurde.
+Lösung nach drei Fehlern zeigen: Nach der dritten falschen Antwort auf dieselbe Frage wird die richtige Taste (in Schreibspielen das richtige Notensystem) grün markiert, bis man sie anklickt. Jede Antwort wird weiterhin so gezählt, wie sie gegeben wurde.
 
-Vorzeichen: Abgefragt werden nur die Vorzeichen der gewählten Gruppe: alle, die mit bis zu 2, 4 oder 6 Vorzeichen, die Kreuztonarten oder die B-Tonarten (C-Dur gehört zu jeder Gruppe), in allen gewählten Schlüsseln und Modi.
+Vorzeichen: Abgefragt werden nur die Vorzeichnungen der gewählten Gruppe: alle, die mit bis zu 2, 4 oder 6 Vorzeichen, die Kreuztonarten oder die B-Tonarten (C-Dur gehört zu jeder Gruppe), in allen gewählten Schlüsseln und Modi.
 
 Zusammenfassung nach einem Zeitspiel: Wenn ein 30-Sekunden-Spiel abgelaufen ist, zeigt ein kleines Blatt die Antworten, richtige und falsche, die richtigen Antworten pro Minute, ihre mittlere Zeit und die Tonart, die am längsten gedauert hat. Eingabe, Escape oder ein Klick schließen es.
 
-Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser Serie falsch beantwortet wurden, mit Notenzeile, Schlüssel, Grundton und Modus, mit Fehlern und Versuchen, die häufigsten Fehler zuerst. Solange es offen ist, folgt es dem Spiel; Eingabe oder sein Schließfeld schließen es.</translation>
+Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in dieser Serie falsch beantwortet wurden, mit Notensystem, Schlüssel, Grundton und Modus, mit Fehlern und Versuchen, die häufigsten Fehler zuerst. Solange es offen ist, folgt es dem Spiel; Eingabe, Escape oder sein Schließfeld schließen es.</translation>
     </message>
     <message>
-        <source>Practice</source>
-        <translation>Üben</translation>
-    </message>
-    <message>
-        <source>A menu of aids for learning, described on the first tab.</source>
-        <translation>Hilfen zum Üben, beschrieben auf der ersten Registerkarte.</translation>
-    </message>
-    <message>
-        <source>In identification games you can also type the tonic: a letter from A to G, then # for a sharp or a small b for a flat (&quot;F#&quot;, &quot;Bb&quot;). The name shows at the right of the question as you type it; Return or Enter answers with it, wherever the focus is, exactly as a click on that key would. Backspace takes back the last character and Escape the whole name.</source>
-        <translation>In Bestimmungsspielen können Sie den Grundton auch tippen: einen Buchstaben von A bis G in der englischen Schreibweise der Fragen (B ist das deutsche H, Bb das deutsche B), dann # für ein Kreuz oder ein kleines b für ein b („F#“, „Bb“). Der Name erscheint beim Tippen rechts neben der Frage; die Eingabetaste antwortet mit ihm, wo auch der Fokus steht, genau wie ein Klick auf diese Taste. Die Rücktaste nimmt das letzte Zeichen zurück, Escape den ganzen Namen.</translation>
+        <source>Closes the Stats window; Return or Escape does the same. It opens again where it was, with the options back at their first values.</source>
+        <translation>Schließt das Statistikfenster; die Eingabetaste und Escape ebenso. Es öffnet sich wieder an derselben Stelle, mit den Optionen auf ihren Anfangswerten.</translation>
     </message>
 </context>
 <context>
     <name>velkora::License</name>
     <message>
         <source>Velkora(R) End User License Agreement</source>
-        <translation>Velkora(R) Endbenutzer-Lizenzvertrag</translation>
+        <translation>Velkora – Lizenz (MIT)</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1194,15 +1215,15 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
     <name>velkora::MissedSignaturesWindow</name>
     <message>
         <source>Missed Signatures</source>
-        <translation>Falsch beantwortete Vorzeichen</translation>
+        <translation>Falsch beantwortete Vorzeichnungen</translation>
     </message>
     <message>
         <source>The signatures answered wrongly in this series, most missed first.</source>
-        <translation>Die in dieser Serie falsch beantworteten Vorzeichen, die häufigsten Fehler zuerst.</translation>
+        <translation>Die in dieser Serie falsch beantworteten Vorzeichnungen, die häufigsten Fehler zuerst.</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation>Notenzeile</translation>
+        <translation>Notensystem</translation>
     </message>
     <message>
         <source>Clef</source>
@@ -1348,15 +1369,15 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
     </message>
     <message>
         <source>After the third wrong answer to the same question the right key or staff is marked until you click it. Every answer still counts.</source>
-        <translation>Nach der dritten falschen Antwort auf dieselbe Frage wird die richtige Taste oder Notenzeile markiert, bis man sie anklickt. Jede Antwort zählt weiterhin.</translation>
+        <translation>Nach der dritten falschen Antwort auf dieselbe Frage wird die richtige Taste oder das richtige Notensystem markiert, bis man es anklickt. Jede Antwort zählt weiterhin.</translation>
     </message>
     <message>
         <source>&amp;Signatures</source>
-        <translation>&amp;Vorzeichen</translation>
+        <translation>&amp;Vorzeichnungen</translation>
     </message>
     <message>
         <source>Asks only the signatures of the chosen set, in every enabled clef and mode. C major belongs to every set.</source>
-        <translation>Fragt nur die Vorzeichen der gewählten Gruppe ab, in allen gewählten Schlüsseln und Modi. C-Dur gehört zu jeder Gruppe.</translation>
+        <translation>Fragt nur die Vorzeichnungen der gewählten Gruppe ab, in allen gewählten Schlüsseln und Modi. C-Dur gehört zu jeder Gruppe.</translation>
     </message>
     <message>
         <source>S&amp;ummary After a Timed Game</source>
@@ -1368,11 +1389,11 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
     </message>
     <message>
         <source>&amp;Missed Signatures…</source>
-        <translation>&amp;Falsch beantwortete Vorzeichen…</translation>
+        <translation>&amp;Falsch beantwortete Vorzeichnungen…</translation>
     </message>
     <message>
         <source>Lists the signatures answered wrongly in this series, with their misses and attempts, most missed first.</source>
-        <translation>Listet die in dieser Serie falsch beantworteten Vorzeichen mit ihren Fehlern und Versuchen auf, die häufigsten Fehler zuerst.</translation>
+        <translation>Listet die in dieser Serie falsch beantworteten Vorzeichnungen mit ihren Fehlern und Versuchen auf, die häufigsten Fehler zuerst.</translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1444,7 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
     </message>
     <message>
         <source>Av. 100% Time:</source>
-        <translation>Ø Zeit 100%:</translation>
+        <translation>Ø Zeit 100&#xa0;%:</translation>
     </message>
     <message>
         <source>Average Score:</source>
@@ -1431,7 +1452,7 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
     </message>
     <message>
         <source>Time to 100%:</source>
-        <translation>Zeit für 100%:</translation>
+        <translation>Zeit für 100&#xa0;%:</translation>
     </message>
     <message>
         <source>Stats (out of 0)</source>
@@ -1483,7 +1504,7 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
     </message>
     <message>
         <source>Took longest:</source>
-        <translation>Am längsten gedauert:</translation>
+        <translation>Langsamste Antwort:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1498,9 +1519,57 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
         <translation>keine</translation>
     </message>
     <message>
-        <source>%1, %2 clef
+        <source>%1 major</source>
+        <translation>%1-Dur</translation>
+    </message>
+    <message>
+        <source>%1 Dorian</source>
+        <translation>%1-Dorisch</translation>
+    </message>
+    <message>
+        <source>%1 Phrygian</source>
+        <translation>%1-Phrygisch</translation>
+    </message>
+    <message>
+        <source>%1 Lydian</source>
+        <translation>%1-Lydisch</translation>
+    </message>
+    <message>
+        <source>%1 Mixolydian</source>
+        <translation>%1-Mixolydisch</translation>
+    </message>
+    <message>
+        <source>%1 minor</source>
+        <translation>%2-Moll</translation>
+    </message>
+    <message>
+        <source>%1 Locrian</source>
+        <translation>%1-Lokrisch</translation>
+    </message>
+    <message>
+        <source>treble clef</source>
+        <translation>Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>bass clef</source>
+        <translation>Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>soprano clef</source>
+        <translation>Sopranschlüssel</translation>
+    </message>
+    <message>
+        <source>alto clef</source>
+        <translation>Altschlüssel</translation>
+    </message>
+    <message>
+        <source>tenor clef</source>
+        <translation>Tenorschlüssel</translation>
+    </message>
+    <message>
+        <source>%1, %2
 %3</source>
-        <translation>%1, %2schlüssel
+        <translation>%1, %2
 %3</translation>
     </message>
 </context>
@@ -1584,6 +1653,35 @@ Falsch beantwortete Vorzeichen: ein Fenster mit allen Vorzeichen, die in dieser 
         <source>Wrong answer: %1</source>
         <extracomment>The same, with the name of the key pressed (the practice aid Name the Pressed Key)</extracomment>
         <translation>Falsche Antwort: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::commandline</name>
+    <message>
+        <source>Usage: %1 [options]
+Velkora improves the reading and writing of key signatures: name the
+tonic of a signature on a piano keyboard, or pick the staff that carries
+a named key, in five clefs and seven modes.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+
+</source>
+        <translation>Aufruf: %1 [Optionen]
+Velkora übt das Lesen und Schreiben von Vorzeichnungen: den Grundton
+einer Vorzeichnung auf einer Klaviatur nennen oder das Notensystem wählen,
+das eine genannte Tonart trägt, in fünf Schlüsseln und sieben Modi.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  -v, --version  Die Version zeigen und beenden.
+
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are accepted:</source>
+        <translation>Die Optionen von Qt selbst werden angenommen:</translation>
     </message>
 </context>
 </TS>

@@ -26,7 +26,7 @@
     <message>
         <source>Scores</source>
         <extracomment>Titles of the four graphs, written upwards beside them in 13-pixel bold (120 pixels).</extracomment>
-        <translation>Notes</translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>100% Time</source>
@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>Av. Scores</source>
-        <translation>Notes moy.</translation>
+        <translation>Scores moy.</translation>
     </message>
     <message>
         <source>Av. 100% Time</source>
@@ -646,6 +646,11 @@
         <extracomment>An answer&apos;s time in minutes with one decimal; as short as &quot;%1 sec.&quot;.</extracomment>
         <translation>%1 min</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage, &quot;100%&quot;; German and French set a no-break space before the sign.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>velkora::AlertWindow</name>
@@ -731,7 +736,7 @@
         <source>Grid
 Size:</source>
         <extracomment>Caption of the grid-size choices, on two lines of 35 pixels.</extracomment>
-        <translation>Pas&#xa0;:</translation>
+        <translation>Grille&#xa0;:</translation>
     </message>
     <message>
         <source>Ticks</source>
@@ -758,7 +763,7 @@ Size:</source>
     <message>
         <source>Off</source>
         <extracomment>No grid; under a radio button, 17 pixels.</extracomment>
-        <translation>Non</translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Grid size</source>
@@ -768,7 +773,7 @@ Size:</source>
     <message>
         <source>Scores graph</source>
         <extracomment>The four graphs of the Stats window, as screen readers name them</extracomment>
-        <translation>Graphique des notes</translation>
+        <translation>Graphique des scores</translation>
     </message>
     <message>
         <source>100% time graph</source>
@@ -776,7 +781,7 @@ Size:</source>
     </message>
     <message>
         <source>Average score graph</source>
-        <translation>Graphique des notes moyennes</translation>
+        <translation>Graphique des scores moyens</translation>
     </message>
     <message>
         <source>Average 100% time graph</source>
@@ -801,7 +806,7 @@ Size:</source>
     <name>velkora::InfoWindow</name>
     <message>
         <source>P.L.V. Instructions</source>
-        <translation>P.L.V. – Mode d’emploi</translation>
+        <translation>Velkora – Mode d’emploi</translation>
     </message>
     <message>
         <source>General/Test Mode</source>
@@ -865,7 +870,7 @@ Size:</source>
     </message>
     <message>
         <source>Click the tonic. Upper halves of black keys are sharps, lower halves flats; the tops of E, F, B and the high C are Fb, E#, Cb and B#.</source>
-        <translation>Cliquez la tonique. Le haut des touches noires donne les dièses, le bas les bémols&#xa0;; le haut de mi, fa, si et du do aigu donne fa♭, mi♯, do♭ et si♯.</translation>
+        <translation>Cliquez sur la tonique. Le haut des touches noires donne les dièses, le bas les bémols&#xa0;; le haut de mi, fa, si et du do aigu donne fa♭, mi♯, do♭ et si♯.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -877,11 +882,11 @@ Size:</source>
     </message>
     <message>
         <source>Scores</source>
-        <translation>Notes</translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Opens or closes the Scores drawer at the right of the main window.</source>
-        <translation>Ouvre ou ferme le tiroir «&#xa0;Notes&#xa0;» à droite de la fenêtre principale.</translation>
+        <translation>Ouvre ou ferme le tiroir «&#xa0;Résultats&#xa0;» à droite de la fenêtre principale.</translation>
     </message>
     <message>
         <source>Clefs</source>
@@ -905,11 +910,11 @@ Size:</source>
     </message>
     <message>
         <source>Score</source>
-        <translation>Note</translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>In the Scores drawer: the score of the last answer, 100% or 0%.</source>
-        <translation>Dans le tiroir «&#xa0;Notes&#xa0;»&#xa0;: la note de la dernière réponse, 100&#xa0;% ou 0&#xa0;%.</translation>
+        <translation>Dans le tiroir «&#xa0;Résultats&#xa0;»&#xa0;: le score de la dernière réponse, 100&#xa0;% ou 0&#xa0;%.</translation>
     </message>
     <message>
         <source>Time to 100%</source>
@@ -921,7 +926,7 @@ Size:</source>
     </message>
     <message>
         <source>Average Score</source>
-        <translation>Note moy.</translation>
+        <translation>Score moy.</translation>
     </message>
     <message>
         <source>The share of right answers in this game.</source>
@@ -957,7 +962,7 @@ Size:</source>
     </message>
     <message>
         <source>Scores Graph</source>
-        <translation>Graphique des notes</translation>
+        <translation>Graphique des scores</translation>
     </message>
     <message>
         <source>The score of each answer, 100% or 0%, for the last 30 answers of the game; the newest is at the right.</source>
@@ -973,11 +978,11 @@ Size:</source>
     </message>
     <message>
         <source>Av. Scores</source>
-        <translation>Notes moy.</translation>
+        <translation>Scores moy.</translation>
     </message>
     <message>
         <source>The average score after each answer.</source>
-        <translation>La note moyenne après chaque réponse.</translation>
+        <translation>Le score moyen après chaque réponse.</translation>
     </message>
     <message>
         <source>The average time of the right answers after each answer.</source>
@@ -1029,7 +1034,7 @@ Size:</source>
     </message>
     <message>
         <source>Moving the mouse over an entry shows its exact value, and on the Scores Graph its question.</source>
-        <translation>La souris sur une valeur en montre le chiffre exact et, sur le graphique des notes, la question.</translation>
+        <translation>La souris sur une valeur en montre le chiffre exact et, sur le graphique des scores, la question.</translation>
     </message>
     <message>
         <source>?</source>
@@ -1038,10 +1043,6 @@ Size:</source>
     <message>
         <source>Hold %1 while clicking the Stats button to fill the graphs with demonstration data; hold %2 to empty them.</source>
         <translation>Maintenez %1 en cliquant le bouton Stats pour remplir les graphiques de données d’exemple&#xa0;; maintenez %2 pour les vider.</translation>
-    </message>
-    <message>
-        <source>Closes the Stats window; Return does the same. It opens again where it was, with the options back at their first values.</source>
-        <translation>Ferme la fenêtre des statistiques&#xa0;; la touche Entrée aussi. Elle se rouvre au même endroit, avec les options revenues à leurs valeurs de départ.</translation>
     </message>
     <message>
         <source>Velkora trains you to read and write key signatures at a glance. It asks about the fifteen signatures from seven flats to seven sharps in the treble, bass, soprano, alto and tenor clefs, in seven modes: Major/Ionian, Dorian, Phrygian, Lydian, Mixolydian, Minor/Aeolian and Locrian.
@@ -1073,13 +1074,13 @@ Choisissez ce que vous travaillez dans le tiroir «&#xa0;Réglages&#xa0;» sous 
 
 LES TYPES DE JEU
 
-Identification normale&#xa0;: une armure s’affiche au-dessus d’un clavier, avec un mode tel que «&#xa0;Dorien&#xa0;:&#xa0;». Cliquez la touche qui nomme la tonique de cette armure dans ce mode. Les touches distinguent l’orthographe&#xa0;: la moitié haute d’une touche noire est son dièse, la moitié basse son bémol, et le haut des touches mi, fa, si et du do aigu vaut fa bémol, mi dièse, do bémol et si dièse. Seul le nom écrit compte&#xa0;: si la tonique est fa dièse, sol bémol est faux.
+Identification normale&#xa0;: une armure s’affiche au-dessus d’un clavier, avec un mode tel que «&#xa0;Dorien&#xa0;:&#xa0;». Cliquez sur la touche qui nomme la tonique de cette armure dans ce mode. Les touches distinguent l’orthographe&#xa0;: la moitié haute d’une touche noire est son dièse, la moitié basse son bémol, et le haut des touches mi, fa, si et du do aigu vaut fa bémol, mi dièse, do bémol et si dièse. Seul le nom écrit compte&#xa0;: si la tonique est fa dièse, sol bémol est faux.
 
 Identification flash&#xa0;: comme l’identification normale, mais la portée s’efface une seconde après l’apparition de chaque armure. Répondez de mémoire&#xa0;; la réponse est jugée sur l’armure montrée.
 
 Identification 30 s&#xa0;: comme l’identification normale, contre la montre. La fine barre au-dessus de la portée se vide en 30 secondes, puis la partie s’arrête d’elle-même.
 
-Écriture normale&#xa0;: quatre armures différentes s’affichent, avec une tonalité telle que «&#xa0;Ré dorien&#xa0;:&#xa0;». Cliquez la portée qui porte cette tonalité. Une portée choisie à tort montre sa propre tonique et n’accepte plus de clic jusqu’à la bonne réponse.
+Écriture normale&#xa0;: quatre armures différentes s’affichent, avec une tonalité telle que «&#xa0;Ré dorien&#xa0;:&#xa0;». Cliquez sur la portée qui porte cette tonalité. Une portée choisie à tort montre sa propre tonique et n’accepte plus de clic jusqu’à la bonne réponse.
 
 Écriture flash&#xa0;: comme l’écriture normale, mais les quatre portées s’effacent trois secondes après leur apparition.
 
@@ -1089,7 +1090,7 @@ Une bonne réponse amène aussitôt la question suivante. Une mauvaise fait clig
 
 MODE TEST
 
-Chaque réponse d’une partie est enregistrée&#xa0;: sa note (100&#xa0;% juste, 0&#xa0;% faux), le temps mis par une bonne réponse depuis l’apparition de la question, et les moyennes des deux. «&#xa0;Jouer&#xa0;» commence une nouvelle série&#xa0;; «&#xa0;Arrêt&#xa0;» termine la partie mais garde les chiffres, pour que vous puissiez les lire ensuite. Pour vous tester, choisissez les clés et les modes à maîtriser, jouez une partie de 30 secondes et suivez vos dernières notes et vos temps dans le tiroir «&#xa0;Notes&#xa0;» à droite de la fenêtre principale. Son bouton Stats ouvre la fenêtre des statistiques, qui trace les 30 dernières réponses de la série.</translation>
+Chaque réponse d’une partie est enregistrée&#xa0;: son score (100&#xa0;% juste, 0&#xa0;% faux), le temps mis par une bonne réponse depuis l’apparition de la question, et les moyennes des deux. «&#xa0;Jouer&#xa0;» commence une nouvelle série&#xa0;; «&#xa0;Arrêt&#xa0;» termine la partie mais garde les chiffres, pour que vous puissiez les lire ensuite. Pour vous tester, choisissez les clés et les modes à maîtriser, jouez une partie de 30 secondes et suivez vos derniers scores et vos temps dans le tiroir «&#xa0;Résultats&#xa0;» à droite de la fenêtre principale. Son bouton Stats ouvre la fenêtre des statistiques, qui trace les 30 dernières réponses de la série.</translation>
     </message>
     <message>
         <source>Slide to one of the six game types; its name shows under the slider, and the General/Test Mode tab describes each. A change ends the game.</source>
@@ -1107,9 +1108,37 @@ Every game can be played without the mouse. Tab moves the focus through Start, R
 Screen readers find every control by its name: the keys by their notes (&quot;C sharp&quot;, &quot;D flat&quot;), the writing staves as Staff 1 to Staff 4 (top left, top right, bottom left, bottom right), and the question by its text. A new question and a wrong answer are announced with the question.</source>
         <translation>JOUER AU CLAVIER
 
-Chaque partie se joue aussi sans souris. Tab fait passer le focus par Jouer, Arrêt, le clavier, les portées, Réglages, Notes, les clés, les modes, le curseur du type de jeu et le bouton Statistiques&#xa0;; Maj+Tab revient en arrière. Sur le clavier, les flèches gauche et droite vont de touche en touche dans l’ordre des hauteurs (do, do dièse, ré bémol, ré, etc.&#xa0;; Début et Fin vont aux extrémités), et Entrée répond avec la touche qui a le focus, exactement comme un clic&#xa0;: la réponse est jugée quand Entrée est relâchée. Dans les parties d’écriture, les flèches passent d’une portée à l’autre parmi les quatre et Entrée en choisit une. Entrée sert aussi à activer ou désactiver une clé, un mode, Réglages ou Notes, et à presser Statistiques&#xa0;; les flèches haut et bas se déplacent dans la colonne des clés et dans celle des modes, et sur le curseur les flèches choisissent le type de jeu. La barre d’espace lance et arrête toujours la partie, où que soit le focus. Dès que vous utilisez le clavier, le focus est marqué dans la couleur de focus de votre bureau&#xa0;; un clic de souris efface la marque.
+Chaque partie se joue aussi sans souris. Tab fait passer le focus par Jouer, Arrêt, le clavier, les portées, Réglages, Résultats, les clés, les modes, le curseur du type de jeu et le bouton Statistiques&#xa0;; Maj+Tab revient en arrière. Sur le clavier, les flèches gauche et droite vont de touche en touche dans l’ordre des hauteurs (do, do dièse, ré bémol, ré, etc.&#xa0;; Début et Fin vont aux extrémités), et Entrée répond avec la touche qui a le focus, exactement comme un clic&#xa0;: la réponse est jugée quand Entrée est relâchée. Dans les parties d’écriture, les flèches passent d’une portée à l’autre parmi les quatre et Entrée en choisit une. Entrée sert aussi à activer ou désactiver une clé, un mode, Réglages ou Résultats, et à presser Statistiques&#xa0;; les flèches haut et bas se déplacent dans la colonne des clés et dans celle des modes, et sur le curseur les flèches choisissent le type de jeu. La barre d’espace lance et arrête toujours la partie, où que soit le focus. Dès que vous utilisez le clavier, le focus est marqué dans la couleur de focus de votre bureau&#xa0;; un clic de souris efface la marque.
 
 Les lecteurs d’écran trouvent chaque commande par son nom&#xa0;: les touches par leur note («&#xa0;do dièse&#xa0;», «&#xa0;ré bémol&#xa0;»), les portées des parties d’écriture comme Portée 1 à Portée 4 (en haut à gauche, en haut à droite, en bas à gauche, en bas à droite) et la question par son texte. Une nouvelle question et une mauvaise réponse sont annoncées avec la question.</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>A menu of aids for learning, described on the first tab.</source>
+        <translation>Aides à l’entraînement, décrites au premier onglet.</translation>
+    </message>
+    <message>
+        <source>In identification games you can also type the tonic: a letter from A to G, then # for a sharp or a small b for a flat (&quot;F#&quot;, &quot;Bb&quot;). The name shows at the right of the question as you type it; Return or Enter answers with it, wherever the focus is, exactly as a click on that key would. Backspace takes back the last character and Escape the whole name.</source>
+        <translation>Dans les parties d’identification, vous pouvez aussi taper la tonique&#xa0;: une lettre de A à G (notation anglaise&#xa0;: A = la, B = si, C = do, D = ré, E = mi, F = fa, G = sol), puis # pour un dièse ou un b minuscule pour un bémol («&#xa0;F#&#xa0;», «&#xa0;Bb&#xa0;»). Le nom s’affiche à droite de la question pendant la frappe&#xa0;; Entrée répond avec lui, où que soit le focus, exactement comme un clic sur cette touche. Retour arrière efface le dernier caractère et Échap le nom entier.</translation>
+    </message>
+    <message>
+        <source>Command+Shift</source>
+        <translation>Commande+Maj</translation>
+    </message>
+    <message>
+        <source>Command+Option</source>
+        <translation>Commande+Option</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift</source>
+        <translation>Ctrl+Maj</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt</source>
+        <translation>Ctrl+Alt</translation>
     </message>
     <message>
         <source>PRACTICE AIDS
@@ -1126,7 +1155,7 @@ Signatures: asks only the signatures of the chosen set: all of them, those with 
 
 Summary After a Timed Game: when a 30-second game runs out, a small sheet shows its answers, right and wrong, the right answers per minute, their average time and the signature that took longest. Return, Escape or a click puts it away.
 
-Missed Signatures: a window that lists every signature you answered wrongly in this series, with its staff, clef, key and mode, its misses and its attempts, most missed first. It follows the game while it is open; Return or its close box closes it.</source>
+Missed Signatures: a window that lists every signature you answered wrongly in this series, with its staff, clef, key and mode, its misses and its attempts, most missed first. It follows the game while it is open; Return, Escape or its close box closes it.</source>
         <translation>AIDES À L’ENTRAÎNEMENT
 
 Le menu Entraînement de la fenêtre principale propose des aides à l’apprentissage. Toutes sont désactivées au lancement de Velkora, et aucune n’est gardée pour la fois suivante. Avec les bulles d’aide activées, chaque élément du menu s’explique quand le pointeur s’y arrête.
@@ -1141,26 +1170,18 @@ Armures&#xa0;: seules les armures de l’ensemble choisi sont demandées&#xa0;: 
 
 Bilan après une partie chronométrée&#xa0;: à la fin d’une partie de 30 secondes, une petite feuille montre ses réponses, justes et fausses, les réponses justes par minute, leur temps moyen et la tonalité qui a pris le plus de temps. Entrée, Échap ou un clic la referment.
 
-Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous avez mal répondu dans cette série, avec sa portée, sa clé, sa tonique et son mode, ses erreurs et ses essais, les plus manquées d’abord. Elle suit la partie tant qu’elle est ouverte&#xa0;; Entrée ou sa case de fermeture la ferment.</translation>
+Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous avez mal répondu dans cette série, avec sa portée, sa clé, sa tonique et son mode, ses erreurs et ses essais, les plus manquées d’abord. Elle suit la partie tant qu’elle est ouverte&#xa0;; Entrée, Échap ou sa case de fermeture la ferment.</translation>
     </message>
     <message>
-        <source>Practice</source>
-        <translation>Entraînement</translation>
-    </message>
-    <message>
-        <source>A menu of aids for learning, described on the first tab.</source>
-        <translation>Aides à l’entraînement, décrites au premier onglet.</translation>
-    </message>
-    <message>
-        <source>In identification games you can also type the tonic: a letter from A to G, then # for a sharp or a small b for a flat (&quot;F#&quot;, &quot;Bb&quot;). The name shows at the right of the question as you type it; Return or Enter answers with it, wherever the focus is, exactly as a click on that key would. Backspace takes back the last character and Escape the whole name.</source>
-        <translation>Dans les parties d’identification, vous pouvez aussi taper la tonique&#xa0;: une lettre de A à G (notation anglaise&#xa0;: A = la, B = si, C = do, D = ré, E = mi, F = fa, G = sol), puis # pour un dièse ou un b minuscule pour un bémol («&#xa0;F#&#xa0;», «&#xa0;Bb&#xa0;»). Le nom s’affiche à droite de la question pendant la frappe&#xa0;; Entrée répond avec lui, où que soit le focus, exactement comme un clic sur cette touche. Retour arrière efface le dernier caractère et Échap le nom entier.</translation>
+        <source>Closes the Stats window; Return or Escape does the same. It opens again where it was, with the options back at their first values.</source>
+        <translation>Ferme la fenêtre des statistiques&#xa0;; les touches Entrée et Échap aussi. Elle se rouvre au même endroit, avec les options revenues à leurs valeurs de départ.</translation>
     </message>
 </context>
 <context>
     <name>velkora::License</name>
     <message>
         <source>Velkora(R) End User License Agreement</source>
-        <translation>Velkora(R) Contrat de licence utilisateur final</translation>
+        <translation>Velkora – Licence (MIT)</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1419,7 +1440,7 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     <name>velkora::Settings2</name>
     <message>
         <source>Score:</source>
-        <translation>Note&#xa0;:</translation>
+        <translation>Score&#xa0;:</translation>
     </message>
     <message>
         <source>Av. 100% Time:</source>
@@ -1427,7 +1448,7 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     </message>
     <message>
         <source>Average Score:</source>
-        <translation>Note moy.&#xa0;:</translation>
+        <translation>Score moy.&#xa0;:</translation>
     </message>
     <message>
         <source>Time to 100%:</source>
@@ -1483,7 +1504,7 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     </message>
     <message>
         <source>Took longest:</source>
-        <translation>La plus longue&#xa0;:</translation>
+        <translation>La plus lente&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1498,9 +1519,57 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <translation>aucune</translation>
     </message>
     <message>
-        <source>%1, %2 clef
+        <source>%1 major</source>
+        <translation>%1 majeur</translation>
+    </message>
+    <message>
+        <source>%1 Dorian</source>
+        <translation>%1 dorien</translation>
+    </message>
+    <message>
+        <source>%1 Phrygian</source>
+        <translation>%1 phrygien</translation>
+    </message>
+    <message>
+        <source>%1 Lydian</source>
+        <translation>%1 lydien</translation>
+    </message>
+    <message>
+        <source>%1 Mixolydian</source>
+        <translation>%1 mixolydien</translation>
+    </message>
+    <message>
+        <source>%1 minor</source>
+        <translation>%1 mineur</translation>
+    </message>
+    <message>
+        <source>%1 Locrian</source>
+        <translation>%1 locrien</translation>
+    </message>
+    <message>
+        <source>treble clef</source>
+        <translation>clé de sol</translation>
+    </message>
+    <message>
+        <source>bass clef</source>
+        <translation>clé de fa</translation>
+    </message>
+    <message>
+        <source>soprano clef</source>
+        <translation>clé d’ut 1re ligne</translation>
+    </message>
+    <message>
+        <source>alto clef</source>
+        <translation>clé d’ut 3e ligne</translation>
+    </message>
+    <message>
+        <source>tenor clef</source>
+        <translation>clé d’ut 4e ligne</translation>
+    </message>
+    <message>
+        <source>%1, %2
 %3</source>
-        <translation>%1, clé de %2
+        <translation>%1, %2
 %3</translation>
     </message>
 </context>
@@ -1524,7 +1593,7 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     </message>
     <message>
         <source>Scores</source>
-        <translation>Notes</translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Running for 0 minutes</source>
@@ -1584,6 +1653,35 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <source>Wrong answer: %1</source>
         <extracomment>The same, with the name of the key pressed (the practice aid Name the Pressed Key)</extracomment>
         <translation>Mauvaise réponse&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::commandline</name>
+    <message>
+        <source>Usage: %1 [options]
+Velkora improves the reading and writing of key signatures: name the
+tonic of a signature on a piano keyboard, or pick the staff that carries
+a named key, in five clefs and seven modes.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+
+</source>
+        <translation>Utilisation&#xa0;: %1 [options]
+Velkora entraîne à lire et à écrire les armures&#xa0;: nommer la tonique
+d&apos;une armure sur un clavier de piano, ou choisir la portée qui porte une
+tonalité donnée, dans cinq clés et sept modes.
+
+Options&#xa0;:
+  -h, --help     Afficher cette aide et quitter.
+  -v, --version  Afficher la version et quitter.
+
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options are accepted:</source>
+        <translation>Les options propres à Qt sont acceptées&#xa0;:</translation>
     </message>
 </context>
 </TS>

@@ -20,11 +20,11 @@ struct Help {
 
 // The two chords of the Stats button, in the platform's words.
 #ifdef Q_OS_MACOS
-constexpr auto kFillChord = "Command+Shift";
-constexpr auto kEmptyChord = "Command+Option";
+constexpr auto kFillChord = QT_TRANSLATE_NOOP("velkora::InfoWindow", "Command+Shift");
+constexpr auto kEmptyChord = QT_TRANSLATE_NOOP("velkora::InfoWindow", "Command+Option");
 #else
-constexpr auto kFillChord = "Ctrl+Shift";
-constexpr auto kEmptyChord = "Ctrl+Alt";
+constexpr auto kFillChord = QT_TRANSLATE_NOOP("velkora::InfoWindow", "Ctrl+Shift");
+constexpr auto kEmptyChord = QT_TRANSLATE_NOOP("velkora::InfoWindow", "Ctrl+Alt");
 #endif
 
 constexpr int kLeaderGap = 6;
@@ -174,8 +174,8 @@ QString practiceAidsText()
         "away.\n\n"
         "Missed Signatures: a window that lists every signature you answered wrongly in "
         "this series, with its staff, clef, key and mode, its misses and its attempts, "
-        "most missed first. It follows the game while it is open; Return or its close "
-        "box closes it.");
+        "most missed first. It follows the game while it is open; Return, Escape or its "
+        "close box closes it.");
 }
 
 std::vector<Entry> controlEntries()
@@ -253,9 +253,9 @@ std::vector<Entry> statsEntries()
                   "Scores Graph its question.")},
         {Help::tr("?"), Help::tr("Hold %1 while clicking the Stats button to fill the graphs with "
                                  "demonstration data; hold %2 to empty them.")
-                            .arg(QLatin1String(kFillChord), QLatin1String(kEmptyChord))},
+                            .arg(Help::tr(kFillChord), Help::tr(kEmptyChord))},
         {Help::tr("Close"),
-         Help::tr("Closes the Stats window; Return does the same. It opens again where "
+         Help::tr("Closes the Stats window; Return or Escape does the same. It opens again where "
                   "it was, with the options back at their first values.")},
     };
 }

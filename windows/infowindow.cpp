@@ -9,15 +9,20 @@
 #include "windows/helptexts.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 namespace velkora {
@@ -28,6 +33,9 @@ namespace {
 constexpr QRect kEditField1{10, 47, 676, 571};
 constexpr QRect kNameColumn{12, 72, 149, 546};
 constexpr QRect kTextColumn{147, 72, 539, 546};
+// Both columns, in the area that scrolls them when a language needs more lines than fit.
+constexpr QRect kColumns{kNameColumn.left(), kNameColumn.top(),
+                         kTextColumn.right() + 1 - kNameColumn.left(), kNameColumn.height()};
 constexpr int kTextPixels = 12;
 // The tab panel's frame takes a few pixels off the column's right end.
 constexpr int kWrapWidth = kTextColumn.width() - 10;
@@ -36,20 +44,60 @@ namespace Tab {
 enum { General = 0, Help = 1, Stats = 2 };
 }
 
-// The columns depend only on the texts and the font: each is laid out once in a run.
-const help::Columns &cachedColumns(int tab, const QFont &font)
+// The columns depend only on the texts and the font: each is laid out once in a run. When
+// they are taller than the area, the texts wrap a scroll bar's width narrower.
+const help::Columns &cachedColumns(int tab, const QFont &font, int scrollBarWidth)
 {
     static std::map<std::pair<int, QString>, help::Columns> cache;
     const auto key = std::make_pair(tab, font.key());
     auto it = cache.find(key);
     if (it == cache.end()) {
         const auto entries = tab == Tab::Help ? help::controlEntries() : help::statsEntries();
-        it = cache
-                 .emplace(key, help::columns(entries, font, kWrapWidth,
-                                             kTextColumn.left() - kNameColumn.left()))
-                 .first;
+        const int leader = kTextColumn.left() - kNameColumn.left();
+        help::Columns c = help::columns(entries, font, kWrapWidth, leader);
+        // Measured as the label measures itself.
+        const QRect all(0, 0, kWrapWidth, std::numeric_limits<int>::max() / 2);
+        if (QFontMetrics(font).boundingRect(all, Qt::AlignLeft | Qt::AlignTop, c.texts).height() >
+            kColumns.height())
+            c = help::columns(entries, font, kWrapWidth - scrollBarWidth, leader);
+        it = cache.emplace(key, std::move(c)).first;
     }
     return it->second;
+}
+
+QScrollArea *columnsArea(const char *objectName, QWidget *page)
+{
+    auto *area = new QScrollArea(page);
+    area->setObjectName(QString::fromLatin1(objectName));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(false);
+    auto *inner = new QWidget;
+    inner->setObjectName(QStringLiteral("Columns"));
+    area->setWidget(inner);
+    // The page shows through, as it does behind plain texts.
+    area->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    inner->setAutoFillBackground(false);
+    // A Tab stop only when there is something to scroll.
+    area->setFocusPolicy(Qt::NoFocus);
+    return area;
+}
+
+// The two columns at their full height in the area, the descriptions over the names' end.
+void fitColumns(QScrollArea *area, QLabel *names, QLabel *texts)
+{
+    const int height =
+        std::max({kColumns.height(), names->sizeHint().height(), texts->sizeHint().height()});
+    const int textLeft = kTextColumn.left() - kNameColumn.left();
+    const bool scrolls = height > area->height();
+    const int width =
+        scrolls ? area->width() - area->verticalScrollBar()->sizeHint().width() : area->width();
+    names->setGeometry(0, 0, kNameColumn.width(), height);
+    texts->setGeometry(textLeft, 0, std::max(0, width - textLeft), height);
+    texts->raise();
+    area->widget()->resize(width, height);
+    area->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 QLabel *column(const char *objectName, QWidget *page)
@@ -91,20 +139,25 @@ InfoWindow::InfoWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     EditField1->setPlainText(help::generalText() + QStringLiteral("\n\n") +
                              help::practiceAidsText());
 
-    StaticText9 = column("StaticText9", helpPage);
-    StaticText2 = column("StaticText2", helpPage);
-    const help::Columns &controls = cachedColumns(Tab::Help, StaticText9->font());
+    const int scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    HelpColumns = columnsArea("HelpColumns", helpPage);
+    StaticText9 = column("StaticText9", HelpColumns->widget());
+    StaticText2 = column("StaticText2", HelpColumns->widget());
+    const help::Columns &controls = cachedColumns(Tab::Help, StaticText9->font(), scrollBarWidth);
     StaticText9->setText(controls.names);
     StaticText2->setText(controls.texts);
 
-    StaticText10 = column("StaticText10", stats);
-    StaticText1 = column("StaticText1", stats);
+    StatsColumns = columnsArea("StatsColumns", stats);
+    StaticText10 = column("StaticText10", StatsColumns->widget());
+    StaticText1 = column("StaticText1", StatsColumns->widget());
     // Laid out when the tab is first shown, which keeps the opening quick.
-    connect(TabPanel1, &QTabWidget::currentChanged, this, [this](int tab) {
+    connect(TabPanel1, &QTabWidget::currentChanged, this, [this, scrollBarWidth](int tab) {
         if (tab == Tab::Stats && StaticText1->text().isEmpty()) {
-            const help::Columns &graphs = cachedColumns(Tab::Stats, StaticText10->font());
+            const help::Columns &graphs =
+                cachedColumns(Tab::Stats, StaticText10->font(), scrollBarWidth);
             StaticText10->setText(graphs.names);
             StaticText1->setText(graphs.texts);
+            fitColumns(StatsColumns, StaticText10, StaticText1);
         }
     });
 
@@ -156,13 +209,10 @@ void InfoWindow::placeTabControls()
         w->setGeometry(local);
     };
     place(EditField1, kEditField1);
-    place(StaticText9, kNameColumn);
-    place(StaticText2, kTextColumn);
-    place(StaticText10, kNameColumn);
-    place(StaticText1, kTextColumn);
-    // The description column lies over the names' right end.
-    StaticText2->raise();
-    StaticText1->raise();
+    place(HelpColumns, kColumns);
+    place(StatsColumns, kColumns);
+    fitColumns(HelpColumns, StaticText9, StaticText2);
+    fitColumns(StatsColumns, StaticText10, StaticText1);
 }
 
 void InfoWindow::showWithin(QWidget *parent)

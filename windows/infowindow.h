@@ -8,6 +8,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 
 namespace velkora {
@@ -30,6 +31,10 @@ public:
 
     QTabWidget *TabPanel1 = nullptr;
     QPlainTextEdit *EditField1 = nullptr;
+    // The two columns of the Help and the Stats Window tab, each in an area that scrolls when
+    // a language needs more lines than the tab shows.
+    QScrollArea *HelpColumns = nullptr;
+    QScrollArea *StatsColumns = nullptr;
     QLabel *StaticText9 = nullptr;  // names of the main window's controls
     QLabel *StaticText2 = nullptr;  // what they do
     QLabel *StaticText10 = nullptr; // the Stats window's graphs and options

@@ -98,7 +98,8 @@ void MissedSignaturesWindow::refresh()
         staff->setToolTip(accidentalsText(m.question));
         MissedList->setItem(row, Staff, staff);
         MissedList->setItem(row, Clef, textItem(clefName(m.question.clefIndex())));
-        MissedList->setItem(row, Key, textItem(tonicLabel(tonicIndex(m.question, m.mode))));
+        // The tonic in words, as a list names it: "G flat", German "Ges".
+        MissedList->setItem(row, Key, textItem(spokenTonicName(tonicIndex(m.question, m.mode))));
         MissedList->setItem(row, Mode, textItem(modeName(m.mode)));
         MissedList->setItem(row, Misses, textItem(QString::number(m.misses)));
         MissedList->setItem(row, Attempts, textItem(QString::number(m.attempts)));

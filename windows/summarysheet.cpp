@@ -6,6 +6,7 @@
 #include "core/catalogue.h"
 #include "core/gametypes.h"
 #include "core/keynames.h"
+#include "core/series.h"
 #include "resources/pictures.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 
 namespace velkora {
 
@@ -34,10 +36,43 @@ QString gameTypeText(int gameNum)
                                        kGameTypeNames[static_cast<std::size_t>(gameNum)]);
 }
 
-// Whole numbers without a decimal, others with one.
+// Whole numbers without a decimal, others with one, in the language's decimal separator.
 QString figure(double v)
 {
-    return QString::number(v, 'f', v == static_cast<double>(static_cast<qint64>(v)) ? 0 : 1);
+    return withDecimalSeparator(
+        QString::number(v, 'f', v == static_cast<double>(static_cast<qint64>(v)) ? 0 : 1));
+}
+
+// A key and a clef as a sentence names them: "C major, bass clef".
+QString keyInText(Question q, int mode)
+{
+    static constexpr std::array<const char *, 7> kKeys{
+        QT_TRANSLATE_NOOP("velkora::SummarySheet", "%1 major"),
+        QT_TRANSLATE_NOOP("velkora::SummarySheet", "%1 Dorian"),
+        QT_TRANSLATE_NOOP("velkora::SummarySheet", "%1 Phrygian"),
+        QT_TRANSLATE_NOOP("velkora::SummarySheet", "%1 Lydian"),
+        QT_TRANSLATE_NOOP("velkora::SummarySheet", "%1 Mixolydian"),
+        QT_TRANSLATE_NOOP("velkora::SummarySheet", "%1 minor"),
+        QT_TRANSLATE_NOOP("velkora::SummarySheet", "%1 Locrian"),
+    };
+    const int t = tonicIndex(q, mode);
+    // Not arg(): a translation uses %1 or %2, whichever form of the tonic it wants.
+    QString text = SummarySheet::tr(kKeys[static_cast<std::size_t>(std::clamp(mode, 0, 6))]);
+    text.replace(QLatin1String("%1"), tonicInKey(t, TonicForm::Key));
+    text.replace(QLatin1String("%2"), tonicInKey(t, TonicForm::KeyLowerCase));
+    return text;
+}
+
+QString clefInText(int clef)
+{
+    static constexpr std::array<const char *, 5> kClefs{
+        QT_TRANSLATE_NOOP("velkora::SummarySheet", "treble clef"),
+        QT_TRANSLATE_NOOP("velkora::SummarySheet", "bass clef"),
+        QT_TRANSLATE_NOOP("velkora::SummarySheet", "soprano clef"),
+        QT_TRANSLATE_NOOP("velkora::SummarySheet", "alto clef"),
+        QT_TRANSLATE_NOOP("velkora::SummarySheet", "tenor clef"),
+    };
+    return SummarySheet::tr(kClefs[static_cast<std::size_t>(std::clamp(clef, 0, 4))]);
 }
 
 QString seconds(double s)
@@ -53,6 +88,7 @@ SummarySheet::SummarySheet(QWidget *parent) : QDialog(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Time's Up"));
     BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight), QColor(203, 204, 210));
+    m_content = content;
     content->setBackdrop(pictures::Instructions());
     connect(content, &BackdropArea::backgroundPressed, this, &SummarySheet::dismissByClick);
     ClickGuard = new QTimer(this);
@@ -109,12 +145,24 @@ void SummarySheet::showSummary(const GameSummary &s)
     Values[4]->setText(s.meanRightSeconds ? seconds(*s.meanRightSeconds) : tr("none"));
     if (s.slowest) {
         const Question q = s.slowest->question;
-        Values[5]->setText(tr("%1, %2 clef\n%3")
-                               .arg(keyName(q, s.slowest->mode), clefName(q.clefIndex()),
+        Values[5]->setText(tr("%1, %2\n%3")
+                               .arg(keyInText(q, s.slowest->mode), clefInText(q.clefIndex()),
                                     seconds(static_cast<double>(s.slowest->seconds))));
     } else {
         Values[5]->setText(tr("none"));
     }
+    fitSlowest();
+}
+
+void SummarySheet::fitSlowest()
+{
+    QLabel *slowest = Values[kRows - 1];
+    const int rows = 2 * kRowHeight;
+    const int need = std::max(rows, slowest->heightForWidth(slowest->width()));
+    slowest->resize(slowest->width(), need);
+    const int height = kHeight + need - rows;
+    m_content->setFixedHeight(height);
+    PushButton1->move(PushButton1->x(), height - 32);
 }
 
 void SummarySheet::showModalWithin(QWidget *parent)

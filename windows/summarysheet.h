@@ -45,7 +45,10 @@ protected:
 
 private:
     void dismissByClick();
+    // The slowest signature's lines all show: the sheet grows by what they need beyond two rows.
+    void fitSlowest();
     bool m_clicksCount = false;
+    QWidget *m_content = nullptr;
 };
 
 } // namespace velkora

@@ -109,6 +109,54 @@ private Q_SLOTS:
         QVERIFY2(r.exitCode == 0, (r.out + r.err).constData());
     }
 
+    void desktopEntryAndMetainfoSpeakGermanAndFrench_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << QStringLiteral("de");
+        QTest::newRow("French") << QStringLiteral("fr");
+    }
+    void desktopEntryAndMetainfoSpeakGermanAndFrench()
+    {
+        QFETCH(QString, language);
+        const QMap<QString, QString> entry = desktopEntry(desktopFile());
+        for (const char *key : {"GenericName", "Comment", "Keywords"}) {
+            const QString english = entry.value(QString::fromLatin1(key));
+            const QString translated =
+                entry.value(QStringLiteral("%1[%2]").arg(QLatin1String(key), language));
+            QVERIFY2(!translated.isEmpty() && translated != english, key);
+        }
+        QFile metainfo(inTree(QStringLiteral("share/metainfo/" VELKORA_APP_ID ".metainfo.xml")));
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        const QByteArray xml = metainfo.readAll();
+        const QByteArray lang = "xml:lang=\"" + language.toLatin1() + '"';
+        for (const QByteArray &element :
+             {QByteArray("<summary "), QByteArray("<p "), QByteArray("<ul ")})
+            QVERIFY2(xml.contains(element + lang), (element + lang).constData());
+    }
+
+    void helpFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("usage");
+        QTest::newRow("English") << QStringLiteral("en") << QByteArray("Usage: velkora");
+        QTest::newRow("German") << QStringLiteral("de") << QByteArray("Aufruf: velkora");
+        QTest::newRow("French") << QStringLiteral("fr")
+                                << QByteArray("Utilisation\xc2\xa0: velkora");
+    }
+    void helpFollowsTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, usage);
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("LANGUAGE"), language);
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        const Run r = run(inTree(QStringLiteral("bin/velkora")), {QStringLiteral("--help")}, env);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.startsWith(usage), r.out.constData());
+        QVERIFY(r.out.contains("--version"));
+        QVERIFY2(r.err.isEmpty(), r.err.constData());
+    }
+
     void everyIconSizeIsPresentAtItsSize_data()
     {
         QTest::addColumn<int>("size");
@@ -185,6 +233,16 @@ private Q_SLOTS:
         QVERIFY(r.out.contains(".TH VELKORA \"6\""));
         QVERIFY(r.out.contains("version"));
         QVERIFY(r.out.contains(VELKORA_VERSION));
+        // In English, whatever the language of the session that built it.
+        QVERIFY(r.out.contains("Show the version and exit."));
+        // Where the configuration lives, and what chooses the language.
+        const qsizetype files = r.out.indexOf(".SH FILES");
+        const qsizetype environment = r.out.indexOf(".SH ENVIRONMENT");
+        QVERIFY(files > 0 && environment > 0);
+        QVERIFY(r.out.indexOf("Velkora/velkora.conf", files) > files);
+        for (const char *variable :
+             {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "XDG_CONFIG_HOME"})
+            QVERIFY2(r.out.indexOf(variable, environment) > environment, variable);
     }
 
     void licencesOfVelkoraAndTheMusicFontAreInstalled()

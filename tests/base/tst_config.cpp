@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <thread>
 
 #include <fcntl.h>
@@ -92,6 +94,23 @@ void expectOneIgnoredLine(const char *reason)
 }
 
 const QString kDefault = QStringLiteral(VELKORA_AUTHOR_EMAIL);
+
+// The setting as QSettings reads the file: its text, a list joined by commas, or the build's
+// address when the key has no value.
+QString qsettingsValue(const QString &file)
+{
+    const QSettings settings(file, QSettings::IniFormat);
+    const QVariant v = settings.value(QStringLiteral("author_email"));
+    if (!v.isValid())
+        return QStringLiteral(VELKORA_AUTHOR_EMAIL);
+    if (v.typeId() == QMetaType::QStringList || v.typeId() == QMetaType::QVariantList) {
+        QStringList items;
+        for (const QVariant &item : v.toList())
+            items << item.toString();
+        return items.join(u',');
+    }
+    return v.toString();
+}
 
 } // namespace
 
@@ -261,6 +280,53 @@ private Q_SLOTS:
             << QByteArray("author_email=\"a@b.org, x@y.org\"\n") << "a@b.org, x@y.org";
         QTest::newRow("UTF-8") << QByteArray("author_email=m\xc3\xa9@example.org\n")
                                << QString::fromUtf8("m\xc3\xa9@example.org");
+        // What a hand-made reader easily gets wrong.
+        QTest::newRow("lone CR line ends")
+            << QByteArray("a=1\rauthor_email=keys@example.org\rb=2\r") << "keys@example.org";
+        QTest::newRow("comment after the value")
+            << QByteArray("author_email=keys@example.org ; the author\n") << "keys@example.org";
+        QTest::newRow("semicolon ends the value")
+            << QByteArray("author_email=keys;x@example.org\n") << "keys";
+        QTest::newRow("quoted semicolon")
+            << QByteArray("author_email=\"keys;x\"@example.org\n") << "keys;x@example.org";
+        QTest::newRow("backslash at the end of the file")
+            << QByteArray("author_email=keys@example.org\\") << "keys@example.org";
+        QTest::newRow("comment ending in a backslash")
+            << QByteArray("; old \\\nauthor_email=keys@example.org\n") << "keys@example.org";
+        QTest::newRow("backslash joins the next line")
+            << QByteArray("author_email=keys@\\\nexample.org\n") << "keys@example.org";
+        QTest::newRow("backslash joins a key to the line before")
+            << QByteArray("a=1\\\nauthor_email=keys@example.org\n") << kDefault;
+        QTest::newRow("hash is no comment")
+            << QByteArray("#author_email=a@example.org\nauthor_email=keys@example.org\n")
+            << "keys@example.org";
+        QTest::newRow("escaped key")
+            << QByteArray("author%5Femail=keys@example.org\n") << "keys@example.org";
+        QTest::newRow("unknown escape dropped")
+            << QByteArray("author_email=ke\\qys@example.org\n") << "keys@example.org";
+        QTest::newRow("hex escape without digits")
+            << QByteArray("author_email=keys\\x@example.org\n") << "keys@example.org";
+        QTest::newRow("space after a closing quote")
+            << QByteArray("author_email=\"keys@example.org\"  \n") << "keys@example.org";
+        QTest::newRow("space kept at the end of a quoted item")
+            << QByteArray("author_email=\"keys\"@example.org \n") << "keys@example.org ";
+        QTest::newRow("escaped space kept")
+            << QByteArray("author_email=keys@example.org\\x20 \n") << "keys@example.org ";
+        QTest::newRow("quote runs past the line end")
+            << QByteArray("author_email=\"keys@example.org\nb=2\n") << "keys@example.org\nb=2\n";
+        QTest::newRow("percent General section")
+            << QByteArray("[%General]\nauthor_email=keys@example.org\n") << kDefault;
+        QTest::newRow("section without its bracket")
+            << QByteArray("[General\nauthor_email=keys@example.org\n") << "keys@example.org";
+        QTest::newRow("line without =")
+            << QByteArray("author_email\n=keys@example.org\n") << kDefault;
+        QTest::newRow("byte array")
+            << QByteArray("author_email=@ByteArray(keys@example.org)\n") << "keys@example.org";
+        QTest::newRow("double at")
+            << QByteArray("author_email=@@keys@example.org\n") << "@keys@example.org";
+        QTest::newRow("no value") << QByteArray("author_email=@Invalid()\n") << kDefault;
+        QTest::newRow("list") << QByteArray("author_email=keys@example.org, eve@example.org\n")
+                              << "keys@example.org,eve@example.org";
     }
     void fileLinesReadAsQSettingsReadsThem()
     {
@@ -268,6 +334,101 @@ private Q_SLOTS:
         QFETCH(QString, setting);
         writeConfig(file);
         QCOMPARE(config::authorEmailSetting(), setting);
+        // A path of its own: QSettings keeps what it read of a path while its size and time
+        // stay the same.
+        const QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("velkora.conf"));
+        QVERIFY(QFile::copy(config::userConfigFile(), copy));
+        QCOMPARE(qsettingsValue(copy), setting);
+    }
+
+    // Files put together at random from the pieces an INI file is made of, each read by both.
+    void randomFilesReadAsQSettingsReadsThem()
+    {
+        static const char *const pieces[] = {"author_email",
+                                             "author_email",
+                                             "author_email",
+                                             "=",
+                                             "=",
+                                             "keys@example.org",
+                                             "x",
+                                             " ",
+                                             "\t",
+                                             "\f",
+                                             ";",
+                                             "\"",
+                                             "\\",
+                                             "\r",
+                                             "\n",
+                                             "\r\n",
+                                             "\n",
+                                             "[General]",
+                                             "[x]",
+                                             "[%General]",
+                                             "[general]",
+                                             "[",
+                                             "]",
+                                             ",",
+                                             "#",
+                                             "%5F",
+                                             "author%5Femail",
+                                             "author%U005Femail",
+                                             "\\author_email",
+                                             "author_email/",
+                                             "\\x41",
+                                             "\\x",
+                                             "\\101",
+                                             "\\n",
+                                             "\\q",
+                                             "\\?",
+                                             "\\\"",
+                                             "\\\\\n",
+                                             "\"\"",
+                                             "@",
+                                             "@ByteArray(",
+                                             "@String(",
+                                             "@@",
+                                             "@Invalid()",
+                                             ")",
+                                             "\xc3\xa9",
+                                             "/",
+                                             "0",
+                                             "'"};
+        const QTemporaryDir dir;
+        std::mt19937 random(24);
+        int differing = 0;
+        for (int n = 0; n < 3000; ++n) {
+            QByteArray text;
+            for (int k = std::uniform_int_distribution(1, 14)(random); k > 0; --k)
+                text += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) -
+                                                                                 1)(random)];
+            // A name of its own: QSettings keeps what it read of a file name.
+            const QString file = dir.filePath(QStringLiteral("%1.conf").arg(n));
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+            f.close();
+            const QString ours = config::readAuthorEmail(file);
+            const QString theirs = qsettingsValue(file);
+            if (ours != theirs && ++differing <= 5)
+                qWarning() << "differs:" << text << "read as" << ours << "QSettings" << theirs;
+        }
+        QCOMPARE(differing, 0);
+    }
+
+    // QSettings would deserialise these; they never give an address.
+    void typedValuesAreNoAddress_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("variant") << QByteArray("author_email=@Variant(\\0\\0\\0\\n)\n");
+        QTest::newRow("rectangle") << QByteArray("author_email=@Rect(1 2 3 4)\n");
+        QTest::newRow("date") << QByteArray("author_email=@DateTime(\\0)\n");
+    }
+    void typedValuesAreNoAddress()
+    {
+        QFETCH(QByteArray, file);
+        writeConfig(file);
+        QCOMPARE(config::authorEmailSetting(), QString());
     }
 
     void fileIsReadOncePerRun()

@@ -188,19 +188,19 @@ void TestTranslation::windowsTextsAreTranslated_data()
     row("de", velkora::GraphWindow::staticMetaObject, "Close", S("Schließen"));
     row("de", velkora::GraphWindow::staticMetaObject, "Shadow", S("Schatten"));
     row("de", velkora::InfoWindow::staticMetaObject, "General/Test Mode", S("Allgemein/Testmodus"));
-    row("de", velkora::InfoWindow::staticMetaObject, "Keyboard", S("Tastatur"));
+    row("de", velkora::InfoWindow::staticMetaObject, "Keyboard", S("Klaviatur"));
     row("de", velkora::License::staticMetaObject, "Velkora(R) End User License Agreement",
-        S("Velkora(R) Endbenutzer-Lizenzvertrag"));
+        S("Velkora – Lizenz (MIT)"));
     row("de", velkora::AlertWindow::staticMetaObject, "Select at least one clef and one scale!",
-        S("Bitte Schlüssel und Modus wählen!"));
+        S("Bitte mindestens einen Schlüssel und Modus wählen!"));
     row("de", velkora::AquaAboutBox::staticMetaObject, "Email the author",
         S("E-Mail an den Autor"));
     row("de", velkora::Menu::staticMetaObject, "&Help", S("&Hilfe"));
     row("fr", velkora::Window1::staticMetaObject, "Start", S("Jouer"));
-    row("fr", velkora::Window1::staticMetaObject, "Scores", S("Notes"));
+    row("fr", velkora::Window1::staticMetaObject, "Scores", S("Résultats"));
     row("fr", velkora::Settings::staticMetaObject, "Normal Identification",
         S("Identification normale"));
-    row("fr", velkora::Settings2::staticMetaObject, "Score:", S("Note\u00a0:"));
+    row("fr", velkora::Settings2::staticMetaObject, "Score:", S("Score\u00a0:"));
     row("fr", velkora::GraphWindow::staticMetaObject, "Stats", S("Statistiques"));
     row("fr", velkora::InfoWindow::staticMetaObject, "Help", S("Aide"));
     row("fr", velkora::License::staticMetaObject, "Close", S("Fermer"));

@@ -145,8 +145,9 @@ void TestExerciser::randomEventsKeepEveryInvariant()
         }
         QFAIL(qPrintable(report));
     }
-    // The games profile exists to pass the series' wrap at 990 entries, several times.
-    if (profile == Profile::Games && count >= 12000)
+    // The games profile exists to pass the series' wrap at 990 entries, several times: its second
+    // game is the long one, over by about 4,500 events.
+    if (profile == Profile::Games && count >= 4800)
         QVERIFY2(f.seriesWraps >= 3, qPrintable(QStringLiteral("%1 wraps").arg(f.seriesWraps)));
 }
 

@@ -480,7 +480,7 @@ void TestPracticeAids::timedGameEndShowsTheSummarySheet()
     QCOMPARE(sheet->Values[0]->text(), QStringLiteral("4"));
     QCOMPARE(sheet->Values[3]->text(), QStringLiteral("6"));
     QCOMPARE(sheet->Values[4]->text(), QStringLiteral("2.3 sec."));
-    QCOMPARE(sheet->Values[5]->text(), QStringLiteral("Cb Major, Treble clef\n5 sec."));
+    QCOMPARE(sheet->Values[5]->text(), QStringLiteral("Cb major, treble clef\n5 sec."));
     QTest::keyClick(sheet, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!Instance<SummarySheet>::exists());

@@ -135,8 +135,8 @@ void TestTranslationFiles::translationsKeepTheirPlaceholders()
         QStringList want = placeholders(m.source);
         QStringList have = placeholders(m.translation);
         // A key's label may take the lower-case form of its tonic, %2, instead of %1.
-        if (m.context == u"Catalogue" && want == QStringList{QStringLiteral("%1")} &&
-            have == QStringList{QStringLiteral("%2")})
+        if ((m.context == u"Catalogue" || m.context == u"velkora::SummarySheet") &&
+            want == QStringList{QStringLiteral("%1")} && have == QStringList{QStringLiteral("%2")})
             have = want;
         if (m.translation.isEmpty() || want != have)
             wrong << QStringLiteral("%1: %2 -> %3").arg(m.context, m.source, m.translation);

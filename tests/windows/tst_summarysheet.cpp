@@ -54,7 +54,7 @@ void TestSummarySheet::showsTheFiguresOfTheGame()
     QCOMPARE(names, (QStringList{"Answers:", "Right:", "Wrong:", "Right answers per minute:",
                                  "Average time of a right answer:", "Took longest:"}));
     QCOMPARE(values,
-             (QStringList{"15", "11", "4", "22", "1.8 sec.", "C Minor, Bass clef\n4 sec."}));
+             (QStringList{"15", "11", "4", "22", "1.8 sec.", "C minor, bass clef\n4 sec."}));
     QVERIFY(sheet.PushButton1->isDefault());
     const auto *content = qobject_cast<BackdropArea *>(sheet.Title->parentWidget());
     QVERIFY(content);
