@@ -116,6 +116,8 @@ FAULTS = [
        "    m_flasher->start();")),
     f("buzzer-never-stops", "the red mark's timer never stops",
       ("core/game.cpp", "        m_buzzer[at]->stop();\n", "")),
+    f("flash-never-blanks", "flashed games never blank the staff",
+      ("core/game.cpp", "        return;\n    blankQuestionStaves();\n}\n", "        return;\n}\n")),
     f("flash-forgets-question", "the flash forgets the question it hides",
       ("core/game.cpp", "        return;\n    blankQuestionStaves();\n}\n",
        "        return;\n    blankQuestionStaves();\n    m_keypic[0] = 0;\n}\n")),
