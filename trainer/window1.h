@@ -41,11 +41,11 @@ struct TaskLayout;
 }
 
 // The trainer's main window: it shows the game (velkora::Game, which holds what is asked, the
-// judging, the scoring and the timers) and hands it the user's answers. Its content area (content()) is 196 (identification) or 358
-// (writing) by 300 pixels; every control geometry is in content() coordinates. Controls carry
-// their names as object names ("StaffCanvas2", "key13"). It knows none of the windows around
-// it: it announces what changed with signals, and app/ connects the drawers and the Stats
-// window to them.
+// judging, the scoring and the timers) and hands it the user's answers. Its content area
+// (content()) is 196 (identification) or 358 (writing) by 300 pixels; every control geometry is in
+// content() coordinates. Controls carry their names as object names ("StaffCanvas2", "key13"). It
+// knows none of the windows around it: it announces what changed with signals, and app/ connects
+// the drawers and the Stats window to them.
 class Window1 : public QMainWindow, public velkora::MenuClient {
     Q_OBJECT
 public:
