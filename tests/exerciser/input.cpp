@@ -588,7 +588,7 @@ void Exerciser::fireTimer(const Event &e)
     if (t->interval() >= 1000)
         m_clock->advance(t->interval() / 1000);
     m_firing = t;
-    if (qobject_cast<Window1 *>(t->parent()))
+    if (qobject_cast<velkora::Game *>(t->parent()))
         m_oracle->timerFired(t->objectName());
     QTimerEvent fire(t->timerId());
     QCoreApplication::sendEvent(t, &fire);

@@ -253,9 +253,9 @@ std::optional<QString> Exerciser::checkGameEnd()
 
     int timers = 0;
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    // The main window's own timers run by the game's rules, which checkTimers() holds them to.
+    // The game's own timers run by its rules, which checkTimers() holds them to.
     for (QObject *o : allObjects())
-        if (!(qobject_cast<QTimer *>(o) && qobject_cast<Window1 *>(o->parent())))
+        if (!(qobject_cast<QTimer *>(o) && qobject_cast<velkora::Game *>(o->parent())))
             timers += static_cast<int>(dispatcher->registeredTimers(o).size());
     const long objects = g_liveObjects.load();
     m_residentKb.push_back(residentKb());
