@@ -45,6 +45,16 @@ def latencies(bench, env, iterations):
         return figures
 
 
+def history_draws(bench, env):
+    """Google Benchmark figures of the history's draws, by name, in microseconds."""
+    out = run([os.path.join(bench, "velkora_historydraw"), "--benchmark_format=json",
+               "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"], env)
+    data = json.loads(out[out.index("{"):])
+    factor = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+    return {b["run_name"]: b["real_time"] * factor[b["time_unit"]]
+            for b in data["benchmarks"] if b.get("aggregate_name") == "median"}
+
+
 def rss_kb(pid):
     with open("/proc/%d/status" % pid) as f:
         for line in f:
@@ -99,7 +109,7 @@ def verdict(ok):
     return "met" if ok else "**not met**"
 
 
-def table(off, xcb, mem, bare_kb, st, when):
+def table(off, xcb, mem, bare_kb, st, when, draws):
     model, cpus, debian, qt = machine()
     load = os.getloadavg()[0]
     rows = []
@@ -138,6 +148,14 @@ def table(off, xcb, mem, bare_kb, st, when):
     g = off["getscore.989"]
     rows.append("| GetScore at series index 989 | %.1f / %.1f / %.1f µs | | < 50 µs | %s |"
                 % (g["median"], g["p99"], g["max"], verdict(g["p99"] < 50)))
+    due = draws["BM_DueForReviewDraw"]
+    rows.append("| Due for Review draw with 200,000 answers over two years (the scheduler's "
+                "outlook now, the weights, one random number; median of 5) | %.1f µs | | < 1 ms "
+                "| %s |" % (due, verdict(due < 1000)))
+    rows.append("| My Weak Signatures draw, the same history | %.1f µs | | | |"
+                % draws["BM_WeakSignaturesDraw"])
+    rows.append("| Replay of the 200,000 answers into the scheduler; one answer added | %.1f ms; "
+                "%.2f µs | | | |" % (draws["BM_ReplayHistory"] / 1000, draws["BM_AddOneAnswer"]))
     rows.append("| Launch to the splash's first frame, beside a bare Qt window (%d runs, medians)"
                 " | | %.1f ms against %.1f ms: %.2f times | at most 1.1 times | %s |"
                 % (st["runs"], st["splash_ms"]["median"], st["bare_ms"]["median"],
@@ -181,6 +199,7 @@ def main():
 
     env_off = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     off = latencies(bench, env_off, args.iterations)
+    draws = history_draws(bench, env_off)
 
     xvfb, display = startup.start_xvfb(args.display)
     env_x = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
@@ -194,7 +213,7 @@ def main():
     st = startup.measure(args.build, args.startup_runs, args.display)
     startup.report(st)
 
-    section = table(off, xcb, mem, bare_kb, st, when)
+    section = table(off, xcb, mem, bare_kb, st, when, draws)
     print(section)
     with open(os.path.join(args.build, "performance.md"), "w") as f:
         f.write(section)
