@@ -699,6 +699,29 @@
     </message>
 </context>
 <context>
+    <name>velkora::CustomSignaturesDialog</name>
+    <message>
+        <source>Custom Signatures</source>
+        <translation>Eigene Vorzeichnungen</translation>
+    </message>
+    <message>
+        <source>Tick the signatures to practise, in each clef and mode. Only the clefs and modes enabled in the settings are asked.</source>
+        <translation>Kreuzen Sie die Vorzeichnungen an, die Sie üben wollen, für jeden Schlüssel und jeden Modus. Gefragt werden nur die Schlüssel und Modi, die in den Einstellungen eingeschaltet sind.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Tick the Whole Clef</source>
+        <translation>Ganzen Schlüssel ankreuzen</translation>
+    </message>
+    <message>
+        <source>Clear the Clef</source>
+        <translation>Schlüssel leeren</translation>
+    </message>
+</context>
+<context>
     <name>velkora::GraphWindow</name>
     <message>
         <source>Stats</source>

@@ -699,6 +699,29 @@
     </message>
 </context>
 <context>
+    <name>velkora::CustomSignaturesDialog</name>
+    <message>
+        <source>Custom Signatures</source>
+        <translation>Armures personnalisées</translation>
+    </message>
+    <message>
+        <source>Tick the signatures to practise, in each clef and mode. Only the clefs and modes enabled in the settings are asked.</source>
+        <translation>Cochez les armures à travailler, pour chaque clé et chaque mode. Seuls les clés et les modes activés dans les réglages sont demandés.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Tick the Whole Clef</source>
+        <translation>Cocher toute la clé</translation>
+    </message>
+    <message>
+        <source>Clear the Clef</source>
+        <translation>Vider la clé</translation>
+    </message>
+</context>
+<context>
     <name>velkora::GraphWindow</name>
     <message>
         <source>Stats</source>
