@@ -760,14 +760,6 @@
         <translation>Schließt dieses Statistikfenster</translation>
     </message>
     <message>
-        <source>Turn Mouse Tips OFF</source>
-        <translation>Maustipps ausschalten</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips ON</source>
-        <translation>Maustipps einschalten</translation>
-    </message>
-    <message>
         <source>Grid
 Size:</source>
         <extracomment>Caption of the grid-size choices, on two lines of 35 pixels.</extracomment>
@@ -1245,6 +1237,14 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Turn Mouse Tips OFF</source>
+        <translation>Maustipps ausschalten</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips ON</source>
+        <translation>Maustipps einschalten</translation>
+    </message>
 </context>
 <context>
     <name>velkora::MissedSignaturesWindow</name>
@@ -1374,6 +1374,132 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
     <message>
         <source>B sharp</source>
         <translation>His</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::PracticeCsv</name>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Zeit (UTC)</translation>
+    </message>
+    <message>
+        <source>Clef</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Game Type</source>
+        <translation>Spielart</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Versuch</translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation>Millisekunden</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Erkennen</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::PracticeHistory</name>
+    <message>
+        <source>The practice history could not be read.</source>
+        <translation>Der Übungsverlauf konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Velkora goes on without recording your answers.</source>
+        <translation>Velkora läuft weiter, ohne Ihre Antworten aufzuzeichnen.</translation>
+    </message>
+    <message>
+        <source>Recording has stopped; the answers kept so far are safe, and the game goes on.</source>
+        <translation>Die Aufzeichnung ist beendet; die bisher gespeicherten Antworten sind sicher, und das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>Velkora cannot keep a practice history: Qt&apos;s SQLite driver is not installed (Debian package libqt6sql6-sqlite).</source>
+        <translation>Velkora kann keinen Übungsverlauf führen: Der SQLite-Treiber von Qt ist nicht installiert (Debian-Paket libqt6sql6-sqlite).</translation>
+    </message>
+    <message>
+        <source>The folder for the practice history is missing and could not be made.</source>
+        <translation>Der Ordner für den Übungsverlauf fehlt und konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The folder of the practice history is read-only.</source>
+        <translation>Der Ordner des Übungsverlaufs ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Where the practice history should be there is something that is not a file. Velkora leaves it alone.</source>
+        <translation>Wo der Übungsverlauf liegen sollte, liegt etwas, das keine Datei ist. Velkora lässt es unberührt.</translation>
+    </message>
+    <message>
+        <source>The practice history file is larger than a history can be (over 1 GB). Velkora leaves it alone.</source>
+        <translation>Die Datei des Übungsverlaufs ist größer, als ein Verlauf sein kann (über 1 GB). Velkora lässt sie unberührt.</translation>
+    </message>
+    <message>
+        <source>The practice history file is read-only.</source>
+        <translation>Die Datei des Übungsverlaufs ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The practice history file was damaged and could not be read. Velkora moved it aside, as %1, and started a new history.</source>
+        <translation>Die Datei des Übungsverlaufs war beschädigt und konnte nicht gelesen werden. Velkora hat sie als %1 beiseitegelegt und einen neuen Verlauf begonnen.</translation>
+    </message>
+    <message>
+        <source>The practice history file is damaged, and it could not be moved aside. Velkora leaves it as it is.</source>
+        <translation>Die Datei des Übungsverlaufs ist beschädigt und konnte nicht beiseitegelegt werden. Velkora lässt sie, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The practice history was written by a newer version of Velkora. Velkora leaves it as it is.</source>
+        <translation>Der Übungsverlauf wurde von einer neueren Version von Velkora geschrieben. Velkora lässt ihn, wie er ist.</translation>
+    </message>
+    <message>
+        <source>The practice history file is a database, but not one of Velkora&apos;s. Velkora leaves it as it is.</source>
+        <translation>Die Datei des Übungsverlaufs ist eine Datenbank, aber keine von Velkora. Velkora lässt sie, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The practice history file is locked by another program.</source>
+        <translation>Die Datei des Übungsverlaufs ist von einem anderen Programm gesperrt.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the practice history is full.</source>
+        <translation>Der Datenträger mit dem Übungsverlauf ist voll.</translation>
+    </message>
+    <message>
+        <source>The practice history file was removed or replaced while Velkora was running.</source>
+        <translation>Die Datei des Übungsverlaufs wurde entfernt oder ersetzt, während Velkora lief.</translation>
+    </message>
+    <message>
+        <source>Velkora could not write to the practice history (%1).</source>
+        <translation>Velkora konnte nicht in den Übungsverlauf schreiben (%1).</translation>
     </message>
 </context>
 <context>
@@ -1633,14 +1759,6 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
     <message>
         <source>Running for 0 minutes</source>
         <translation>Läuft seit 0 Minuten</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips OFF</source>
-        <translation>Maustipps ausschalten</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips ON</source>
-        <translation>Maustipps einschalten</translation>
     </message>
     <message>
         <source>Running for 1 minute</source>
