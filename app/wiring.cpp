@@ -8,6 +8,7 @@
 #include "controls/menu.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
+#include "progress/progresswindow.h"
 #include "stats/graphdata.h"
 #include "stats/graphwindow.h"
 #include "trainer/practicemenu.h"
@@ -17,6 +18,7 @@
 #include "windows/missedsignatures.h"
 #include "windows/startupscreen.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QSlider>
 
@@ -64,6 +66,8 @@ void connectMainWindow(Window1 *w)
     QObject::connect(w, &Window1::timedGameSummaryRequested, w,
                      [w](const velkora::GameSummary &s) { velkora::showSummaryWithin(w, s); });
     QObject::connect(w, &Window1::missedSignaturesRequested, w, &showMissedSignatures);
+    QObject::connect(w->practiceMenu()->Progress, &QAction::triggered, w,
+                     [] { showProgressWindow(); });
 }
 
 MissedSignaturesWindow *createMissedSignaturesWindow(Window1 *main)
@@ -77,6 +81,11 @@ MissedSignaturesWindow *createMissedSignaturesWindow(Window1 *main)
     QObject::connect(main, &Window1::answerRecorded, m, &MissedSignaturesWindow::refresh);
     QObject::connect(main, &Window1::gameStarted, m, &MissedSignaturesWindow::refresh);
     return m;
+}
+
+ProgressWindow *createProgressWindow()
+{
+    return new ProgressWindow({});
 }
 
 // The drawers of the main window's opening steps: the settings drawer chooses game type 0.
@@ -209,6 +218,16 @@ MissedSignaturesWindow *showMissedSignatures()
     m->raise();
     m->activateWindow();
     return m;
+}
+
+ProgressWindow *showProgressWindow()
+{
+    window1();
+    ProgressWindow *p = Instance<ProgressWindow>::get(&createProgressWindow);
+    p->show();
+    p->raise();
+    p->activateWindow();
+    return p;
 }
 
 void openStatsWindowFromButton(Qt::KeyboardModifiers held)
