@@ -16,6 +16,7 @@
 #include "windows/license.h"
 #include "windows/startupscreen.h"
 
+#include <QTabWidget>
 #include <QTest>
 
 using namespace velkora;
@@ -208,6 +209,7 @@ void TestGeometry::controlsSitWhereTheyAreGiven_data()
     // it is made tall enough to show them.
     rows("InfoWindow", {
                            {nullptr, {0, 0, 690, 675}},
+                           {"EditField1", {10, 47, 676, 571}},
                            {"TabPanel1", {4, 14, 684, 634}},
                            {"PushButton1", {233, 649, 70, 20}},
                        });
@@ -240,6 +242,12 @@ void TestGeometry::controlsSitWhereTheyAreGiven()
     }
     QWidget *w = content->findChild<QWidget *>(control);
     QVERIFY2(w, qPrintable(control));
+    // A tab's page takes its size when its tab is shown.
+    if (auto *info = qobject_cast<InfoWindow *>(content->window());
+        info && control == u"EditField1") {
+        info->TabPanel1->setCurrentIndex(0);
+        settle();
+    }
     QCOMPARE(QRect(w->mapTo(content, QPoint(0, 0)), w->size()), rect);
 }
 
