@@ -2,24 +2,29 @@
 #include "app/wiring.h"
 
 #include "app/warmup.h"
+#include "base/clock.h"
 #include "base/instance.h"
 #include "controls/autobutton.h"
 #include "controls/csquaremultibutton2.h"
 #include "controls/menu.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
+#include "history/historyscheduler.h"
+#include "history/progresssettings.h"
 #include "progress/progresswindow.h"
 #include "stats/graphdata.h"
 #include "stats/graphwindow.h"
 #include "trainer/practicemenu.h"
 #include "trainer/window1.h"
 #include "windows/auxwindows.h"
+#include "windows/customsignatures.h"
 #include "windows/infowindow.h"
 #include "windows/missedsignatures.h"
 #include "windows/startupscreen.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QSlider>
 
 namespace velkora {
@@ -66,6 +71,9 @@ void connectMainWindow(Window1 *w)
     QObject::connect(w, &Window1::timedGameSummaryRequested, w,
                      [w](const velkora::GameSummary &s) { velkora::showSummaryWithin(w, s); });
     QObject::connect(w, &Window1::missedSignaturesRequested, w, &showMissedSignatures);
+    QObject::connect(w, &Window1::customSignaturesRequested, w, [w] { showCustomSignatures(w); });
+    w->game()->setOutlookSource(
+        [](bool writing) { return historyScheduler().outlook(writing, UtcMilliseconds()); });
     QObject::connect(w->practiceMenu()->Progress, &QAction::triggered, w,
                      [] { showProgressWindow(); });
 }
@@ -238,6 +246,37 @@ void openStatsWindowFromButton(Qt::KeyboardModifiers held)
     if ((held & kEmptyGraphChord) == kEmptyGraphChord)
         velkora::graph::EmptyGraph(series);
     showStatsWindow();
+}
+
+ProgressSettings &progressSettings()
+{
+    static ProgressSettings *settings =
+        new ProgressSettings(ProgressSettings::defaultFile(), QCoreApplication::instance());
+    return *settings;
+}
+
+HistoryScheduler &historyScheduler()
+{
+    static HistoryScheduler *scheduler = new HistoryScheduler(QCoreApplication::instance());
+    return *scheduler;
+}
+
+void showCustomSignatures(Window1 *main)
+{
+    Game *game = main->game();
+    CustomSelection ticked = game->customSelection();
+    if (ticked.none())
+        ticked = customSelectionOf(progressSettings().customItems());
+    auto *dialog = new CustomSignaturesDialog(ticked, main);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::accepted, main, [main, dialog] {
+        const CustomSelection chosen = dialog->selection();
+        main->game()->setCustomSelection(chosen);
+        main->setSignatureSet(SignatureSet::Custom);
+        // Kept in the file only while Keep My Progress is on.
+        progressSettings().setCustomItems(customItemsOf(chosen));
+    });
+    dialog->open();
 }
 
 } // namespace velkora

@@ -6,7 +6,9 @@
 namespace velkora {
 
 class GraphWindow;
+class HistoryScheduler;
 class MissedSignaturesWindow;
+class ProgressSettings;
 class ProgressWindow;
 class StartupScreen;
 class Window1;
@@ -37,6 +39,15 @@ MissedSignaturesWindow *showMissedSignatures();
 // The Progress window of the kept history, created if there is none, shown and brought to the
 // front.
 ProgressWindow *showProgressWindow();
+
+// The settings file of the practice history (Keep My Progress, the Custom set's ticks), read
+// at its first use; one for the run, so that nothing writes the file from a stale copy.
+ProgressSettings &progressSettings();
+// The scheduler the item sets draw from; it follows the practice history handed to follow().
+HistoryScheduler &historyScheduler();
+// Signatures ▸ Custom…: the dialog over the main window, with the ticks the game has (or, the
+// first time, those remembered); OK makes them the game's and the set Custom.
+void showCustomSignatures(Window1 *main);
 
 // The Stats button of the statistics drawer: applies the chords in `held` (the keys held at
 // the press, e.g. QGuiApplication::queryKeyboardModifiers()), then shows the window.

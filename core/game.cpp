@@ -144,9 +144,16 @@ void Game::nextQuestion()
     m_missesOnQuestion = 0;
     m_drawing = true;
     m_drawnStaves.fill(false);
-    const QString label = velkora::isWritingGame(Module1::gGameNum) ? drawWritingQuestion()
-                                                                    : drawIdentificationQuestion();
+    m_nothingFits = false;
+    const bool writing = velkora::isWritingGame(Module1::gGameNum);
+    const QString label = isPoolSet(m_aids.signatures) ? drawItemQuestion(writing)
+                          : writing                    ? drawWritingQuestion()
+                                                       : drawIdentificationQuestion();
     m_drawing = false;
+    if (m_nothingFits) {
+        endWithNothingThatFits();
+        return;
+    }
     // A timer reached through the draw loops' yield may have reset the game meanwhile.
     if (!m_playing) {
         setLabel(QString());
@@ -174,6 +181,35 @@ QString Game::drawWritingQuestion()
     velkora::drawFourStaves(m_keypic, [this](int i) { return PickRnd(i); });
     const int target = velkora::drawTarget();
     return PickText(target);
+}
+
+QString Game::drawItemQuestion(bool writing)
+{
+    const PracticeOutlook outlook = m_outlook ? m_outlook(writing) : PracticeOutlook{};
+    const auto item = drawFromPool(poolWeights(m_aids.signatures, outlook, m_custom,
+                                               Module1::gbClefbutton, Module1::gbScaleButton));
+    if (!item) {
+        m_nothingFits = true;
+        return {};
+    }
+    const int target = writing ? velkora::drawTarget() : 0;
+    m_testStart = velkora::TotalSeconds();
+    m_drawnAtMs = velkora::SteadyMilliseconds();
+    m_keypic[static_cast<std::size_t>(target)] = item->question;
+    DispRnd(target);
+    if (writing &&
+        !velkora::drawStavesAround(m_keypic, target, [this](int i) { return PickRnd(i); }))
+        return {};
+    return askMode(target, item->mode);
+}
+
+void Game::endWithNothingThatFits()
+{
+    // Like the end of a game whose last clef was switched off, but the question area says why:
+    // there are clefs and modes, and none of the ticked signatures is in them.
+    Q_EMIT endingWithNothingToDraw();
+    ButtonStop_Action();
+    setLabel(tr("None of the ticked signatures is in an enabled clef and mode."));
 }
 
 void Game::showDrawnStaves()
@@ -246,12 +282,18 @@ QString Game::PickText(int i)
     const auto mode = velkora::drawMode(Module1::gbScaleButton);
     if (!mode)
         return {};
-    m_askedMode = *mode;
-    m_scaleOffset = velkora::modeOffset(*mode);
+    return askMode(i, *mode);
+}
+
+QString Game::askMode(int i, int mode)
+{
+    m_savedFour = i;
+    m_askedMode = mode;
+    m_scaleOffset = velkora::modeOffset(mode);
     const bool writing = velkora::isWritingGame(Module1::gGameNum);
     if (writing)
         m_pickedMode = m_scaleOffset;
-    return velkora::questionLabel(writing, *mode,
+    return velkora::questionLabel(writing, mode,
                                   velkora::Question{m_keypic[static_cast<std::size_t>(i)]});
 }
 

@@ -4,6 +4,7 @@
 #include "core/answerlog.h"
 #include "core/judgedanswer.h"
 #include "core/practiceaids.h"
+#include "core/practicepool.h"
 #include "core/series.h"
 
 #include <QObject>
@@ -63,6 +64,14 @@ public:
     using QuestionDraw = std::function<std::optional<int>(const std::array<bool, 6> &clefs,
                                                           SignatureSet signatures)>;
     void setQuestionDraw(QuestionDraw draw);
+
+    // What the practice history knows of the items of a task (writing or not) now, for the sets
+    // drawn from it (Due for Review, My Weak Signatures). Without one every item is new.
+    using OutlookSource = std::function<PracticeOutlook(bool writing)>;
+    void setOutlookSource(OutlookSource source) { m_outlook = std::move(source); }
+    // The items the Custom set draws from.
+    const CustomSelection &customSelection() const { return m_custom; }
+    void setCustomSelection(const CustomSelection &ticked) { m_custom = ticked; }
 
     // Answers. A key press only notes the key; the release is judged with checkselection.
     void keyPressed(int k) { m_selection = k; }
@@ -160,6 +169,12 @@ private:
     void nextQuestion();
     QString drawIdentificationQuestion();
     QString drawWritingQuestion();
+    // Due for Review, My Weak Signatures and Custom draw an item (question and mode) in one
+    // number; in writing games the target staff, then the other staves. Empty when nothing fits.
+    QString drawItemQuestion(bool writing);
+    // The label that asks staff i in the mode.
+    QString askMode(int i, int mode);
+    void endWithNothingThatFits();
     void showDrawnStaves();
     void blankQuestionStaves();
     void setStaffMistaken(int i, bool mistaken);
@@ -170,6 +185,9 @@ private:
     QTimer *m_timerMinutes = nullptr;
     std::array<QTimer *, 4> m_buzzer{};
     QuestionDraw m_draw;
+    OutlookSource m_outlook;
+    CustomSelection m_custom;
+    bool m_nothingFits = false;
 
     // Question state.
     std::array<int, 4> m_keypic{};

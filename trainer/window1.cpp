@@ -560,11 +560,21 @@ void Window1::createPracticeAids()
     connect(m->LabelKeys, &QAction::toggled, this, &Window1::setKeysLabelled);
     connect(m->NamePressedKey, &QAction::toggled, this, &Window1::setPressedKeyNamed);
     connect(m->ShowAnswer, &QAction::toggled, this, &Window1::setAnswerShownAfterMisses);
-    for (QAction *a : m->SignatureSet)
-        connect(a, &QAction::toggled, this, [this, a](bool on) {
+    for (QAction *a : m->SignatureSet) {
+        const auto set = static_cast<velkora::SignatureSet>(a->data().toInt());
+        if (set == velkora::SignatureSet::Custom) {
+            // Custom… asks for its ticks first; the set changes only when they are taken.
+            connect(a, &QAction::triggered, this, [this] {
+                setSignatureSet(m_game->practiceAids().signatures);
+                Q_EMIT customSignaturesRequested();
+            });
+            continue;
+        }
+        connect(a, &QAction::toggled, this, [this, set](bool on) {
             if (on)
-                setSignatureSet(static_cast<velkora::SignatureSet>(a->data().toInt()));
+                setSignatureSet(set);
         });
+    }
     connect(m->Summary, &QAction::toggled, this, &Window1::setSummaryAfterTimedGame);
     connect(m->MissedSignatures, &QAction::triggered, this, &Window1::missedSignaturesRequested);
 }

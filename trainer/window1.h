@@ -238,6 +238,8 @@ Q_SIGNALS:
     // Missed Signatures command.
     void timedGameSummaryRequested(const velkora::GameSummary &summary);
     void missedSignaturesRequested();
+    // Signatures ▸ Custom…: the ticks are asked for; the set stays as it is until they come.
+    void customSignaturesRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -807,6 +807,13 @@
     </message>
 </context>
 <context>
+    <name>velkora::Game</name>
+    <message>
+        <source>None of the ticked signatures is in an enabled clef and mode.</source>
+        <translation>Keine der angekreuzten Vorzeichnungen liegt in einem gewählten Schlüssel und Modus.</translation>
+    </message>
+</context>
+<context>
     <name>velkora::GraphWindow</name>
     <message>
         <source>Stats</source>

@@ -807,6 +807,13 @@
     </message>
 </context>
 <context>
+    <name>velkora::Game</name>
+    <message>
+        <source>None of the ticked signatures is in an enabled clef and mode.</source>
+        <translation>Aucune des armures cochées n’est dans une clé et un mode choisis.</translation>
+    </message>
+</context>
+<context>
     <name>velkora::GraphWindow</name>
     <message>
         <source>Stats</source>
