@@ -193,8 +193,7 @@ QString Game::drawItemQuestion(bool writing)
         return {};
     }
     const int target = writing ? velkora::drawTarget() : 0;
-    m_testStart = velkora::TotalSeconds();
-    m_drawnAtMs = velkora::SteadyMilliseconds();
+    startAnswerClock();
     m_keypic[static_cast<std::size_t>(target)] = item->question;
     DispRnd(target);
     if (writing &&
@@ -259,10 +258,15 @@ void Game::TimerMinutes_Action()
     Q_EMIT minutesRunChanged(m_minutesRun);
 }
 
-bool Game::PickRnd(int i)
+void Game::startAnswerClock()
 {
     m_testStart = velkora::TotalSeconds();
     m_drawnAtMs = velkora::SteadyMilliseconds();
+}
+
+bool Game::PickRnd(int i)
+{
+    startAnswerClock();
     const auto n = m_draw(Module1::gbClefbutton, m_aids.signatures);
     if (!n)
         return false;

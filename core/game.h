@@ -175,6 +175,8 @@ private:
     // The label that asks staff i in the mode.
     QString askMode(int i, int mode);
     void endWithNothingThatFits();
+    // The answer's time runs from here: the drawing of a question.
+    void startAnswerClock();
     void showDrawnStaves();
     void blankQuestionStaves();
     void setStaffMistaken(int i, bool mistaken);
