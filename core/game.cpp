@@ -104,7 +104,9 @@ void Game::ButtonPlay_Action()
         setCountdown(kCountdownFull);
         m_minTimer->start();
     }
+    m_starting = true;
     nextQuestion();
+    m_starting = false;
 }
 
 void Game::ButtonStop_Action()
@@ -204,11 +206,20 @@ QString Game::drawItemQuestion(bool writing)
 
 void Game::endWithNothingThatFits()
 {
-    // Like the end of a game whose last clef was switched off, but the question area says why:
-    // there are clefs and modes, and none of the ticked signatures is in them.
-    Q_EMIT endingWithNothingToDraw();
-    ButtonStop_Action();
-    setLabel(tr("None of the ticked signatures is in an enabled clef and mode."));
+    // The question area says why: there are clefs and modes, and none of the ticked signatures
+    // is in them. At Start the game stays running without a question, as when nothing at all is
+    // enabled, and Reset brings it back to idle; later it ends, as when the last clef is
+    // switched off during a game.
+    if (!m_starting) {
+        Q_EMIT endingWithNothingToDraw();
+        ButtonStop_Action();
+    }
+    setLabel(nothingThatFitsText());
+}
+
+QString Game::nothingThatFitsText()
+{
+    return tr("None of the ticked signatures is in an enabled clef and mode.");
 }
 
 void Game::showDrawnStaves()

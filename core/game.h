@@ -72,6 +72,10 @@ public:
     // The items the Custom set draws from.
     const CustomSelection &customSelection() const { return m_custom; }
     void setCustomSelection(const CustomSelection &ticked) { m_custom = ticked; }
+    // What the question area says when no ticked item is enabled: at Start (the game runs
+    // without a question until Reset) or at a later draw (the game ends; the text stays until
+    // the next Start).
+    static QString nothingThatFitsText();
 
     // Answers. A key press only notes the key; the release is judged with checkselection.
     void keyPressed(int k) { m_selection = k; }
@@ -190,6 +194,7 @@ private:
     OutlookSource m_outlook;
     CustomSelection m_custom;
     bool m_nothingFits = false;
+    bool m_starting = false; // Start is drawing the game's first question
 
     // Question state.
     std::array<int, 4> m_keypic{};

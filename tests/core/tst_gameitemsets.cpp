@@ -35,7 +35,8 @@ private Q_SLOTS:
     void allSignaturesDrawsAsBeforeAndAsksNoHistory();
     void dueForReviewAsksTheDueItemFromOneNumber();
     void customWritingAsksTheTickedItemOnTheDrawnStaff();
-    void customWithNothingThatFitsEndsTheGameAndSaysSo();
+    void customWithNothingThatFitsAtStartSaysSoAndWaitsForReset();
+    void customWithNothingThatFitsLaterEndsTheGameAndSaysSo();
 
 private:
     void useSet(SignatureSet set);
@@ -148,7 +149,7 @@ void TestGameItemSets::customWritingAsksTheTickedItemOnTheDrawnStaff()
     QCOMPARE(noYield.count(), 1);
 }
 
-void TestGameItemSets::customWithNothingThatFitsEndsTheGameAndSaysSo()
+void TestGameItemSets::customWithNothingThatFitsAtStartSaysSoAndWaitsForReset()
 {
     CustomSelection ticked;
     ticked.set(at(60, 5)); // the tenor clef, which is off
@@ -159,13 +160,38 @@ void TestGameItemSets::customWithNothingThatFitsEndsTheGameAndSaysSo()
     QSignalSpy ending(g.get(), &Game::endingWithNothingToDraw);
     ScopedRnd rnd{0.5};
     g->ButtonPlay_Action();
-    QVERIFY(!g->playing());
+    // As when nothing at all is enabled: running, no question, Reset brings it back.
+    QVERIFY(g->playing());
+    QVERIFY(!g->judging());
     QCOMPARE(asked.count(), 0);
     QCOMPARE(alert.count(), 0);
-    QCOMPARE(ending.count(), 1);
+    QCOMPARE(ending.count(), 0);
     QCOMPARE(rnd.consumed(), 0);
+    QCOMPARE(g->label(), Game::nothingThatFitsText());
     QCOMPARE(g->label(),
              QStringLiteral("None of the ticked signatures is in an enabled clef and mode."));
+    g->ButtonStop_Action();
+    QVERIFY(g->label().isEmpty());
+}
+
+void TestGameItemSets::customWithNothingThatFitsLaterEndsTheGameAndSaysSo()
+{
+    CustomSelection ticked;
+    ticked.set(at(21, 5)); // one flat in the bass clef, minor: D minor
+    g->setCustomSelection(ticked);
+    useSet(SignatureSet::Custom);
+    ScopedRnd rnd{0.5};
+    g->ButtonPlay_Action();
+    QCOMPARE(g->keypic()[0], 21);
+    QSignalSpy alert(g.get(), &Game::startAlertRequested);
+    QSignalSpy ending(g.get(), &Game::endingWithNothingToDraw);
+    Module1::gbClefbutton[1] = false;
+    g->checkselection(5); // right
+    QVERIFY(!g->playing());
+    QCOMPARE(g->series().Counter1, 1);
+    QCOMPARE(ending.count(), 1);
+    QCOMPARE(alert.count(), 0);
+    QCOMPARE(g->label(), Game::nothingThatFitsText());
 }
 
 QTEST_GUILESS_MAIN(TestGameItemSets)

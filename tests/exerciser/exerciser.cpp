@@ -191,7 +191,8 @@ std::optional<QString> Exerciser::check()
             return QStringLiteral("Start and Reset are both %1")
                 .arg(w->ButtonPlay()->isEnabled() ? QStringLiteral("enabled")
                                                   : QStringLiteral("disabled"));
-        if (!w->ButtonStop()->isEnabled() && !w->StaticText3()->text().isEmpty())
+        if (!w->ButtonStop()->isEnabled() && !w->StaticText3()->text().isEmpty() &&
+            w->StaticText3()->text() != velkora::Game::nothingThatFitsText())
             return QStringLiteral("a question waits while no game runs");
         if (auto bad = m_oracle->checkDrawer(w))
             return bad;

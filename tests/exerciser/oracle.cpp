@@ -308,7 +308,10 @@ std::optional<QString> Oracle::readQuestion(Window1 *w, bool fresh)
 {
     Question q = fresh ? Question{} : m_question;
     q.writing = writingGame(m_gameNum);
+    // The text that says no ticked signature is enabled asks nothing.
     q.label = w->StaticText3()->text();
+    if (q.label == velkora::Game::nothingThatFitsText())
+        q.label.clear();
     const int staves = q.writing ? 4 : 1;
     for (int i = 0; i < staves; ++i) {
         const int id = w->StaffCanvas()[static_cast<std::size_t>(i)]->backdropId();
