@@ -3,6 +3,7 @@
 
 #include "base/clock.h"
 #include "base/module1.h"
+#include "base/translation.h"
 #include "controls/accessible.h"
 #include "controls/countdownbar.h"
 #include "controls/csquaremultibutton2.h"
@@ -15,6 +16,7 @@
 #include "core/keynames.h"
 #include "core/selection.h"
 #include "core/signatureset.h"
+#include "core/typednames.h"
 #include "resources/pictures.h"
 #include "trainer/bigmark.h"
 #include "trainer/canvas.h"
@@ -38,6 +40,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace velkora {
@@ -45,6 +48,19 @@ namespace velkora {
 namespace layout = velkora::window1layout;
 
 namespace {
+
+// An event filter that hands every event to a function.
+class FilterFunction : public QObject {
+public:
+    FilterFunction(std::function<bool(QObject *, QEvent *)> f, QObject *parent)
+        : QObject(parent), m_f(std::move(f))
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *e) override { return m_f(watched, e); }
+
+private:
+    std::function<bool(QObject *, QEvent *)> m_f;
+};
 
 // A text for assistive technology alone: what the window paints on its surface (the tonic over
 // a wrongly chosen staff) as a static text while it shows. It paints nothing itself.
@@ -272,6 +288,7 @@ void Window1::setDrawers(Settings *drawer, Settings2 *drawer2)
 
 Window1::~Window1()
 {
+    delete m_returnFilter; // before the window it calls is half gone
     // The controls outlive this part of the window: the focus leaving them as they go must not
     // call back into it.
     for (Canvas *c : m_ui.StaffCanvas)
@@ -302,6 +319,11 @@ void Window1::createControls()
     // Tab reaches the two buttons; a click does not take the focus.
     m_ui.ButtonPlay->setFocusPolicy(Qt::TabFocus);
     m_ui.ButtonPlay->installEventFilter(this);
+    // Return answers a typed name wherever the focus is in this window, and its release ends the
+    // press whichever window it lands in: the application's keys pass by.
+    m_returnFilter = new FilterFunction(
+        [this](QObject *watched, QEvent *e) { return typedReturn(watched, e); }, this);
+    qApp->installEventFilter(m_returnFilter);
     m_ui.ButtonPlay->setDefault(true);
     connect(m_ui.ButtonPlay, &QPushButton::clicked, this, &Window1::ButtonPlay_Action);
 
@@ -943,8 +965,11 @@ void Window1::keyPressEvent(QKeyEvent *e)
 
 int Window1::keyForName(const QString &name)
 {
+    const int tonic = velkora::typedTonic(name, uiLanguage());
+    if (tonic < 0)
+        return -1;
     for (const velkora::KeyboardKey &k : velkora::kKeyboard)
-        if (velkora::PickLetter(k.tonic) == name)
+        if (k.tonic == tonic)
             return k.index == 31 ? 0 : k.index;
     return -1;
 }
@@ -953,17 +978,9 @@ void Window1::setTyped(const QString &typed)
 {
     if (typed == m_typed)
         return;
-    const bool wasTyping = !m_typed.isEmpty();
     m_typed = typed;
     m_ui.typedNote->setText(typed);
     m_ui.typedNote->setVisible(!typed.isEmpty());
-    // While a name is typed, Return answers with it wherever the focus is.
-    if (wasTyping != !typed.isEmpty()) {
-        if (typed.isEmpty())
-            qApp->removeEventFilter(this);
-        else
-            qApp->installEventFilter(this);
-    }
 }
 
 bool Window1::typeNote(QKeyEvent *e)
@@ -978,15 +995,54 @@ bool Window1::typeNote(QKeyEvent *e)
     const QString t = e->text();
     if (t.size() != 1)
         return false;
-    const QChar c = t.front();
-    // A letter A to G starts a name; then # or a small b makes it sharp or flat.
-    if (m_typed.size() == 1 && (c == u'#' || c == u'b')) {
-        setTyped(m_typed + (c == u'#' ? u'#' : u'b'));
-        return true;
+    // A character that goes on with the name, or starts a new one; others are not ours.
+    const QString next = velkora::continueTypedName(m_typed, t.front(), uiLanguage());
+    if (next.isEmpty())
+        return false;
+    setTyped(next);
+    return true;
+}
+
+bool Window1::typedReturn(QObject *watched, QEvent *e)
+{
+    // A typed name waits for Return (or Enter), which answers with its key as a click on it
+    // would: the marker while it is held, the judgement at its release. The name is taken at the
+    // press; what is typed while Return is down waits for the next press. A release anywhere ends
+    // the press, and the main window losing the keyboard cancels it, as the focus leaving a key
+    // does. Backspace and Escape take the name back.
+    if (e->type() == QEvent::WindowDeactivate && watched == this && m_typedKeyHeld >= 0) {
+        m_typedKeyHeld = -1;
+        m_ui.RoundRectangle2->hide();
+        return false;
     }
-    const QChar letter = c.toUpper();
-    if (letter >= u'A' && letter <= u'G') {
-        setTyped(QString(letter));
+    if (watched == qApp || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
+        return false;
+    auto *k = static_cast<QKeyEvent *>(e);
+    const auto *target = qobject_cast<QWidget *>(watched);
+    const bool ours = target && target->window() == this;
+    if (velkora::isActivationKey(k)) {
+        if (m_typedKeyHeld >= 0) {
+            if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat()) {
+                const int held = m_typedKeyHeld;
+                m_typedKeyHeld = -1;
+                key_MouseUp(held, QPoint());
+            }
+            return true;
+        }
+        if (ours && e->type() == QEvent::KeyPress && !m_typed.isEmpty()) {
+            if (!k->isAutoRepeat()) {
+                const int answer = keyForName(m_typed);
+                setTyped(QString());
+                if (answer >= 0 && key_MouseDown(answer, QPoint()))
+                    m_typedKeyHeld = answer;
+            }
+            return true;
+        }
+        return false;
+    }
+    if (ours && e->type() == QEvent::KeyPress && !m_typed.isEmpty() &&
+        (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Escape)) {
+        setTyped(k->key() == Qt::Key_Backspace ? m_typed.left(m_typed.size() - 1) : QString());
         return true;
     }
     return false;
@@ -1005,38 +1061,6 @@ void Window1::spaceBar(QKeyEvent *e)
 
 bool Window1::eventFilter(QObject *watched, QEvent *e)
 {
-    // A typed name waits for Return (or Enter), which answers with its key as a click on it
-    // would: the marker while it is held, the judgement at its release. Backspace and Escape
-    // take the name back. Only keys meant for this window count.
-    if (watched != qApp && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
-        (!m_typed.isEmpty() || m_typedKeyHeld >= 0)) {
-        auto *k = static_cast<QKeyEvent *>(e);
-        const auto *target = qobject_cast<QWidget *>(watched);
-        const bool ours = target && target->window() == this;
-        if (ours && velkora::isActivationKey(k)) {
-            if (k->isAutoRepeat())
-                return true;
-            if (e->type() == QEvent::KeyPress && m_typedKeyHeld < 0 && !m_typed.isEmpty()) {
-                m_typedKeyHeld = keyForName(m_typed);
-                setTyped(QString());
-                // The filter stays until the release.
-                qApp->installEventFilter(this);
-                if (m_typedKeyHeld >= 0)
-                    key_MouseDown(m_typedKeyHeld, QPoint());
-            } else if (e->type() == QEvent::KeyRelease && m_typedKeyHeld >= 0) {
-                const int held = m_typedKeyHeld;
-                m_typedKeyHeld = -1;
-                qApp->removeEventFilter(this);
-                key_MouseUp(held, QPoint());
-            }
-            return true;
-        }
-        if (ours && e->type() == QEvent::KeyPress && !m_typed.isEmpty() &&
-            (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Escape)) {
-            setTyped(k->key() == Qt::Key_Backspace ? m_typed.left(m_typed.size() - 1) : QString());
-            return true;
-        }
-    }
     // The space bar keeps its meaning on the focused Start and Reset buttons: it starts or
     // resets at its press, as everywhere else, instead of clicking the button at its release.
     if ((watched == m_ui.ButtonPlay || watched == m_ui.ButtonStop) &&

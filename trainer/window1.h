@@ -270,6 +270,7 @@ private:
     void spaceBar(QKeyEvent *e);
     bool typeNote(QKeyEvent *e);
     void setTyped(const QString &typed);
+    bool typedReturn(QObject *watched, QEvent *e);
     void updateTonicTexts();
     void createPracticeAids();
     void hidePressedKeyName();
@@ -298,6 +299,7 @@ private:
     velkora::FocusGroup *m_keyFocus = nullptr;
     velkora::FocusGroup *m_staffFocus = nullptr;
     QString m_typed;
+    QObject *m_returnFilter = nullptr;
     int m_typedKeyHeld = -1; // the key a typed name pressed with Return, until Return comes up
 
     PracticeMenu *m_practiceMenu = nullptr;
