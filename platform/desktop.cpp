@@ -2,6 +2,13 @@
 #include "platform/desktop.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QRegularExpression>
+
+#include <set>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,6 +70,36 @@ void keepSessionBusFromAutolaunching()
         return;
     qputenv(kBusVariable, kNoBus);
     busVariableIsOurs() = true;
+}
+
+QIcon windowIcon(const QString &name, const QIcon &fallback, int largest)
+{
+    // Read from the files (decoded through QImage, never filed in the pixmap cache); the first
+    // folder of the search path that has a size wins, as in the theme lookup.
+    static const QRegularExpression sizeFolder(QStringLiteral("^([0-9]+)x\\1$"));
+    QIcon icon;
+    std::set<int> taken;
+    for (const QString &base : QIcon::themeSearchPaths()) {
+        const QDir hicolor(base + QStringLiteral("/hicolor"));
+        if (!hicolor.exists())
+            continue;
+        for (const QString &folder : hicolor.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QRegularExpressionMatch m = sizeFolder.match(folder);
+            const int size = m.hasMatch() ? m.captured(1).toInt() : 0;
+            if (size <= 0 || size > largest || taken.count(size))
+                continue;
+            const QString file =
+                hicolor.filePath(folder + QStringLiteral("/apps/") + name + QStringLiteral(".png"));
+            if (!QFileInfo::exists(file))
+                continue;
+            const QImage image(file);
+            if (image.size() != QSize(size, size))
+                continue;
+            icon.addPixmap(QPixmap::fromImage(image));
+            taken.insert(size);
+        }
+    }
+    return taken.empty() ? fallback : icon;
 }
 
 } // namespace velkora
