@@ -22,7 +22,7 @@
 #include <cstdlib>
 
 using namespace velkora;
-namespace B = velkora::bench;
+namespace bench = velkora::bench;
 
 namespace {
 
@@ -44,22 +44,22 @@ protected:
 
 int main(int argc, char **argv)
 {
-    B::BenchApp app(argc, argv);
+    bench::BenchApp app(argc, argv);
     const int gameType = argc > 1 ? std::atoi(argv[1]) : 0;
     const int answers = argc > 2 ? std::atoi(argv[2]) : 50;
     const bool wrong = argc > 3 && !qstrcmp(argv[3], "wrong");
-    Window1 *w = B::startApp();
-    GraphWindow *g = B::openStatsWindow();
+    Window1 *w = bench::startApp();
+    GraphWindow *g = bench::openStatsWindow();
     if (argc > 1 && !qstrcmp(argv[1], "stats")) {
         // The Stats window's full repaint, 30 entries, every option on.
-        B::startGame(0);
+        bench::startGame(0);
         for (int i = 0; i < 30; ++i)
-            B::answerRight();
+            bench::answerRight();
         for (QCheckBox *c :
              {g->CheckTicks, g->CheckColor, g->CheckStraight, g->CheckShadow, g->CheckMouse})
             c->setChecked(true);
         g->RadioGridSize[0]->setChecked(true);
-        B::settle();
+        bench::settle();
         const int repaints = argc > 2 ? std::atoi(argv[2]) : 20;
         for (int i = 0; i < repaints; ++i) {
             g->content()->update();
@@ -67,14 +67,14 @@ int main(int argc, char **argv)
             CALLGRIND_TOGGLE_COLLECT;
             g->repaint();
             CALLGRIND_TOGGLE_COLLECT;
-            B::settle();
+            bench::settle();
         }
         return 0;
     }
-    B::startGame(gameType);
+    bench::startGame(gameType);
     // Warm-up: the first answers load pictures and fonts.
     for (int i = 0; i < 10; ++i)
-        B::answerRight();
+        bench::answerRight();
     PaintSeen staff;
     w->StaffCanvas[0]->installEventFilter(&staff);
     bool collecting = false;
@@ -93,17 +93,17 @@ int main(int argc, char **argv)
                              : w->key[w->keypic[0] % 15 == 7 ? 5 : 0];
             staff.watched = w->xxText[static_cast<std::size_t>(s)];
             staff.watched->installEventFilter(&staff);
-            if (!B::press(target))
+            if (!bench::press(target))
                 return 1;
-        } else if (!B::pressRightAnswer()) {
+        } else if (!bench::pressRightAnswer()) {
             return 1;
         }
-        B::settle();
+        bench::settle();
         staff.seen = false;
         collecting = true;
         CALLGRIND_TOGGLE_COLLECT;
-        B::releaseAnswer();
-        B::settle();
+        bench::releaseAnswer();
+        bench::settle();
         if (collecting) { // the same question again: nothing to paint
             CALLGRIND_TOGGLE_COLLECT;
             collecting = false;
@@ -113,7 +113,7 @@ int main(int argc, char **argv)
             const int s = writing ? (w->SavedFour + 1) % 4 : 0;
             w->buzzercount[static_cast<std::size_t>(s)] = 5;
             w->buzzer_Action(s);
-            B::answerRight();
+            bench::answerRight();
         }
     }
     return 0;

@@ -40,7 +40,7 @@
 #include <vector>
 
 using namespace velkora;
-namespace B = velkora::bench;
+namespace bench = velkora::bench;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -107,10 +107,10 @@ void openEveryWindow()
             d->Toggle();
     // The drawers slide: let them arrive.
     for (int i = 0; i < 200; ++i)
-        B::settle();
-    B::openStatsWindow();
+        bench::settle();
+    bench::openStatsWindow();
     w->activateWindow();
-    B::settle();
+    bench::settle();
 }
 
 // A key that is wrong for the question on the staff, or a staff that is wrong and still open.
@@ -146,7 +146,7 @@ Shown shown(const Window1 *w)
 // From the release to the end of the main window's paint pass that painted `outcome`.
 class AnswerTimer {
 public:
-    AnswerTimer(B::BenchApp &app, Window1 *w) : m_app(app), m_w(w)
+    AnswerTimer(bench::BenchApp &app, Window1 *w) : m_app(app), m_w(w)
     {
         m_app.painted = [this](QObject *window) {
             if (m_running && window == m_w && m_outcome.seen) {
@@ -165,10 +165,10 @@ public:
         m_outcome.watch(outcome);
         m_running = true;
         const auto start = Clock::now();
-        B::releaseAnswer();
+        bench::releaseAnswer();
         // A paint the handler left to the event loop still counts, up to the first idle pass.
         if (m_running)
-            B::settle();
+            bench::settle();
         m_outcome.unwatch(outcome);
         const bool painted = !m_running;
         m_running = false;
@@ -176,7 +176,7 @@ public:
     }
 
 private:
-    B::BenchApp &m_app;
+    bench::BenchApp &m_app;
     Window1 *m_w;
     PaintSeen m_outcome;
     bool m_running = false;
@@ -190,14 +190,14 @@ void freshSeriesNow(Window1 *w)
     if (w->series.Counter1 >= 200) {
         w->ButtonStop->click();
         w->ButtonPlay->click();
-        B::settle();
+        bench::settle();
     }
 }
 
-Figure rightAnswers(B::BenchApp &app, int gameType, int iterations)
+Figure rightAnswers(bench::BenchApp &app, int gameType, int iterations)
 {
     Window1 *w = window1();
-    B::startGame(gameType);
+    bench::startGame(gameType);
     Figure f{QStringLiteral("answer.%1.right")
                  .arg(isWritingGame(gameType) ? "writing" : "identification"),
              QStringLiteral("ms"),
@@ -205,9 +205,9 @@ Figure rightAnswers(B::BenchApp &app, int gameType, int iterations)
     AnswerTimer timer(app, w);
     while (static_cast<int>(f.samples.size()) < iterations) {
         freshSeriesNow(w);
-        if (!B::pressRightAnswer())
+        if (!bench::pressRightAnswer())
             break;
-        B::settle();
+        bench::settle();
         const Shown before = shown(w);
         // The staff the next question is drawn on first; in writing the label names any.
         const double ms = timer.release(w->StaffCanvas[0]);
@@ -215,15 +215,15 @@ Figure rightAnswers(B::BenchApp &app, int gameType, int iterations)
             ++f.skipped; // the same question came again: nothing new to paint
         else
             f.samples.push_back(ms);
-        B::settle();
+        bench::settle();
     }
     return f;
 }
 
-Figure wrongAnswers(B::BenchApp &app, int gameType, int iterations)
+Figure wrongAnswers(bench::BenchApp &app, int gameType, int iterations)
 {
     Window1 *w = window1();
-    B::startGame(gameType);
+    bench::startGame(gameType);
     const bool writing = isWritingGame(gameType);
     Figure f{QStringLiteral("answer.%1.wrong").arg(writing ? "writing" : "identification"),
              QStringLiteral("ms"),
@@ -232,20 +232,20 @@ Figure wrongAnswers(B::BenchApp &app, int gameType, int iterations)
     while (static_cast<int>(f.samples.size()) < iterations) {
         freshSeriesNow(w);
         QWidget *target = wrongTarget(w);
-        if (!target || !B::press(target))
+        if (!target || !bench::press(target))
             break;
-        B::settle();
+        bench::settle();
         const int staff = writing ? static_cast<Canvas *>(target)->index() : 0;
         const double ms = timer.release(w->xxText[static_cast<std::size_t>(staff)]);
         if (ms < 0)
             ++f.skipped;
         else
             f.samples.push_back(ms);
-        B::settle();
+        bench::settle();
         // The flashing ends as at its last tick, then a right answer brings a new question.
         w->buzzercount[static_cast<std::size_t>(staff)] = window1layout::kBuzzerLastTick;
         w->buzzer_Action(staff);
-        B::answerRight();
+        bench::answerRight();
     }
     return f;
 }
@@ -268,10 +268,10 @@ bool staffHasInk(const QImage &frame, const QRect &staff)
     return false;
 }
 
-FrameCheck checkFrames(B::BenchApp &app, int gameType, int answers)
+FrameCheck checkFrames(bench::BenchApp &app, int gameType, int answers)
 {
     Window1 *w = window1();
-    B::startGame(gameType);
+    bench::startGame(gameType);
     FrameCheck check;
     bool watching = false;
     app.painted = [&](QObject *window) {
@@ -291,12 +291,12 @@ FrameCheck checkFrames(B::BenchApp &app, int gameType, int answers)
         }
     };
     for (int i = 0; i < answers; ++i) {
-        if (!B::pressRightAnswer())
+        if (!bench::pressRightAnswer())
             break;
-        B::settle();
+        bench::settle();
         watching = true;
-        B::releaseAnswer();
-        B::settle();
+        bench::releaseAnswer();
+        bench::settle();
         watching = false;
         ++check.answers;
     }
@@ -308,15 +308,15 @@ Figure statsRepaint(int iterations)
 {
     Window1 *w = window1();
     w->ButtonStop->click();
-    B::startGame(0);
+    bench::startGame(0);
     for (int i = 0; i < 30; ++i)
-        B::answerRight();
-    GraphWindow *g = B::openStatsWindow();
+        bench::answerRight();
+    GraphWindow *g = bench::openStatsWindow();
     for (QCheckBox *c :
          {g->CheckTicks, g->CheckColor, g->CheckStraight, g->CheckShadow, g->CheckMouse})
         c->setChecked(true);
     g->RadioGridSize[0]->setChecked(true);
-    B::settle();
+    bench::settle();
     Figure f{QStringLiteral("stats.repaint"), QStringLiteral("ms"), {}};
     PaintSeen graph;
     graph.watch(g->GraphCanvas[3]);
@@ -332,7 +332,7 @@ Figure statsRepaint(int iterations)
             f.samples.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         else
             ++f.skipped;
-        B::settle();
+        bench::settle();
     }
     graph.unwatch(g->GraphCanvas[3]);
     return f;
@@ -342,7 +342,7 @@ Figure getScore(int index, int iterations)
 {
     Window1 *w = window1();
     w->ButtonStop->click();
-    B::settle();
+    bench::settle();
     for (int i = 0; i <= Series::kLastWritten; ++i) {
         w->series.Scores[static_cast<std::size_t>(i)] = i % 3 ? 100 : 0;
         w->series.TimeTo100s[static_cast<std::size_t>(i)] = i % 3 ? 600 - i % 7 : 800;
@@ -357,7 +357,7 @@ Figure getScore(int index, int iterations)
         f.samples.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
     w->series.Counter1 = 0;
-    B::settle();
+    bench::settle();
     return f;
 }
 
@@ -365,7 +365,7 @@ Figure getScore(int index, int iterations)
 
 int main(int argc, char **argv)
 {
-    B::BenchApp app(argc, argv);
+    bench::BenchApp app(argc, argv);
     const char *json = nullptr;
     const char *only = "";
     int iterations = 1000;
@@ -377,7 +377,7 @@ int main(int argc, char **argv)
         if (!std::strcmp(argv[i], "--iterations"))
             iterations = std::max(10, std::atoi(argv[i + 1]));
     }
-    B::startApp();
+    bench::startApp();
     openEveryWindow();
     const QString platform = QGuiApplication::platformName();
     std::printf("platform %s; median, p99 and max\n", qPrintable(platform));

@@ -18,7 +18,7 @@
 #include <vector>
 
 using namespace velkora;
-namespace B = velkora::bench;
+namespace bench = velkora::bench;
 
 namespace {
 
@@ -27,20 +27,20 @@ int session(int answers)
     Window1 *w = window1();
     int given = 0;
     for (int type = 0; type < 6; ++type) {
-        B::startGame(type);
+        bench::startGame(type);
         for (int i = 0; i < answers; ++i)
-            given += B::answerRight() ? 1 : 0;
+            given += bench::answerRight() ? 1 : 0;
         w->ButtonStop->click();
-        B::settle();
+        bench::settle();
     }
     for (int i = 0; i < 2; ++i) {
         w->Drawer->Toggle();
-        B::settle();
+        bench::settle();
         w->Drawer2->Toggle();
-        B::settle();
+        bench::settle();
     }
-    B::openStatsWindow()->close();
-    B::settle();
+    bench::openStatsWindow()->close();
+    bench::settle();
     return given;
 }
 
@@ -60,23 +60,23 @@ int main(int argc, char **argv)
         if (!std::strcmp(argv[i], "--json"))
             json = argv[i + 1];
     }
-    const long atLaunch = B::currentRssKb();
-    B::startApp();
+    const long atLaunch = bench::currentRssKb();
+    bench::startApp();
     // The main window up, as after the splash's click.
     for (int i = 0; i < 20; ++i)
-        B::settle();
-    const long mainUp = B::currentRssKb();
+        bench::settle();
+    const long mainUp = bench::currentRssKb();
     std::printf("resident with the main window up %.1f MB\n", mainUp / 1024.0);
     std::vector<long> after;
     long peakFirst = 0;
     for (int s = 0; s < sessions; ++s) {
         const int given = session(answers);
-        const long rss = B::currentRssKb();
+        const long rss = bench::currentRssKb();
         after.push_back(rss);
         std::printf("session %d: %d answers, resident %.1f MB, peak %.1f MB\n", s + 1, given,
-                    rss / 1024.0, B::peakRssKb() / 1024.0);
+                    rss / 1024.0, bench::peakRssKb() / 1024.0);
         if (s == 0)
-            peakFirst = B::peakRssKb();
+            peakFirst = bench::peakRssKb();
     }
     std::printf("resident at launch %.1f MB; peak of the first session %.1f MB\n",
                 atLaunch / 1024.0, peakFirst / 1024.0);

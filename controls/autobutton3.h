@@ -12,7 +12,7 @@ class AutoButton3 : public PictureButton {
     Q_OBJECT
 
 public:
-    explicit AutoButton3(QWidget *parent) : PictureButton(Flavour::AutoButton3, parent) {}
+    explicit AutoButton3(QWidget *parent) : PictureButton(Kind::AutoButton3, parent) {}
 
     using PictureButton::mePainted;
     using PictureButton::myText;

@@ -18,7 +18,7 @@ namespace {
 constexpr int kRingFaceInset = 3;
 } // namespace
 
-PictureButton::PictureButton(Flavour flavour, QWidget *parent) : QWidget(parent), m_flavour(flavour)
+PictureButton::PictureButton(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
 {
     // The keyboard reaches it with Tab; a click does not take the focus.
     setFocusPolicy(Qt::TabFocus);
@@ -55,7 +55,7 @@ void PictureButton::openControl()
         if (!isEnabled())
             showPicture(disabledIcon);
     };
-    if (isThree()) {
+    if (isAutoButton3()) {
         makePictures();
         Q_EMIT open();
     } else {
@@ -78,7 +78,7 @@ void PictureButton::ensurePressedIcon()
 void PictureButton::choosePictureForPaint()
 {
     const Picture &rest = isEnabled() ? enabledIcon : disabledIcon;
-    if (isThree()) {
+    if (isAutoButton3()) {
         if (mePainted)
             return;
         if (!(Toggle && toggleOn))
@@ -163,7 +163,7 @@ void PictureButton::pressSteps()
         showPicture(enabledIcon);
         Q_EMIT MouseDown();
         Q_EMIT MouseUp();
-        if (isThree())
+        if (isAutoButton3())
             Q_EMIT Action();
         return;
     }
@@ -175,7 +175,7 @@ void PictureButton::pressSteps()
         return;
     }
     // A push button showing another picture.
-    if (isThree())
+    if (isAutoButton3())
         return;
     Q_EMIT MouseDown();
     m_tracking = true;
@@ -226,7 +226,7 @@ void PictureButton::releaseSteps(int x, int y)
     // to it still leaves the control first.
     dragTo(x, y);
 
-    if (isThree())
+    if (isAutoButton3())
         mePainted = false;
     // A release counts inside unless the drag test calls the point outside, so the rim pixel
     // between the two tests cannot leave a toggle down without telling its window.
@@ -237,7 +237,7 @@ void PictureButton::releaseSteps(int x, int y)
         }
         Q_EMIT Action();
     }
-    if (isThree()) {
+    if (isAutoButton3()) {
         if (dragOutside)
             dragOutside = false;
         else
@@ -309,7 +309,7 @@ void PictureButton::focusOutEvent(QFocusEvent *event)
 
 void PictureButton::enterEvent(QEnterEvent *event)
 {
-    if (!isThree() && isShowing(enabledIcon)) {
+    if (!isAutoButton3() && isShowing(enabledIcon)) {
         ensurePressedIcon();
         showPicture(pressedIcon);
     }
@@ -318,7 +318,7 @@ void PictureButton::enterEvent(QEnterEvent *event)
 
 void PictureButton::leaveEvent(QEvent *event)
 {
-    if (!isThree() && isEnabled() && !Toggle)
+    if (!isAutoButton3() && isEnabled() && !Toggle)
         showPicture(enabledIcon);
     QWidget::leaveEvent(event);
 }

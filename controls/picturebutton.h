@@ -12,7 +12,7 @@ namespace velkora {
 // A button made only of pictures: it shows its enabled, pressed or disabled picture as its
 // backdrop, swaps them as the mouse presses, drags and releases, and raises Action when a
 // click is completed inside it. It is a push button or, with Toggle, a toggle that stays down
-// until the next click. AutoButton and AutoButton3 are its two flavours.
+// until the next click. AutoButton and AutoButton3 are its two kinds.
 //
 // Which picture shows is the button's state: the backdrop is compared with enabledIcon,
 // pressedIcon and disabledIcon by identity.
@@ -55,8 +55,11 @@ Q_SIGNALS:
     void MouseUp();
 
 protected:
-    enum class Flavour { AutoButton, AutoButton3 };
-    PictureButton(Flavour flavour, QWidget *parent);
+    // Which of the two buttons this is: AutoButton3 opens its pictures before announcing the
+    // opening, chooses its picture only at the first paint after opening or a release, ignores
+    // hovering, carries the label and reports Action as a toggle rises, among others.
+    enum class Kind { AutoButton, AutoButton3 };
+    PictureButton(Kind kind, QWidget *parent);
 
     // The picture that the pressed picture is made from at opening.
     virtual Picture pressedSource() const = 0;
@@ -77,7 +80,7 @@ protected:
     bool mePainted = false;
 
 private:
-    bool isThree() const { return m_flavour == Flavour::AutoButton3; }
+    bool isAutoButton3() const { return m_kind == Kind::AutoButton3; }
     void showPicture(const Picture &picture);
     void ensurePressedIcon();
     void choosePictureForPaint();
@@ -92,7 +95,7 @@ private:
     void releaseSteps(int x, int y);
     void announceToggle(bool wasOn);
 
-    const Flavour m_flavour;
+    const Kind m_kind;
     Picture m_backdrop;
     bool m_open = false;
     bool m_tracking = false;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "drawers/drawerwindow.h"
 
-#include "drawers/drawercarbonevents.h"
+#include "drawers/drawerevents.h"
 #include "drawers/nilobjectexception.h"
 #include "platform/pixel.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "drawers/drawercarboneventreceiver.h"
+#include "drawers/drawereventreceiver.h"
 #include "platform/drawerservices.h"
 
 #include <QPixmap>

@@ -21,7 +21,7 @@
 
 namespace velkora {
 
-namespace L = velkora::settingslayout;
+namespace layout = velkora::settingslayout;
 
 namespace {
 
@@ -91,9 +91,9 @@ QAccessibleInterface *sliderFactory(const QString &, QObject *object)
 QFrame *separator(int i, const velkora::JumpSlider *slider, QWidget *parent)
 {
     auto *line = new velkora::TickMark(parent);
-    line->setObjectName(QLatin1String(L::kSeparators[std::size_t(i)]));
+    line->setObjectName(QLatin1String(layout::kSeparators[std::size_t(i)]));
     const int x = slider->x() + slider->thumbCentre(i, 0, velkora::kGameTypeCount - 1).x();
-    line->setGeometry(QRect(QPoint(x, L::kSeparatorTop), L::kSeparatorSize));
+    line->setGeometry(QRect(QPoint(x, layout::kSeparatorTop), layout::kSeparatorSize));
     return line;
 }
 
@@ -109,7 +109,7 @@ Settings::Settings(QWidget *parent)
     for (int i = 0; i < velkora::kClefCount; ++i) {
         auto *button = new velkora::clef(i, this);
         button->setObjectName(velkora::indexedName("clef", i));
-        button->setGeometry(L::clefGeometry(i));
+        button->setGeometry(layout::clefGeometry(i));
         button->Toggle = true;
         button->setAccessibleName(velkora::clefName(i));
         button->setBackdrop(velkora::pictureOf(
@@ -121,8 +121,8 @@ Settings::Settings(QWidget *parent)
     for (int i = 0; i < velkora::kClefCount; ++i) {
         auto *label = new velkora::Text(i, this);
         label->setObjectName(velkora::indexedName("Text", i));
-        label->setGeometry(L::textGeometry(i));
-        label->setFont(systemFont(L::kTextPixels));
+        label->setGeometry(layout::textGeometry(i));
+        label->setFont(systemFont(layout::kTextPixels));
         label->setText(velkora::clefName(i));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         Text[std::size_t(i)] = label;
@@ -132,7 +132,7 @@ Settings::Settings(QWidget *parent)
     for (int n = 0; n < velkora::kModeCount; ++n) {
         auto *button = new cSquareMultiButton(this);
         button->setObjectName(velkora::indexedName("scale", n));
-        button->setGeometry(L::scaleGeometry(n));
+        button->setGeometry(layout::scaleGeometry(n));
         connect(button, &velkora::SegmentedButton::Open, this, [this, n] { scale_Open(n); });
         connect(button, &velkora::SegmentedButton::Action, this,
                 [this, n](int) { scale_Action(n); });
@@ -150,7 +150,7 @@ Settings::Settings(QWidget *parent)
     //: The slider that chooses the game type, as screen readers name it
     Slidergame->setAccessibleName(tr("Game type"));
     Slidergame->setObjectName(QStringLiteral("Slidergame"));
-    Slidergame->setGeometry(L::kSlidergame);
+    Slidergame->setGeometry(layout::kSlidergame);
     // One step below the first game type, so that the opening's choice of type 0 is a change;
     // the handler then closes the step off.
     Slidergame->setRange(-1, velkora::kGameTypeCount - 1);
@@ -165,20 +165,20 @@ Settings::Settings(QWidget *parent)
     Separator5 = separator(4, slider, this);
     Separator6 = separator(5, slider, this);
 
-    GroupBox4 = velkora::groupBox("GroupBox4", L::kGroupBox4, this);
+    GroupBox4 = velkora::groupBox("GroupBox4", layout::kGroupBox4, this);
 
     StaticText12 = new QLabel(tr(velkora::kGameTypeNames[0]), this);
     StaticText12->setObjectName(QStringLiteral("StaticText12"));
-    StaticText12->setGeometry(L::kStaticText12);
-    StaticText12->setFont(systemFont(L::kStaticText12Pixels));
+    StaticText12->setGeometry(layout::kStaticText12);
+    StaticText12->setFont(systemFont(layout::kStaticText12Pixels));
     StaticText12->setAlignment(Qt::AlignCenter);
 
     BoxMouse = new QCheckBox(tr("Mouse Tips"), this);
     BoxMouse->setObjectName(QStringLiteral("BoxMouse"));
-    BoxMouse->setGeometry(L::kBoxMouse);
+    BoxMouse->setGeometry(layout::kBoxMouse);
     BoxMouse->setToolTip(
         tr("When selected, holding the mouse over a control will show its help box."));
-    BoxMouse->setFont(systemFont(L::kBoxMousePixels));
+    BoxMouse->setFont(systemFont(layout::kBoxMousePixels));
     BoxMouse->setChecked(false);
     BoxMouse->hide();
     // Only changes of the value arrive here; setting the value it has runs nothing.
@@ -207,7 +207,7 @@ void Settings::colourText(int i, bool chosen)
 {
     velkora::Text *label = Text[std::size_t(i)];
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, chosen ? L::kChosenText : L::kUnchosenText);
+    pal.setColor(QPalette::WindowText, chosen ? layout::kChosenText : layout::kUnchosenText);
     label->setPalette(pal);
 }
 

@@ -20,27 +20,27 @@
 
 namespace velkora {
 
-namespace L = velkora::settings2layout;
+namespace layout = velkora::settings2layout;
 
 namespace {
 
-QWidget *shape(const char *name, const L::ShapeRow &row, QWidget *parent)
+QWidget *shape(const char *name, const layout::ShapeRow &row, QWidget *parent)
 {
-    auto *r = new RoundRectangle(row.fill, L::kShapeCorner, L::kShapeCorner, parent);
-    r->setBorder(row.border, L::kShapeBorderWidth);
+    auto *r = new RoundRectangle(row.fill, layout::kShapeCorner, layout::kShapeCorner, parent);
+    r->setBorder(row.border, layout::kShapeBorderWidth);
     r->setObjectName(QLatin1String(name));
     r->setGeometry(row.geometry);
     return r;
 }
 
-QFont fontOf(const L::TextRow &row)
+QFont fontOf(const layout::TextRow &row)
 {
     if (row.systemFont)
         return velkora::systemFont(row.pixelSize, row.bold);
     return velkora::fonts::font(velkora::fonts::kLucidaGrande, row.pixelSize, row.bold);
 }
 
-QLabel *text(const char *name, const L::TextRow &row, const QString &caption, QWidget *parent)
+QLabel *text(const char *name, const layout::TextRow &row, const QString &caption, QWidget *parent)
 {
     return velkora::label(name, row.geometry, fontOf(row), caption, parent);
 }
@@ -54,34 +54,34 @@ Settings2::Settings2(QWidget *parent)
     setFixedSize(kContentSize);
     setBackdrop(velkora::pictures::Instructions4());
 
-    RoundRectangle4 = shape("RoundRectangle4", L::kRoundRectangle4, this);
-    RoundRectangle1 = shape("RoundRectangle1", L::kRoundRectangle1, this);
+    RoundRectangle4 = shape("RoundRectangle4", layout::kRoundRectangle4, this);
+    RoundRectangle1 = shape("RoundRectangle1", layout::kRoundRectangle1, this);
 
     ImageWell1 = new QFrame(this);
     ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
     ImageWell1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    ImageWell1->setGeometry(L::kImageWell1);
+    ImageWell1->setGeometry(layout::kImageWell1);
     ImageWell1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    StaticScore = text("StaticScore", L::kStaticScore, QStringLiteral("---%"), this);
-    velkora::setTextColour(StaticScore, L::kRed);
-    StaticText13 = text("StaticText13", L::kStaticText13, tr("Score:"), this);
-    GroupBox9 = velkora::groupBox("GroupBox9", L::kGroupBox9, this);
-    GroupBox9->setFont(velkora::systemFont(L::kGroupBox9Pixels));
-    StaticTestTime = text("StaticTestTime", L::kStaticTestTime, QString(), this);
-    velkora::setTextColour(StaticTestTime, L::kRed);
-    GroupAvScore = velkora::groupBox("GroupAvScore", L::kGroupAvScore, this);
-    StaticText14 = text("StaticText14", L::kStaticText14, tr("Av. 100% Time:"), this);
-    GroupAvTime = velkora::groupBox("GroupAvTime", L::kGroupAvTime, this);
-    StaticText15 = text("StaticText15", L::kStaticText15, tr("Average Score:"), this);
-    GroupTestTime = velkora::groupBox("GroupTestTime", L::kGroupTestTime, this);
-    StaticAvScore = text("StaticAvScore", L::kStaticAvScore, QString(), this);
-    StaticText41 = text("StaticText41", L::kStaticText41, tr("Time to 100%:"), this);
-    StaticAvTime = text("StaticAvTime", L::kStaticAvTime, QString(), this);
+    StaticScore = text("StaticScore", layout::kStaticScore, QStringLiteral("---%"), this);
+    velkora::setTextColour(StaticScore, layout::kRed);
+    StaticText13 = text("StaticText13", layout::kStaticText13, tr("Score:"), this);
+    GroupBox9 = velkora::groupBox("GroupBox9", layout::kGroupBox9, this);
+    GroupBox9->setFont(velkora::systemFont(layout::kGroupBox9Pixels));
+    StaticTestTime = text("StaticTestTime", layout::kStaticTestTime, QString(), this);
+    velkora::setTextColour(StaticTestTime, layout::kRed);
+    GroupAvScore = velkora::groupBox("GroupAvScore", layout::kGroupAvScore, this);
+    StaticText14 = text("StaticText14", layout::kStaticText14, tr("Av. 100% Time:"), this);
+    GroupAvTime = velkora::groupBox("GroupAvTime", layout::kGroupAvTime, this);
+    StaticText15 = text("StaticText15", layout::kStaticText15, tr("Average Score:"), this);
+    GroupTestTime = velkora::groupBox("GroupTestTime", layout::kGroupTestTime, this);
+    StaticAvScore = text("StaticAvScore", layout::kStaticAvScore, QString(), this);
+    StaticText41 = text("StaticText41", layout::kStaticText41, tr("Time to 100%:"), this);
+    StaticAvTime = text("StaticAvTime", layout::kStaticAvTime, QString(), this);
 
     PushStats = new velkora::AutoButton(this);
     PushStats->setObjectName(QStringLiteral("PushStats"));
-    PushStats->setGeometry(L::kPushStats);
+    PushStats->setGeometry(layout::kPushStats);
     PushStats->Toggle = false;
     //: The statistics drawer's button that opens the Stats window
     PushStats->setAccessibleName(tr("Stats"));
@@ -90,11 +90,12 @@ Settings2::Settings2(QWidget *parent)
     connect(PushStats, &velkora::PictureButton::Action, this, &Settings2::PushStats_Action);
 
     // The caption lies on the button; clicks go through it to the button.
-    StaticText4 = text("StaticText4", L::kStaticText4, tr("Stats (out of 0)"), this);
+    StaticText4 = text("StaticText4", layout::kStaticText4, tr("Stats (out of 0)"), this);
     StaticText4->setAlignment(Qt::AlignCenter);
     PushStats->setAccessibleDescription(StaticText4->text());
-    StaticMinutes = text("StaticMinutes", L::kStaticMinutes, tr("Running for 0 minutes"), this);
-    velkora::setTextColour(StaticMinutes, L::kMinutesGrey);
+    StaticMinutes =
+        text("StaticMinutes", layout::kStaticMinutes, tr("Running for 0 minutes"), this);
+    velkora::setTextColour(StaticMinutes, layout::kMinutesGrey);
 
     PushStats->openControl();
     Open();

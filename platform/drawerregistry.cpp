@@ -27,7 +27,7 @@ Registry &registry()
     return r;
 }
 
-OSStatus hooked(Call call)
+OSStatus hookStatus(Call call)
 {
     const auto &hook = registry().hook;
     return hook ? hook(call) : noErr;

@@ -59,8 +59,8 @@ struct Registry {
 
 Registry &registry();
 
-// The hook's answer for the call, noErr without a hook.
-OSStatus hooked(Call call);
+// The status the call hook has this call fail with (a test's doing), noErr without a hook.
+OSStatus hookStatus(Call call);
 DrawerRecord *recordFor(WindowRef ref);
 // The record of a known window, made at the first request; null for an unknown window.
 DrawerRecord *ensureRecord(WindowRef ref);

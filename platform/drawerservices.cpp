@@ -87,7 +87,7 @@ QWidget *windowAt(int index)
 
 OSStatus SetDrawerParent(WindowRef drawer, WindowRef parent)
 {
-    if (const OSStatus s = hooked(Call::SetDrawerParent))
+    if (const OSStatus s = hookStatus(Call::SetDrawerParent))
         return s;
     if (!windowFor(drawer) || (parent && !windowFor(parent)))
         return kStatusUnknownWindow;
@@ -126,7 +126,7 @@ WindowRef GetDrawerParent(WindowRef drawer)
 
 OSStatus SetDrawerOffsets(WindowRef drawer, float leading, float trailing)
 {
-    if (const OSStatus s = hooked(Call::SetDrawerOffsets))
+    if (const OSStatus s = hookStatus(Call::SetDrawerOffsets))
         return s;
     DrawerRecord *r = ensureRecord(drawer);
     if (!r)
@@ -143,7 +143,7 @@ OSStatus SetDrawerOffsets(WindowRef drawer, float leading, float trailing)
 
 OSStatus GetDrawerOffsets(WindowRef drawer, float *leading, float *trailing)
 {
-    if (const OSStatus s = hooked(Call::GetDrawerOffsets))
+    if (const OSStatus s = hookStatus(Call::GetDrawerOffsets))
         return s;
     if (!windowFor(drawer))
         return kStatusUnknownWindow;
@@ -157,7 +157,7 @@ OSStatus GetDrawerOffsets(WindowRef drawer, float *leading, float *trailing)
 
 OSStatus SetDrawerPreferredEdge(WindowRef drawer, OptionBits edge)
 {
-    if (const OSStatus s = hooked(Call::SetDrawerPreferredEdge))
+    if (const OSStatus s = hookStatus(Call::SetDrawerPreferredEdge))
         return s;
     DrawerRecord *r = ensureRecord(drawer);
     if (!r)
@@ -194,7 +194,7 @@ WindowDrawerState GetDrawerState(WindowRef drawer)
 
 OSStatus ToggleDrawer(WindowRef drawer)
 {
-    if (const OSStatus s = hooked(Call::ToggleDrawer))
+    if (const OSStatus s = hookStatus(Call::ToggleDrawer))
         return s;
     DrawerRecord *r = ensureRecord(drawer);
     if (!r)

@@ -55,7 +55,7 @@ OSStatus InstallEventHandler(EventTargetRef target, EventHandlerUPP handler, Ite
                              const EventTypeSpec *types, void *userData,
                              EventHandlerRef *outHandler)
 {
-    if (const OSStatus s = hooked(Call::InstallEventHandler))
+    if (const OSStatus s = hookStatus(Call::InstallEventHandler))
         return s;
     if (!target || !handler || (count > 0 && !types))
         return kStatusBadParameter;
@@ -82,7 +82,7 @@ quint32 GetEventKind(EventRef event)
 OSStatus GetEventParameter(EventRef event, OSType name, OSType desiredType, OSType *actualType,
                            ByteCount bufferSize, ByteCount *actualSize, void *data)
 {
-    if (const OSStatus s = hooked(Call::GetEventParameter))
+    if (const OSStatus s = hookStatus(Call::GetEventParameter))
         return s;
     if (!event)
         return kStatusBadParameter;

@@ -34,14 +34,13 @@
 
 namespace velkora {
 
-namespace G = velkora::graph;
-namespace L = velkora::graphwindowlayout;
+namespace layout = velkora::graphwindowlayout;
 
 namespace {
 
 QFont numberFont()
 {
-    return velkora::fonts::font(velkora::fonts::kTimesNewRoman, L::kNumberPixels);
+    return velkora::fonts::font(velkora::fonts::kTimesNewRoman, layout::kNumberPixels);
 }
 
 // The window's content: white with the backdrop picture at its top-left corner. The picture
@@ -72,17 +71,17 @@ protected:
 // its help tag.
 QLabel *label(QAnyStringView name, const QRect &geometry, const QString &caption, QWidget *parent)
 {
-    QLabel *l = velkora::label(name, geometry, systemFont(L::kTextPixels), caption, parent);
+    QLabel *l = velkora::label(name, geometry, systemFont(layout::kTextPixels), caption, parent);
     l->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
 
-QCheckBox *checkBox(const L::CheckRow &row, QWidget *parent)
+QCheckBox *checkBox(const layout::CheckRow &row, QWidget *parent)
 {
     auto *c = new QCheckBox(parent);
     c->setObjectName(QLatin1String(row.name));
-    c->setGeometry(QRect(QPoint(row.left, L::kButtonTop), L::kButtonSize));
+    c->setGeometry(QRect(QPoint(row.left, layout::kButtonTop), layout::kButtonSize));
     c->setChecked(row.on);
     c->setFocusPolicy(Qt::TabFocus);
     return c;
@@ -92,7 +91,7 @@ QCheckBox *checkBox(const L::CheckRow &row, QWidget *parent)
 // keep the white text inside its box.
 void setBoxCaption(QLabel *l, const QString &caption, int boxWidth)
 {
-    QFont f = systemFont(L::kTextPixels, true);
+    QFont f = systemFont(layout::kTextPixels, true);
     const int room = boxWidth - 6;
     const int advance = QFontMetrics(f).horizontalAdvance(caption);
     if (advance > room && advance > 0)
@@ -136,16 +135,16 @@ void GraphWindow::createControls()
 {
     QWidget *c = m_content;
 
-    RoundRectangle1 =
-        new RoundRectangle(L::kOptionsBar, L::kOptionsBarCorner, L::kOptionsBarCorner, c);
+    RoundRectangle1 = new RoundRectangle(layout::kOptionsBar, layout::kOptionsBarCorner,
+                                         layout::kOptionsBarCorner, c);
     RoundRectangle1->setObjectName(QStringLiteral("RoundRectangle1"));
-    RoundRectangle1->setGeometry(L::kRoundRectangle1);
+    RoundRectangle1->setGeometry(layout::kRoundRectangle1);
 
     auto makeCanvas = [this, c](int i) {
         auto *canvas = new velkora::GraphCanvas(i, c);
         canvas->setObjectName(indexedName("GraphCanvas", i));
-        canvas->setGeometry(G::kGraphLeft, G::kGraphTop + G::kGraphPitch * i,
-                            G::kCanvasSize.width(), G::kCanvasSize.height());
+        canvas->setGeometry(graph::kGraphLeft, graph::kGraphTop + graph::kGraphPitch * i,
+                            graph::kCanvasSize.width(), graph::kCanvasSize.height());
         canvas->onPaint = [this](int g, QPainter &p) { GraphCanvas_Paint(g, p); };
         // The graph paints every pixel of the canvas, the corners with what lies under them.
         canvas->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -158,18 +157,18 @@ void GraphWindow::createControls()
 
     ResetButton = new QPushButton(tr("Close"), c);
     ResetButton->setObjectName(QStringLiteral("ResetButton"));
-    ResetButton->setGeometry(L::kResetButton);
-    ResetButton->setFont(systemFont(L::kTextPixels));
+    ResetButton->setGeometry(layout::kResetButton);
+    ResetButton->setFont(systemFont(layout::kTextPixels));
     ResetButton->setDefault(true);
     connect(ResetButton, &QPushButton::clicked, this, &GraphWindow::ResetButton_Action);
 
     for (int i = 1; i < 4; ++i)
         makeCanvas(i);
 
-    CheckTicks = checkBox(L::kCheckTicks, c);
+    CheckTicks = checkBox(layout::kCheckTicks, c);
 
     auto makeCaption = [this, c](int i) {
-        const L::CaptionRow &row = L::kCaptions[static_cast<std::size_t>(i)];
+        const layout::CaptionRow &row = layout::kCaptions[static_cast<std::size_t>(i)];
         const QString text = row.text[0] >= '0' && row.text[0] <= '9'
                                  ? velkora::withDecimalSeparator(QString::fromLatin1(row.text))
                                  : tr(row.text);
@@ -183,44 +182,45 @@ void GraphWindow::createControls()
     for (int i = 0; i < 4; ++i)
         makeCaption(i);
 
-    for (int i = 0; i < L::kRadioCount; ++i) {
+    for (int i = 0; i < layout::kRadioCount; ++i) {
         auto *r = new QRadioButton(c);
         r->setObjectName(indexedName("RadioGridSize", i));
         r->setGeometry(
-            QRect(QPoint(L::kRadioLeft + L::kRadioPitch * i, L::kButtonTop), L::kButtonSize));
+            QRect(QPoint(layout::kRadioLeft + layout::kRadioPitch * i, layout::kButtonTop),
+                  layout::kButtonSize));
         r->setFocusPolicy(Qt::TabFocus);
         RadioGridSize[static_cast<std::size_t>(i)] = r;
     }
-    RadioGridSize[L::kFirstChosenRadio]->setChecked(true);
+    RadioGridSize[layout::kFirstChosenRadio]->setChecked(true);
 
     makeCaption(4);
 
     auto makeLine = [this, c](int i) {
         auto *l = new velkora::ReadOutLine(Qt::white, c);
         l->setObjectName(indexedName("Line", i + 1));
-        const int x = L::kLineLeft + L::kRadioPitch * i;
-        l->setLine(QPoint(x, L::kLineTop), QPoint(x, L::kLineBottom));
+        const int x = layout::kLineLeft + layout::kRadioPitch * i;
+        l->setLine(QPoint(x, layout::kLineTop), QPoint(x, layout::kLineBottom));
         Line[static_cast<std::size_t>(i)] = l;
     };
     for (int i = 0; i < 3; ++i)
         makeLine(i);
 
     makeCaption(5);
-    CheckColor = checkBox(L::kCheckColor, c);
+    CheckColor = checkBox(layout::kCheckColor, c);
     makeCaption(6);
-    CheckStraight = checkBox(L::kCheckStraight, c);
+    CheckStraight = checkBox(layout::kCheckStraight, c);
     makeCaption(7);
-    CheckShadow = checkBox(L::kCheckShadow, c);
+    CheckShadow = checkBox(layout::kCheckShadow, c);
     makeCaption(8);
 
     Canvas1 = new velkora::ReadOutBox(c);
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->resize(0, G::kReadOutBoxHeight);
+    Canvas1->resize(0, graph::kReadOutBoxHeight);
     Canvas1->hide();
 
     auto makeValueText = [c](const char *name) {
-        QLabel *l =
-            velkora::label(name, L::kValueText, systemFont(L::kTextPixels, true), QString(), c);
+        QLabel *l = velkora::label(name, layout::kValueText, systemFont(layout::kTextPixels, true),
+                                   QString(), c);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         velkora::setTextColour(l, Qt::white);
         l->hide();
@@ -228,17 +228,18 @@ void GraphWindow::createControls()
     };
     StaticText1 = makeValueText("StaticText1");
 
-    CheckMouse = checkBox(L::kCheckMouse, c);
+    CheckMouse = checkBox(layout::kCheckMouse, c);
     makeCaption(9);
 
     // Frames over the options: clicks go through to the buttons they surround.
-    GroupBox5 = velkora::groupBox("GroupBox5", L::kGroupBox5, c);
-    GroupBox7 = velkora::groupBox("GroupBox7", L::kGroupBox7, c);
+    GroupBox5 = velkora::groupBox("GroupBox5", layout::kGroupBox5, c);
+    GroupBox7 = velkora::groupBox("GroupBox7", layout::kGroupBox7, c);
 
     makeCaption(10);
     makeLine(3);
 
-    Staticnumber = velkora::label("Staticnumber", L::kStaticnumber, numberFont(), QString(), c);
+    Staticnumber =
+        velkora::label("Staticnumber", layout::kStaticnumber, numberFont(), QString(), c);
     Staticnumber->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     velkora::setTextColour(Staticnumber, Qt::black);
     Staticnumber->hide();
@@ -249,12 +250,12 @@ void GraphWindow::createControls()
 
     Oval1 = new velkora::ReadOutOval(c);
     Oval1->setObjectName(QStringLiteral("Oval1"));
-    Oval1->resize(L::kOval1);
+    Oval1->resize(layout::kOval1);
     Oval1->hide();
 
     Canvas2 = new velkora::ReadOutBox(c);
     Canvas2->setObjectName(QStringLiteral("Canvas2"));
-    Canvas2->resize(0, G::kReadOutBoxHeight);
+    Canvas2->resize(0, graph::kReadOutBoxHeight);
     Canvas2->hide();
 
     StaticText2 = makeValueText("StaticText2");
@@ -285,8 +286,8 @@ void GraphWindow::nameForAssistiveTechnology()
     const auto caption = [this](int i) {
         return StaticGridSize[static_cast<std::size_t>(i)]->text();
     };
-    constexpr std::array<int, L::kRadioCount> kRadioCaption{0, 1, 2, 4, 10};
-    for (int i = 0; i < L::kRadioCount; ++i) {
+    constexpr std::array<int, layout::kRadioCount> kRadioCaption{0, 1, 2, 4, 10};
+    for (int i = 0; i < layout::kRadioCount; ++i) {
         QRadioButton *r = RadioGridSize[static_cast<std::size_t>(i)];
         r->setAccessibleName(caption(kRadioCaption[static_cast<std::size_t>(i)]));
         //: Description of the grid size buttons for screen readers
@@ -313,7 +314,7 @@ QString GraphWindow::describeGraph(int index) const
     const int n = m_series.Counter1;
     if (n <= 0)
         return tr("No answers yet");
-    const double v = G::seriesOf(m_series, index)[static_cast<std::size_t>(n - 1)];
+    const double v = graph::seriesOf(m_series, index)[static_cast<std::size_t>(n - 1)];
     const bool time = index == 1 || index == 3;
     QString value;
     if (!time)
@@ -404,7 +405,7 @@ bool GraphWindow::eventFilter(QObject *watched, QEvent *e)
 
 velkora::graph::GraphOptions GraphWindow::options() const
 {
-    G::GraphOptions o;
+    graph::GraphOptions o;
     o.gridSize = 1;
     for (int i = 0; i < 5; ++i)
         if (RadioGridSize[static_cast<std::size_t>(i)]->isChecked())
@@ -420,15 +421,15 @@ namespace {
 
 // What the graphs keep between paints. Kept for the run rather than for each opening of the
 // window: a window opened again reuses the same images, so the memory is taken once.
-struct KeptForGraphs {
+struct GraphImages {
     std::array<QImage, 4> underlays;
-    std::array<G::GraphLayer, 4> layers;
+    std::array<graph::GraphLayer, 4> layers;
 };
 
-KeptForGraphs &kept()
+GraphImages &graphImages()
 {
-    static KeptForGraphs k;
-    return k;
+    static GraphImages images;
+    return images;
 }
 
 } // namespace
@@ -436,7 +437,7 @@ KeptForGraphs &kept()
 // What the content paints under graph `index`: the backdrop picture, white where it ends.
 const QImage &GraphWindow::underlay(int index)
 {
-    QImage &u = kept().underlays[static_cast<std::size_t>(index)];
+    QImage &u = graphImages().underlays[static_cast<std::size_t>(index)];
     const QWidget *canvas = GraphCanvas[static_cast<std::size_t>(index)];
     const qreal ratio = canvas->devicePixelRatioF();
     if (u.deviceIndependentSize().toSize() != canvas->size() || u.devicePixelRatio() != ratio) {
@@ -451,21 +452,21 @@ const QImage &GraphWindow::underlay(int index)
 
 void GraphWindow::GraphCanvas_Paint(int index, QPainter &p)
 {
-    G::paintGraph(p, index, m_series, options(), underlay(index),
-                  kept().layers[static_cast<std::size_t>(index)]);
+    graph::paintGraph(p, index, m_series, options(), underlay(index),
+                      graphImages().layers[static_cast<std::size_t>(index)]);
 }
 
 void GraphWindow::GraphCanvas_MouseMove(int index, QPoint pos)
 {
-    const G::ReadOut r =
-        G::readOutForMove(m_series, index, pos.x(), CheckMouse->isChecked(), LastX, LastY);
+    const graph::ReadOut r =
+        graph::readOutForMove(m_series, index, pos.x(), CheckMouse->isChecked(), LastX, LastY);
     switch (r.action) {
-    case G::ReadOut::Action::Keep:
+    case graph::ReadOut::Action::Keep:
         return;
-    case G::ReadOut::Action::Hide:
+    case graph::ReadOut::Action::Hide:
         hideReadOut();
         return;
-    case G::ReadOut::Action::Show:
+    case graph::ReadOut::Action::Show:
         break;
     }
     Oval1->move(r.marker);

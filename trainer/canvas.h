@@ -31,9 +31,9 @@ public:
     // The canvas took or lost the focus.
     std::function<void(int index)> onFocusChanged;
 
-    // What assistive technology is told it is: a picture (the question, the keyboard) or a
+    // What assistive technology is told it is: a graphic (the question, the keyboard) or a
     // button that answers (a key, a writing staff). Its name is its accessibleName.
-    enum class Role { Picture, Button };
+    enum class Role { Graphic, Button };
     void setRole(Role role);
     Role role() const { return m_role; }
     // A click in the middle of the canvas, press and release, as the mouse makes it.
@@ -60,7 +60,7 @@ private:
     int m_backdropId = -1;
     bool m_tracking = false; // a press was accepted and its release has not come yet
     bool m_keyHeld = false;
-    Role m_role = Role::Picture;
+    Role m_role = Role::Graphic;
 };
 
 } // namespace velkora

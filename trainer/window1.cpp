@@ -43,8 +43,7 @@
 
 namespace velkora {
 
-namespace L = velkora::window1layout;
-namespace P = velkora::pictures;
+namespace layout = velkora::window1layout;
 
 namespace {
 
@@ -75,9 +74,9 @@ Window1::Window1(QWidget *parent) : QMainWindow(parent)
     m_content->setObjectName(QStringLiteral("content"));
     m_content->setAutoFillBackground(true);
     QPalette pal = m_content->palette();
-    pal.setColor(QPalette::Window, L::kBackground);
+    pal.setColor(QPalette::Window, layout::kBackground);
     m_content->setPalette(pal);
-    m_content->setFixedSize(L::kIdentificationWidth, L::kHeight);
+    m_content->setFixedSize(layout::kIdentificationWidth, layout::kHeight);
     grid->addWidget(m_content, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     setCentralWidget(m_frame);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -107,12 +106,12 @@ void Window1::createControls()
     ImageWell2 = new QFrame(c);
     ImageWell2->setObjectName(QStringLiteral("ImageWell2"));
     ImageWell2->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    ImageWell2->setGeometry(L::kImageWell2);
+    ImageWell2->setGeometry(layout::kImageWell2);
     ImageWell2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     ButtonPlay = new QPushButton(tr("Start"), c);
     ButtonPlay->setObjectName(QStringLiteral("ButtonPlay"));
-    ButtonPlay->setGeometry(L::kButtonPlay);
+    ButtonPlay->setGeometry(layout::kButtonPlay);
     ButtonPlay->setFont(systemFont(12));
     // Tab reaches the two buttons; a click does not take the focus.
     ButtonPlay->setFocusPolicy(Qt::TabFocus);
@@ -122,16 +121,17 @@ void Window1::createControls()
 
     ButtonStop = new QPushButton(tr("Reset"), c);
     ButtonStop->setObjectName(QStringLiteral("ButtonStop"));
-    ButtonStop->setGeometry(L::kButtonStop);
+    ButtonStop->setGeometry(layout::kButtonStop);
     ButtonStop->setFont(systemFont(12));
     ButtonStop->setFocusPolicy(Qt::TabFocus);
     ButtonStop->installEventFilter(this);
     ButtonStop->setEnabled(false);
     connect(ButtonStop, &QPushButton::clicked, this, &Window1::ButtonStop_Action);
 
-    RoundRectangle3 = new RoundRectangle(L::kWhite, L::kShapeCorner, L::kShapeCorner, c);
+    RoundRectangle3 =
+        new RoundRectangle(layout::kWhite, layout::kShapeCorner, layout::kShapeCorner, c);
     RoundRectangle3->setObjectName(QStringLiteral("RoundRectangle3"));
-    RoundRectangle3->setGeometry(L::kRoundRectangle3);
+    RoundRectangle3->setGeometry(layout::kRoundRectangle3);
 
     auto makeCanvas = [this, c](int i, const QRect &geometry, int picture) {
         auto *canvas = new Canvas(i, c);
@@ -146,7 +146,7 @@ void Window1::createControls()
         StaffCanvas[static_cast<std::size_t>(i)] = canvas;
         return canvas;
     };
-    makeCanvas(0, L::kStaffCanvas0, P::kK000);
+    makeCanvas(0, layout::kStaffCanvas0, pictures::kK000);
 
     for (int k = 0; k < velkora::kKeyIndexCount; ++k) {
         const auto info = velkora::keyboardKey(k);
@@ -160,19 +160,21 @@ void Window1::createControls()
         key[static_cast<std::size_t>(k)] = area;
     }
 
-    RoundRectangle5 = new RoundRectangle(L::kWhite, L::kShapeCorner, L::kShapeCorner, c);
+    RoundRectangle5 =
+        new RoundRectangle(layout::kWhite, layout::kShapeCorner, layout::kShapeCorner, c);
     RoundRectangle5->setObjectName(QStringLiteral("RoundRectangle5"));
-    RoundRectangle5->setGeometry(L::kRoundRectangle5);
+    RoundRectangle5->setGeometry(layout::kRoundRectangle5);
     RoundRectangle5->hide();
 
-    makeCanvas(1, L::kKeyboardCanvas, P::kKeyboard3f);
+    makeCanvas(1, layout::kKeyboardCanvas, pictures::kKeyboard3f);
     // Over the keyboard picture, under the hit areas (stacked just under the marker below).
-    m_keyboardLabels = new KeyboardLabels(L::kKeyboardCanvas, c);
+    m_keyboardLabels = new KeyboardLabels(layout::kKeyboardCanvas, c);
     m_keyboardLabels->hide();
 
-    RoundRectangle2 = new RoundRectangle(L::kMarker, L::kMarkerCorner, L::kMarkerCorner, c);
+    RoundRectangle2 =
+        new RoundRectangle(layout::kMarker, layout::kMarkerCorner, layout::kMarkerCorner, c);
     RoundRectangle2->setObjectName(QStringLiteral("RoundRectangle2"));
-    RoundRectangle2->setGeometry(L::kRoundRectangle2);
+    RoundRectangle2->setGeometry(layout::kRoundRectangle2);
     RoundRectangle2->hide();
 
     // The hit areas are created in index order, but they must lie over the keyboard picture to
@@ -189,18 +191,18 @@ void Window1::createControls()
         label->hide();
         xxText[static_cast<std::size_t>(i)] = label;
     };
-    makeXx(0, L::kXxText0);
+    makeXx(0, layout::kXxText0);
 
     StaticText3 =
-        velkora::label("StaticText3", L::kStaticText3, systemFont(20, true), QString(), c);
+        velkora::label("StaticText3", layout::kStaticText3, systemFont(20, true), QString(), c);
     StaticText3->setAlignment(Qt::AlignCenter);
-    velkora::setTextColour(StaticText3, L::kQuestionLabel);
+    velkora::setTextColour(StaticText3, layout::kQuestionLabel);
 
     auto makeBuzzer = [this](int i) {
         auto *t = new QTimer(this);
         t->setObjectName(indexedName("buzzer", i));
         t->setTimerType(Qt::PreciseTimer);
-        t->setInterval(L::kBuzzerPeriod);
+        t->setInterval(layout::kBuzzerPeriod);
         connect(t, &QTimer::timeout, this, [this, i] { buzzer_Action(i); });
         buzzer[static_cast<std::size_t>(i)] = t;
     };
@@ -209,7 +211,7 @@ void Window1::createControls()
     TimerMinutes = new QTimer(this);
     TimerMinutes->setObjectName(QStringLiteral("TimerMinutes"));
     TimerMinutes->setTimerType(Qt::PreciseTimer);
-    TimerMinutes->setInterval(L::kMinutesPeriod);
+    TimerMinutes->setInterval(layout::kMinutesPeriod);
     connect(TimerMinutes, &QTimer::timeout, this, &Window1::TimerMinutes_Action);
     TimerMinutes->start();
 
@@ -219,51 +221,53 @@ void Window1::createControls()
     Flasher->setObjectName(QStringLiteral("Flasher"));
     Flasher->setSingleShot(true);
     Flasher->setTimerType(Qt::PreciseTimer);
-    Flasher->setInterval(L::kFlashIdentification);
+    Flasher->setInterval(layout::kFlashIdentification);
     connect(Flasher, &QTimer::timeout, this, &Window1::Flasher_Action);
 
     ProgressBar1 = new velkora::CountdownBar(c);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(L::kProgressBar1);
-    ProgressBar1->setRange(0, L::kProgressMaximum);
-    ProgressBar1->setValue(L::kProgressMaximum);
+    ProgressBar1->setGeometry(layout::kProgressBar1);
+    ProgressBar1->setRange(0, layout::kProgressMaximum);
+    ProgressBar1->setValue(layout::kProgressMaximum);
     ProgressBar1->setAttribute(Qt::WA_TransparentForMouseEvents);
     ProgressBar1->hide();
 
     MinTimer = new QTimer(this);
     MinTimer->setObjectName(QStringLiteral("MinTimer"));
     MinTimer->setTimerType(Qt::PreciseTimer);
-    MinTimer->setInterval(L::kCountdownPeriod);
+    MinTimer->setInterval(layout::kCountdownPeriod);
     connect(MinTimer, &QTimer::timeout, this, &Window1::MinTimer_Action);
 
-    RoundRectangle1 = new RoundRectangle(L::kWhite, L::kShapeCorner, L::kShapeCorner, c);
+    RoundRectangle1 =
+        new RoundRectangle(layout::kWhite, layout::kShapeCorner, layout::kShapeCorner, c);
     RoundRectangle1->setObjectName(QStringLiteral("RoundRectangle1"));
-    RoundRectangle1->setGeometry(L::kRoundRectangle1);
+    RoundRectangle1->setGeometry(layout::kRoundRectangle1);
     RoundRectangle1->hide();
-    makeCanvas(2, L::kStaffCanvas2, P::kK000)->hide();
-    RoundRectangle4 = new RoundRectangle(L::kWhite, L::kShapeCorner, L::kShapeCorner, c);
+    makeCanvas(2, layout::kStaffCanvas2, pictures::kK000)->hide();
+    RoundRectangle4 =
+        new RoundRectangle(layout::kWhite, layout::kShapeCorner, layout::kShapeCorner, c);
     RoundRectangle4->setObjectName(QStringLiteral("RoundRectangle4"));
-    RoundRectangle4->setGeometry(L::kRoundRectangle4);
+    RoundRectangle4->setGeometry(layout::kRoundRectangle4);
     RoundRectangle4->hide();
-    makeCanvas(3, L::kStaffCanvas3, P::kK000)->hide();
+    makeCanvas(3, layout::kStaffCanvas3, pictures::kK000)->hide();
 
-    GroupBox4 = groupFrame("GroupBox4", L::kGroupBox4Identification, c);
-    GroupBox1 = groupFrame("GroupBox1", L::kGroupBox1, c);
+    GroupBox4 = groupFrame("GroupBox4", layout::kGroupBox4Identification, c);
+    GroupBox1 = groupFrame("GroupBox1", layout::kGroupBox1, c);
     GroupBox1->hide();
-    GroupIntSel = groupFrame("GroupIntSel", L::kGroupIntSel, c);
-    GroupBox3 = groupFrame("GroupBox3", L::kGroupBox3, c);
+    GroupIntSel = groupFrame("GroupIntSel", layout::kGroupIntSel, c);
+    GroupBox3 = groupFrame("GroupBox3", layout::kGroupBox3, c);
     GroupBox3->hide();
 
-    makeXx(2, L::kXxText2);
-    makeXx(3, L::kXxText3);
-    makeXx(1, L::kXxText1);
+    makeXx(2, layout::kXxText2);
+    makeXx(3, layout::kXxText3);
+    makeXx(1, layout::kXxText1);
     for (int i = 1; i < 4; ++i)
         makeBuzzer(i);
 
-    PressedKeyName = new NameTag(L::kXx, c);
+    PressedKeyName = new NameTag(layout::kXx, c);
     PressedKeyName->setObjectName(QStringLiteral("PressedKeyName"));
-    PressedKeyName->setGeometry(L::kPressedKeyName);
-    PressedKeyName->setFont(systemFont(L::kPressedKeyNamePixels, true));
+    PressedKeyName->setGeometry(layout::kPressedKeyName);
+    PressedKeyName->setFont(systemFont(layout::kPressedKeyNamePixels, true));
     PressedKeyName->hide();
 
     for (int i = 0; i < 4; ++i) {
@@ -274,16 +278,16 @@ void Window1::createControls()
     }
 
     // The typed note sits at the right end of the question's frame.
-    typedNote = velkora::label("typedNote", L::kTypedNote, systemFont(L::kTypedNotePixels, true),
-                               QString(), c);
+    typedNote = velkora::label("typedNote", layout::kTypedNote,
+                               systemFont(layout::kTypedNotePixels, true), QString(), c);
     typedNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    velkora::setTextColour(typedNote, L::kMarker);
+    velkora::setTextColour(typedNote, layout::kMarker);
     //: Screen readers' name for the note name being typed as an answer
     typedNote->setAccessibleDescription(tr("Typed answer"));
     typedNote->hide();
 
     m_overlay = new Window1Overlay(this, c);
-    m_overlay->setGeometry(0, 0, L::kWritingWidth, L::kHeight);
+    m_overlay->setGeometry(0, 0, layout::kWritingWidth, layout::kHeight);
     m_overlay->raise();
 
     createKeyboardPlay();
@@ -342,10 +346,10 @@ void Window1::nameForAssistiveTechnology(bool writing)
         staff->setAccessibleName(tr("Staff %1").arg(place + 1));
     }
     if (!writing) {
-        StaffCanvas[0]->setRole(Canvas::Role::Picture);
+        StaffCanvas[0]->setRole(Canvas::Role::Graphic);
         //: The staff that shows the question in identification games
         StaffCanvas[0]->setAccessibleName(tr("Key signature"));
-        StaffCanvas[1]->setRole(Canvas::Role::Picture);
+        StaffCanvas[1]->setRole(Canvas::Role::Graphic);
         //: The picture of the piano keyboard under the keys
         StaffCanvas[1]->setAccessibleName(tr("Keyboard"));
     }
@@ -457,7 +461,7 @@ void Window1::updateAnswerMark()
     updateSurface(velkora::isWritingGame(Module1::gGameNum)
                       ? Window1Overlay::highlightArea(
                             StaffCanvas[static_cast<std::size_t>(SavedFour)]->geometry())
-                      : L::kKeyboardCanvas);
+                      : layout::kKeyboardCanvas);
 }
 
 void Window1::hidePressedKeyName()
@@ -477,9 +481,9 @@ void Window1::createDrawerButtons()
         return b;
     };
     cSquareMultiButton0 =
-        make(QStringLiteral("cSquareMultiButton0"), L::kCSquareMultiButton0, tr("Settings"));
+        make(QStringLiteral("cSquareMultiButton0"), layout::kCSquareMultiButton0, tr("Settings"));
     cSquareMultiButton1 =
-        make(QStringLiteral("cSquareMultiButton1"), L::kCSquareMultiButton1, tr("Scores"));
+        make(QStringLiteral("cSquareMultiButton1"), layout::kCSquareMultiButton1, tr("Scores"));
 }
 
 void Window1::pressDrawerButtons()
@@ -497,7 +501,7 @@ int Window1::Width() const
 
 void Window1::setContentWidth(int width)
 {
-    m_content->setFixedSize(width, L::kHeight);
+    m_content->setFixedSize(width, layout::kHeight);
     // The frame follows at once, not at the next pass of the event loop.
     m_frame->layout()->activate();
     layout()->activate();
@@ -508,7 +512,7 @@ void Window1::Open()
     if (m_opened)
         return;
     m_opened = true;
-    setContentWidth(L::kIdentificationWidth);
+    setContentWidth(layout::kIdentificationWidth);
     Module1::gGraphLeft = 220;
     Module1::gGraphTop = 50;
     Module1::StaticMinutesVar = tr("Running for 0 minutes");
@@ -530,7 +534,7 @@ void Window1::setGameType(int gameNum)
     // Only the timed identification game starts from a full bar; the writing one keeps the
     // bar an interrupted game left.
     if (timed && !velkora::isWritingGame(gameNum))
-        ProgressBar1->setValue(L::kProgressMaximum);
+        ProgressBar1->setValue(layout::kProgressMaximum);
     if (velkora::isWritingGame(gameNum))
         WritingSetup();
     else
@@ -540,15 +544,15 @@ void Window1::setGameType(int gameNum)
 
 void Window1::IdentificationSetup()
 {
-    applyLayout(L::kIdentificationLayout);
+    applyLayout(layout::kIdentificationLayout);
 }
 
 void Window1::WritingSetup()
 {
-    applyLayout(L::kWritingLayout);
+    applyLayout(layout::kWritingLayout);
 }
 
-void Window1::applyLayout(const L::TaskLayout &layout)
+void Window1::applyLayout(const layout::TaskLayout &layout)
 {
     setContentWidth(layout.width);
     Q_EMIT drawerOffsetChanged(layout.drawerOffset);
@@ -566,7 +570,7 @@ void Window1::applyLayout(const L::TaskLayout &layout)
     // The marker belongs to a held key; with the keys gone it must not stay on a staff.
     if (!layout.keys)
         RoundRectangle2->hide();
-    RoundRectangle5->move(L::kRoundRectangle5.left(), RoundRectangle5->y());
+    RoundRectangle5->move(layout::kRoundRectangle5.left(), RoundRectangle5->y());
     RoundRectangle5->setVisible(layout.fourStaves);
     for (QWidget *w : std::initializer_list<QWidget *>{GroupBox1, StaffCanvas[2], RoundRectangle1,
                                                        GroupBox3, StaffCanvas[3], RoundRectangle4})
@@ -653,7 +657,7 @@ void Window1::ButtonPlay_Action()
     }
 
     if (velkora::isTimedGame(Module1::gGameNum)) {
-        ProgressBar1->setValue(L::kProgressMaximum);
+        ProgressBar1->setValue(layout::kProgressMaximum);
         MinTimer->start();
     }
     nextQuestion();
@@ -745,13 +749,13 @@ void Window1::showDrawnStaves()
     for (int i = 0; i < 4; ++i)
         if (m_drawnStaves[static_cast<std::size_t>(i)])
             StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(
-                P::keySignatureId(keypic[static_cast<std::size_t>(i)]));
+                pictures::keySignatureId(keypic[static_cast<std::size_t>(i)]));
     m_drawnStaves.fill(false);
 }
 
 void Window1::setStaffBlank(int i)
 {
-    StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(P::kK000);
+    StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(pictures::kK000);
 }
 
 void Window1::blankQuestionStaves()
@@ -781,7 +785,7 @@ void Window1::MinTimer_Action()
         MinTimer->stop();
         if (m_aids.summaryAfterTimedGame)
             Q_EMIT timedGameSummaryRequested(
-                m_answerLog.summary(Module1::gGameNum, L::kTimedGameSeconds));
+                m_answerLog.summary(Module1::gGameNum, layout::kTimedGameSeconds));
         return;
     }
     ProgressBar1->setValue(ProgressBar1->value() - 1);
@@ -839,7 +843,7 @@ void Window1::DispRnd(int i)
         m_drawnStaves[static_cast<std::size_t>(i)] = true;
     else
         StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(
-            P::keySignatureId(keypic[static_cast<std::size_t>(i)]));
+            pictures::keySignatureId(keypic[static_cast<std::size_t>(i)]));
     if (velkora::isFlashedGame(Module1::gGameNum))
         Flasher->start();
 }
@@ -973,7 +977,7 @@ void Window1::StaffCanvas_MouseUp(int i, QPoint pos)
         for (Canvas *s : StaffCanvas)
             s->setEnabled(true);
         GetScore();
-        buzzercount.fill(L::kBuzzerLastTick);
+        buzzercount.fill(layout::kBuzzerLastTick);
         nextQuestion();
     } else {
         tempscore = 0;
@@ -1024,14 +1028,14 @@ void Window1::buzzeroff(int i)
     // the frame that shows the answer's outcome.
     xxText[at]->update();
     buzzercount[at] = 0;
-    buzzer[at]->start(L::kBuzzerPeriod);
+    buzzer[at]->start(layout::kBuzzerPeriod);
 }
 
 void Window1::buzzer_Action(int i)
 {
     const auto at = static_cast<std::size_t>(i);
     const int n = buzzercount[at];
-    if (n >= L::kBuzzerLastTick) {
+    if (n >= layout::kBuzzerLastTick) {
         xxText[at]->hide();
         buzzer[at]->stop();
         buzzercount[at] = 0;

@@ -79,9 +79,9 @@ int main(int argc, char **argv)
                 return 1;
             }
             if (picture.hasDouble) {
-                const QString file2 = out.filePath(picture.name + QStringLiteral("@2x.png"));
-                if (!velkora::artwork::Artist::render(picture, 2).save(file2)) {
-                    std::fprintf(stderr, "velkora_artgen: cannot write %s\n", qPrintable(file2));
+                const QString fileAt2x = out.filePath(picture.name + QStringLiteral("@2x.png"));
+                if (!velkora::artwork::Artist::render(picture, 2).save(fileAt2x)) {
+                    std::fprintf(stderr, "velkora_artgen: cannot write %s\n", qPrintable(fileAt2x));
                     return 1;
                 }
             }

@@ -7,7 +7,8 @@ namespace velkora {
 
 class DrawerWindow;
 
-// Connects a drawer to the notifications of its motion.
+// Connects a drawer to the notifications of its motion; named after the system's event handlers
+// that the drawer services stand in for.
 namespace DrawerCarbonEvents {
 
 // Installs the notification handler on the drawer's window; a missing drawer does nothing.

@@ -2,7 +2,7 @@
 #include "drawers/probedrawer.h"
 
 #include "base/syslog.h"
-#include "drawers/drawercarbonevents.h"
+#include "drawers/drawerevents.h"
 
 #include <QTest>
 
@@ -146,4 +146,4 @@ void TestDrawerCarbonEvents::unreadableWindowIsLoggedAndNotHandled()
 }
 
 QTEST_MAIN(TestDrawerCarbonEvents)
-#include "tst_drawercarbonevents.moc"
+#include "tst_drawerevents.moc"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "drawers/drawercarbonevents.h"
+#include "drawers/drawerevents.h"
 
 #include "base/syslog.h"
-#include "drawers/drawercarboneventreceiver.h"
+#include "drawers/drawereventreceiver.h"
 #include "drawers/drawerwindow.h"
 
 #include <QWidget>
