@@ -15,6 +15,8 @@ namespace velkora {
 // MacOSError and the operation returns.
 class DrawerWindow : public QWidget, public DrawerCarbonEventReceiver {
     Q_OBJECT
+    // The frame of the parent window lays the drawers' backdrop where it shows no drawer.
+    Q_PROPERTY(QPixmap backdrop READ Backdrop)
 public:
     ~DrawerWindow() override;
 

@@ -7,9 +7,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QVariant>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -22,6 +26,18 @@ namespace {
 
 // Space between a drawer's frame and its content on every side.
 constexpr int kDrawerInset = 6;
+constexpr QColor kPanelFace{232, 232, 232};
+constexpr QColor kPanelBorder{150, 150, 150};
+
+// The region less a band of `by` pixels along its edges, where it meets what lies around it
+// (the frame's outside and the rectangles of `around`).
+QRegion shrunk(const QRegion &region, const QRect &frame, const QRegion &around, int by)
+{
+    QRegion inner = region & QRegion(frame.adjusted(by, by, -by, -by));
+    for (const QRect &r : around)
+        inner -= QRegion(r.adjusted(-by, -by, by, by));
+    return inner;
+}
 
 bool isHorizontal(OptionBits edge)
 {
@@ -39,8 +55,8 @@ void DrawerPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     setPixelExact(p, true);
-    p.fillRect(rect(), QColor(232, 232, 232));
-    p.setPen(QColor(150, 150, 150));
+    p.fillRect(rect(), kPanelFace);
+    p.setPen(kPanelBorder);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
@@ -110,7 +126,85 @@ void DrawerFrame::relayout()
         l->invalidate();
         l->activate();
     }
+    setUncovered(QRegion(QRect(QPoint(0, 0), m_size)) - covered());
     m_layingOut = false;
+}
+
+QRegion DrawerFrame::covered() const
+{
+    QRegion covered;
+    if (m_body && !m_body->isHidden())
+        covered += m_body->geometry();
+    for (auto &[ref, record] : registry().drawers)
+        if (record->frame == this && record->sleeve && !record->sleeve->isHidden())
+            covered += record->sleeve->geometry();
+    return covered;
+}
+
+bool DrawerFrame::windowsAreShaped()
+{
+    // X11 shapes windows (SHAPE); Wayland's shell surfaces and the offscreen platform do not.
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+void DrawerFrame::setUncovered(const QRegion &uncovered)
+{
+    if (uncovered == m_uncovered)
+        return;
+    m_uncovered = uncovered;
+    reshapeWindow();
+    // Where it is painted, the piece's backdrop is laid from its own corner: all of it anew.
+    if (!windowsAreShaped())
+        update(m_uncovered);
+}
+
+void DrawerFrame::reshapeWindow()
+{
+    if (!windowsAreShaped() || !m_window->isWindow())
+        return;
+    if (m_uncovered.isEmpty()) {
+        if (!m_window->mask().isEmpty())
+            m_window->clearMask();
+        return;
+    }
+    // The window's shape is all of it but the uncovered part; the menu bar stays as it is.
+    const QPoint at = mapTo(m_window, QPoint(0, 0));
+    const QRect whole(
+        QPoint(0, 0),
+        QSize(at.x() + m_size.width(), at.y() + m_size.height()).expandedTo(m_window->size()));
+    const QRegion shape = QRegion(whole) - m_uncovered.translated(at);
+    if (shape != m_window->mask())
+        m_window->setMask(shape);
+}
+
+void DrawerFrame::paintEvent(QPaintEvent *event)
+{
+    const QRegion area = m_uncovered & event->region();
+    if (area.isEmpty())
+        return;
+    // A piece of drawer: the drawers' face, their border where the piece meets the outside and
+    // the body, and their backdrop within the drawers' inset.
+    const QRect frame(QPoint(0, 0), m_size);
+    const QRegion around = covered();
+    QPainter p(this);
+    setPixelExact(p, true);
+    p.setClipRegion(area);
+    for (const QRect &r : m_uncovered)
+        p.fillRect(r, kPanelBorder);
+    const QRegion face = shrunk(m_uncovered, frame, around, 1);
+    for (const QRect &r : face)
+        p.fillRect(r, kPanelFace);
+    const QRegion inner = shrunk(m_uncovered, frame, around, kDrawerInset);
+    // The drawers' own backdrop, laid once at its natural size as they lay it.
+    QPixmap backdrop;
+    for (auto &[ref, record] : registry().drawers)
+        if (QWidget *content = record->frame == this ? windowFor(ref) : nullptr)
+            if (!(backdrop = content->property("backdrop").value<QPixmap>()).isNull())
+                break;
+    if (inner.isEmpty() || backdrop.isNull())
+        return;
+    p.setClipRegion(area & inner);
+    p.drawPixmap(inner.boundingRect().topLeft(), backdrop);
 }
 
 bool DrawerFrame::eventFilter(QObject *watched, QEvent *event)

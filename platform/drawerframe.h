@@ -4,6 +4,7 @@
 #include "platform/drawerservices.h"
 
 #include <QPointer>
+#include <QRegion>
 #include <QSize>
 #include <QWidget>
 
@@ -24,7 +25,10 @@ protected:
 };
 
 // The frame of a parent window: its former central widget (the body) and, around it, a clip
-// area for each attached drawer, through which the drawer's panel slides.
+// area for each attached drawer, through which the drawer's panel slides. What neither the body
+// nor an open drawer covers (the corner beside two drawers) is left out of the window's shape
+// where the window system shapes windows, so the desktop shows there and takes the clicks;
+// elsewhere it is painted as a piece of drawer, face and backdrop, joined to the drawers.
 class DrawerFrame : public QWidget {
 public:
     DrawerFrame(QMainWindow *window, QWidget *body);
@@ -33,19 +37,28 @@ public:
     QSize sizeHint() const override { return m_size; }
     bool event(QEvent *event) override;
     void relayout();
+    // The part of the frame that shows neither the body nor a drawer, in the frame's pixels.
+    const QRegion &uncovered() const { return m_uncovered; }
+    // Whether the window system takes the uncovered part out of the window's shape.
+    static bool windowsAreShaped();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QSize bodySize() const;
     static int depthOf(const DrawerRecord &r);
     static int visibleDepth(const DrawerRecord &r);
     static void place(DrawerRecord &r, const QRect &body);
+    void setUncovered(const QRegion &uncovered);
+    void reshapeWindow();
+    QRegion covered() const;
 
     QMainWindow *m_window;
     QPointer<QWidget> m_body;
     QSize m_size;
+    QRegion m_uncovered;
     bool m_layingOut = false;
 };
 

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "drawers/probedrawer.h"
 
+#include "platform/drawerframe.h"
+
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 #include <QVariantAnimation>
 
@@ -25,6 +29,10 @@ private Q_SLOTS:
     void slideGrowsAndShrinksTheFrameAroundTheContent();
     void reversingAHalfwaySlideClosesFromWhereItIs();
     void drawerFollowsTheContentWhenItWidens();
+    void cornerBesideTwoDrawersIsUncovered_data();
+    void cornerBesideTwoDrawersIsUncovered();
+    void uncoveredCornerFollowsTheSlide();
+    void unshapedCornerIsPaintedAsAPieceOfDrawer();
     void eventParameterIsReadOnlyWhenItFits_data();
     void eventParameterIsReadOnlyWhenItFits();
     void lastInstalledHandlerIsAskedFirst();
@@ -161,6 +169,113 @@ void TestDrawerServices::drawerFollowsTheContentWhenItWidens()
     w.body()->setFixedWidth(196);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(w.size(), QSize(390, 300));
+}
+
+void TestDrawerServices::cornerBesideTwoDrawersIsUncovered_data()
+{
+    QTest::addColumn<int>("bodyWidth");
+    QTest::addColumn<int>("bottomTrailing");
+    QTest::addColumn<bool>("bottomOpen");
+    QTest::addColumn<bool>("rightOpen");
+    QTest::addColumn<QRegion>("uncovered");
+    // The statistics drawer: 194 deep, 222 long; the settings drawer: 292 deep, 196 long.
+    QTest::newRow("identification, both open")
+        << 196 << 0 << true << true << QRegion(196, 222, 194, 370);
+    QTest::newRow("writing, both open: beside the body and below it")
+        << 358 << 162 << true << true << (QRegion(358, 222, 194, 78) + QRegion(196, 300, 356, 292));
+    QTest::newRow("writing, settings only: below the body's right column")
+        << 358 << 162 << true << false << QRegion(196, 300, 162, 292);
+    QTest::newRow("identification, settings only") << 196 << 0 << true << false << QRegion();
+    QTest::newRow("identification, statistics only: below it, beside the body")
+        << 196 << 0 << false << true << QRegion(196, 222, 194, 78);
+    QTest::newRow("both shut") << 196 << 0 << false << false << QRegion();
+}
+
+void TestDrawerServices::cornerBesideTwoDrawersIsUncovered()
+{
+    QFETCH(int, bodyWidth);
+    QFETCH(int, bottomTrailing);
+    QFETCH(bool, bottomOpen);
+    QFETCH(bool, rightOpen);
+    QFETCH(QRegion, uncovered);
+    FixedWindow w(QSize(bodyWidth, 300));
+    ProbeDrawer bottom(&w);
+    ProbeDrawer right(&w, QSize(182, 214));
+    bottom.PreferredEdge(4);
+    bottom.TrailingOffset(bottomTrailing);
+    right.PreferredEdge(8);
+    right.TrailingOffset(78);
+    bottom.show();
+    right.show();
+    if (!bottomOpen)
+        bottom.Toggle();
+    if (!rightOpen)
+        right.Toggle();
+    auto *frame = static_cast<os::DrawerFrame *>(w.centralWidget());
+    QCOMPARE(frame->uncovered(), uncovered);
+    // Offscreen nothing is shaped: the window keeps its whole rectangle.
+    QVERIFY(!os::DrawerFrame::windowsAreShaped());
+    QVERIFY(w.mask().isEmpty());
+}
+
+void TestDrawerServices::uncoveredCornerFollowsTheSlide()
+{
+    FixedWindow w;
+    w.show();
+    ProbeDrawer bottom(&w);
+    ProbeDrawer right(&w, QSize(182, 214));
+    bottom.PreferredEdge(4);
+    right.PreferredEdge(8);
+    right.TrailingOffset(78);
+    bottom.show();
+    os::finishDrawerMotion(bottom.Handle());
+    right.show();
+    auto *frame = static_cast<os::DrawerFrame *>(w.centralWidget());
+    os::drawerMotion(right.Handle())->setCurrentTime(os::kDrawerSlideMs / 2);
+    QCOMPARE(frame->uncovered(), QRegion(196, 222, 97, 370));
+    os::finishDrawerMotion(right.Handle());
+    QCOMPARE(frame->uncovered(), QRegion(196, 222, 194, 370));
+    bottom.Toggle();
+    os::drawerMotion(bottom.Handle())->setCurrentTime(os::kDrawerSlideMs / 2);
+    QCOMPARE(frame->uncovered(), QRegion(196, 222, 194, 78 + 146));
+    os::finishDrawerMotion(bottom.Handle());
+    QCOMPARE(frame->uncovered(), QRegion(196, 222, 194, 78));
+}
+
+void TestDrawerServices::unshapedCornerIsPaintedAsAPieceOfDrawer()
+{
+    FixedWindow w;
+    ProbeDrawer bottom(&w);
+    ProbeDrawer right(&w, QSize(182, 214));
+    QImage stripes(183, 280, QImage::Format_RGB32);
+    stripes.fill(QColor(240, 240, 240));
+    for (int y = 0; y < stripes.height(); y += 2)
+        for (int x = 0; x < stripes.width(); ++x)
+            stripes.setPixelColor(x, y, QColor(233, 233, 233));
+    bottom.setBackdrop(QPixmap::fromImage(stripes));
+    right.setBackdrop(QPixmap::fromImage(stripes));
+    bottom.PreferredEdge(4);
+    right.PreferredEdge(8);
+    right.TrailingOffset(78);
+    bottom.show();
+    right.show();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QImage frame = w.centralWidget()->grab().toImage();
+    QCOMPARE(frame.size(), QSize(390, 592));
+    // The corner is 196..389 by 222..591: a border where it meets the body, the drawers and the
+    // outside, the drawers' face within, their backdrop from 6 pixels in.
+    const QColor border(150, 150, 150), face(232, 232, 232);
+    QCOMPARE(frame.pixelColor(196, 400), border);
+    QCOMPARE(frame.pixelColor(389, 400), border);
+    QCOMPARE(frame.pixelColor(300, 222), border);
+    QCOMPARE(frame.pixelColor(300, 591), border);
+    QCOMPARE(frame.pixelColor(197, 400), face);
+    QCOMPARE(frame.pixelColor(384, 400), face);
+    QCOMPARE(frame.pixelColor(300, 586), face);
+    QCOMPARE(frame.pixelColor(202, 228), QColor(233, 233, 233));
+    QCOMPARE(frame.pixelColor(202, 229), QColor(240, 240, 240));
+    QCOMPARE(frame.pixelColor(383, 585), face); // below the backdrop's 280 rows
 }
 
 void TestDrawerServices::eventParameterIsReadOnlyWhenItFits_data()
