@@ -83,7 +83,7 @@ def rss_by_kind(pid):
             if len(head) >= 5 and "-" in head[0] and ":" in head[3]:
                 name = head[5].strip() if len(head) > 5 else ""
                 kind = ("heap" if name == "[heap]" else
-                        "shm" if name.startswith("/SYSV") or "(deleted)" in name or name.startswith("/dev/shm") else
+                        "shm" if name.startswith(("/SYSV", "/memfd:", "/dev/shm")) or "(deleted)" in name else
                         "fonts" if "/fonts/" in name else
                         "anon" if not name or name.startswith("[") else "files")
             elif line.startswith("Rss:"):
@@ -157,7 +157,26 @@ class Monkey:
         self.d.sync()
         time.sleep(self.rng.uniform(lo, hi))
 
+    def bring_back(self):
+        """Windows dragged mostly off the screen are moved back onto it, as a user would."""
+        try:
+            clients = self.root.get_full_property(self.net_client_list, X.AnyPropertyType)
+            for wid in (clients.value if clients else []):
+                win = self.d.create_resource_object("window", wid)
+                g = win.get_geometry()
+                pos = win.translate_coords(self.root, 0, 0)
+                x, y = -pos.x, -pos.y
+                seen_w = max(0, min(x + g.width, self.width) - max(x, 0))
+                seen_h = max(0, min(y + g.height, self.height) - max(y, 0))
+                if seen_w * seen_h < 0.6 * g.width * g.height:
+                    win.configure(x=self.rng.randint(0, max(0, self.width - g.width)),
+                                  y=self.rng.randint(30, max(30, self.height - g.height)))
+        except xerror.XError:
+            pass
+
     def step(self):
+        if self.events % 200 == 199:
+            self.bring_back()
         wins = self.windows()
         if self.trace:
             print(f"{self.events}: {wins}", file=sys.stderr)
@@ -195,13 +214,25 @@ class Monkey:
         else:
             self.menu_command()
 
+    def in_quit_zone(self, p):
+        """True when p falls in the bottom of a popup open now: a popup may have opened since
+        the step looked, or lie over the window the point was chosen in."""
+        for x, y, w, h, popup in self.windows():
+            if popup and x <= p[0] < x + w and y + h - QUIT_ZONE <= p[1] < y + h:
+                return True
+        return False
+
     def click(self, win, b, twice=False):
         p = self.point_in(win)
         if not p:
             return
+        self.move(*p)
+        self.d.sync()
+        time.sleep(0.01)
+        if self.in_quit_zone(p):
+            return
         if self.trace:
             print(f"  click {b} at {p}{' twice' if twice else ''}", file=sys.stderr)
-        self.move(*p)
         for _ in range(2 if twice else 1):
             self.button(b, True)
             self.pause(0.001, 0.08)
@@ -213,6 +244,10 @@ class Monkey:
         if not p or not q:
             return
         self.move(*p)
+        self.d.sync()
+        time.sleep(0.01)
+        if self.in_quit_zone(p) or self.in_quit_zone(q):
+            return
         self.button(1, True)
         for i in range(1, 6):
             self.move(p[0] + (q[0] - p[0]) * i // 5, p[1] + (q[1] - p[1]) * i // 5)
@@ -301,8 +336,11 @@ def main():
         env["PATH"] = stubs + os.pathsep + env.get("PATH", "")
         env.pop("BROWSER", None)
         time.sleep(0.5)
+        # Velkora's stderr goes to a file: a pipe nobody reads would fill and stop it.
+        err_path = os.path.join(tmp, "stderr.txt")
+        err_file = open(err_path, "w")
         app = subprocess.Popen(args.wrap.split() + [os.path.abspath(args.binary)], env=env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, cwd=tmp)
+                               stdout=subprocess.DEVNULL, stderr=err_file, cwd=tmp)
         procs.append(app)
         disp = xdisplay.Display(args.display)
         monkey = Monkey(disp, app.pid, random.Random(args.seed))
@@ -317,7 +355,8 @@ def main():
         while True:
             now = time.monotonic()
             if app.poll() is not None:
-                err = app.stderr.read().decode(errors="replace")
+                with open(err_path, errors="replace") as f:
+                    err = f.read()
                 sys.exit(f"outsidemonkey: Velkora ended with {app.returncode} after "
                          f"{now - start:.0f} s and {monkey.events} events\n{err[-4000:]}")
             if now >= next_sample:

@@ -44,6 +44,16 @@ def latencies(bench, env, iterations):
         return figures
 
 
+def history_draws(bench, env):
+    """Google Benchmark figures of the history's draws, by name, in microseconds."""
+    out = run([os.path.join(bench, "velkora_historydraw"), "--benchmark_format=json",
+               "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"], env)
+    data = json.loads(out[out.index("{"):])
+    factor = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+    return {b["run_name"]: b["real_time"] * factor[b["time_unit"]]
+            for b in data["benchmarks"] if b.get("aggregate_name") == "median"}
+
+
 def rss_kb(pid):
     with open("/proc/%d/status" % pid) as f:
         for line in f:
@@ -86,7 +96,7 @@ def verdict(ok):
     return "met" if ok else "**not met**"
 
 
-def table(off, xcb, mem, st, when):
+def table(off, xcb, mem, st, when, draws):
     model, cpus, debian, qt = machine()
     load = os.getloadavg()[0]
     rows = []
@@ -126,6 +136,15 @@ def table(off, xcb, mem, st, when):
     g = off["getscore.989"]
     rows.append("| GetScore at series index 989 | inside | %.1f / %.1f / %.1f µs | | < 50 µs | %s |"
                 % (g["median"], g["p99"], g["max"], verdict(g["p99"] < 50)))
+    due = draws["BM_DueForReviewDraw"]
+    rows.append("| Due for Review draw with 200,000 answers over two years (the scheduler's "
+                "outlook now, the weights, one random number; median of 5) | inside | %.1f µs | | "
+                "< 1 ms "
+                "| %s |" % (due, verdict(due < 1000)))
+    rows.append("| My Weak Signatures draw, the same history | inside | %.1f µs | | | |"
+                % draws["BM_WeakSignaturesDraw"])
+    rows.append("| Replay of the 200,000 answers into the scheduler; one answer added | inside | "
+                "%.1f ms; %.2f µs | | | |" % (draws["BM_ReplayHistory"] / 1000, draws["BM_AddOneAnswer"]))
     for prefix, how in (("", "icons not installed"), ("installed_", "icons installed")):
         if prefix + "splash_ms" not in st:
             continue
@@ -183,6 +202,7 @@ def main():
 
     env_off = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     off = latencies(bench, env_off, args.iterations)
+    draws = history_draws(bench, env_off)
 
     xvfb, display = startup.start_xvfb(args.display)
     env_x = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
@@ -195,7 +215,7 @@ def main():
     st = startup.measure(args.build, args.startup_runs, args.display)
     startup.report(st)
 
-    section = table(off, xcb, mem, st, when)
+    section = table(off, xcb, mem, st, when, draws)
     print(section)
     with open(os.path.join(args.build, "performance.md"), "w") as f:
         f.write(section)

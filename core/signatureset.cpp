@@ -18,13 +18,16 @@ QString signatureSetName(SignatureSet set)
         QT_TRANSLATE_NOOP("Practice", "Up to 6 Accidentals"),
         QT_TRANSLATE_NOOP("Practice", "Sharps Only"),
         QT_TRANSLATE_NOOP("Practice", "Flats Only"),
+        QT_TRANSLATE_NOOP("Practice", "Due for Review"),
+        QT_TRANSLATE_NOOP("Practice", "My Weak Signatures"),
+        QT_TRANSLATE_NOOP("Practice", "Custom…"),
     };
     return QCoreApplication::translate("Practice", names[static_cast<std::size_t>(set)]);
 }
 
 std::optional<int> drawQuestion(const ClefSwitches &clefs, SignatureSet set)
 {
-    if (set == SignatureSet::All)
+    if (set == SignatureSet::All || isPoolSet(set))
         return drawQuestion(clefs);
     std::array<int, kQuestionCount> eligible{};
     int count = 0;

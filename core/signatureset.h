@@ -12,11 +12,30 @@
 // The signatures a student practises: all fifteen, or a smaller set of the few-accidental keys
 // or of one kind of accidental. C major (no accidentals) belongs to every set, and every set
 // holds at least five signatures, so a writing question always finds four different ones.
+// The last three sets choose whole items (a signature in a clef, asked in a mode) rather than
+// signatures: from the practice history, or as ticked; their draws are in practicepool.h, and
+// the other staves of a writing question may show any signature.
 namespace velkora {
 
-enum class SignatureSet : int { All, UpToTwo, UpToFour, UpToSix, SharpsOnly, FlatsOnly };
-inline constexpr int kSignatureSetCount = 6;
+enum class SignatureSet : int {
+    All,
+    UpToTwo,
+    UpToFour,
+    UpToSix,
+    SharpsOnly,
+    FlatsOnly,
+    DueForReview,
+    WeakSignatures,
+    Custom
+};
+inline constexpr int kSignatureSetCount = 9;
+inline constexpr int kFirstPoolSet = static_cast<int>(SignatureSet::DueForReview);
 inline constexpr int kWritingStaves = 4;
+
+constexpr bool isPoolSet(SignatureSet set)
+{
+    return static_cast<int>(set) >= kFirstPoolSet;
+}
 
 constexpr bool inSignatureSet(SignatureSet set, int signature)
 {
@@ -24,6 +43,9 @@ constexpr bool inSignatureSet(SignatureSet set, int signature)
     const int count = accidentals < 0 ? -accidentals : accidentals;
     switch (set) {
     case SignatureSet::All:
+    case SignatureSet::DueForReview:
+    case SignatureSet::WeakSignatures:
+    case SignatureSet::Custom:
         return true;
     case SignatureSet::UpToTwo:
         return count <= 2;
@@ -62,8 +84,9 @@ static_assert(everySetHoldsAWritingQuestion());
 QString signatureSetName(SignatureSet set);
 
 // A question of an enabled clef whose signature is in the set, uniform over all of them. "All"
-// draws exactly as drawQuestion(clefs) does, random number for random number; a smaller set
-// takes one number, Int(Rnd * count), over its questions in ascending order, and never yields.
+// and the item sets draw exactly as drawQuestion(clefs) does, random number for random number; a
+// smaller set takes one number, Int(Rnd * count), over its questions in ascending order, and never
+// yields.
 std::optional<int> drawQuestion(const ClefSwitches &clefs, SignatureSet set);
 
 } // namespace velkora

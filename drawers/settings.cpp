@@ -165,7 +165,7 @@ Settings::Settings(QWidget *parent)
     Separator5 = separator(4, slider, this);
     Separator6 = separator(5, slider, this);
 
-    GroupBox4 = velkora::groupBox("GroupBox4", layout::kGroupBox4, this);
+    GroupBox4 = velkora::groupFrame("GroupBox4", layout::kGroupBox4, this);
 
     StaticText12 = new QLabel(tr(velkora::kGameTypeNames[0]), this);
     StaticText12->setObjectName(QStringLiteral("StaticText12"));

@@ -2,6 +2,7 @@
 #include "platform/windowservices.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -52,7 +53,11 @@ void centreOnScreen(QWidget *window)
     const QScreen *screen = window->screen();
     if (!screen)
         return;
-    const QSize size = window->sizeHint().expandedTo(window->size());
+    // A window laid out to a fixed size takes that size only when its layout runs; before its
+    // first showing it still has the default size of a new window.
+    if (QLayout *l = window->layout())
+        l->activate();
+    const QSize size = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
     window->move(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen->availableGeometry())
             .topLeft());
@@ -72,6 +77,19 @@ QPoint placedOnto(const QRect &frame, const QRect &area)
     };
     return {along(frame.left(), frame.width(), area.left(), area.width()),
             along(frame.top(), frame.height(), area.top(), area.height())};
+}
+
+QPoint placedBeside(const QSize &frame, const QRect &beside, const QRect &area)
+{
+    const QPoint right(beside.left() + beside.width(), beside.top());
+    const QPoint left(beside.left() - frame.width(), beside.top());
+    const bool roomRight = right.x() + frame.width() <= area.left() + area.width();
+    const bool roomLeft = left.x() >= area.left();
+    QPoint at = right;
+    if (!roomRight &&
+        (roomLeft || beside.left() - area.left() > area.left() + area.width() - right.x()))
+        at = left;
+    return placedOnto(QRect(at, frame), area);
 }
 
 namespace {

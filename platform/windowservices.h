@@ -36,6 +36,11 @@ void removeMinimiseBox(QWidget *window);
 // to the area's left or top edge, so its title bar stays within reach.
 QPoint placedOnto(const QRect &frame, const QRect &area);
 
+// Where a window whose frame is `frame` big goes beside the frame `beside` on the free area
+// `area`: to its right, top edges level, where the area has room for it; else to its left where
+// that has room; else on the side with more room, moved onto the area (placedOnto).
+QPoint placedBeside(const QSize &frame, const QRect &beside, const QRect &area);
+
 // How much of a window's title bar must lie on the free area for the user to grab it: this
 // width of it (or all of it, on a narrower window), and its whole height; a frame that reports
 // a thinner title bar than this is taken to have one this high.

@@ -5,8 +5,11 @@
 #include "stats/pixelpen.h"
 
 #include <QAccessibleWidget>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace velkora {
 
@@ -25,6 +28,23 @@ public:
         return QAccessibleWidget::text(t);
     }
 };
+
+// Draws with the pixel pen at the screen's own density, as the graphs are drawn: on a dense
+// screen an oval's rim and a slanted line step by device pixels, not by enlarged ones.
+template <typename Draw> void paintDrawn(QWidget *w, Draw draw)
+{
+    const qreal ratio = w->devicePixelRatioF();
+    QImage image(QSize(static_cast<int>(std::ceil(w->width() * ratio)),
+                       static_cast<int>(std::ceil(w->height() * ratio))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    graph::ImageSurface surface(image);
+    graph::PixelPen pen(surface);
+    draw(pen);
+    QPainter p(w);
+    p.drawImage(QPoint(0, 0), image);
+}
 
 QAccessibleInterface *graphFactory(const QString &, QObject *object)
 {
@@ -88,14 +108,12 @@ ReadOutOval::ReadOutOval(QWidget *parent) : QWidget(parent)
 
 void ReadOutOval::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    setPixelExact(p, true);
-    graph::PainterSurface surface(p);
-    graph::PixelPen pen(surface);
-    pen.setColour(Qt::white);
-    pen.fillOval(rect());
-    pen.setColour(Qt::black);
-    pen.frameOval(rect());
+    paintDrawn(this, [this](graph::PixelPen &pen) {
+        pen.setColour(Qt::white);
+        pen.fillOval(rect());
+        pen.setColour(Qt::black);
+        pen.frameOval(rect());
+    });
 }
 
 ReadOutLine::ReadOutLine(QColor colour, QWidget *parent) : QWidget(parent), m_colour(colour)
@@ -113,14 +131,12 @@ void ReadOutLine::setLine(QPoint from, QPoint to)
 
 void ReadOutLine::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    setPixelExact(p, true);
-    graph::PainterSurface surface(p);
-    graph::PixelPen pen(surface);
-    pen.setColour(m_colour);
-    const QPoint origin = pos();
-    pen.line(m_from.x() - origin.x(), m_from.y() - origin.y(), m_to.x() - origin.x(),
-             m_to.y() - origin.y());
+    paintDrawn(this, [this](graph::PixelPen &pen) {
+        pen.setColour(m_colour);
+        const QPoint origin = pos();
+        pen.line(m_from.x() - origin.x(), m_from.y() - origin.y(), m_to.x() - origin.x(),
+                 m_to.y() - origin.y());
+    });
 }
 
 } // namespace velkora

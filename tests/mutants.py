@@ -116,6 +116,8 @@ FAULTS = [
        "    Flasher->start();")),
     f("buzzer-never-stops", "the red mark's timer never stops",
       ("trainer/window1.cpp", "        buzzer[at]->stop();\n", "")),
+    f("flash-never-blanks", "flashed games never blank the staff",
+      ("trainer/window1.cpp", "        return;\n    blankQuestionStaves();\n}\n", "        return;\n}\n")),
     f("flash-forgets-question", "the flash forgets the question it hides",
       ("trainer/window1.cpp", "        return;\n    blankQuestionStaves();\n}\n",
        "        return;\n    blankQuestionStaves();\n    keypic[0] = 0;\n}\n")),

@@ -246,6 +246,11 @@ std::vector<Label> layOut(QPoint origin, QSizeF keyboardSize)
             if (part.kind == kind)
                 group.push_back(&part);
         const std::vector<Ink> inks = fitTogether(group, kind == Kind::Black);
+        // The naturals stand on one baseline: round letters (C, G) reach a little below it,
+        // and aligning their ink's foot instead would lift them above the others.
+        double foot = 0;
+        for (const Ink &ink : inks)
+            foot = std::max(foot, ink.noteInk.bottom());
         for (std::size_t i = 0; i < group.size(); ++i) {
             const Part &part = *group[i];
             const Ink &ink = inks[i];
@@ -253,7 +258,10 @@ std::vector<Label> layOut(QPoint origin, QSizeF keyboardSize)
             // Naturals sit at the foot of their key; sharps at the top and flats at the foot of
             // their black-key half; the white keys' upper parts in the middle.
             double top = part.room.center().y() - size.height() / 2;
-            if (kind == Kind::Natural || (kind == Kind::Black && part.key->tonic < kNaturalFirst))
+            if (kind == Kind::Natural && !ink.stacked)
+                top = part.room.bottom() - foot + ink.noteInk.top();
+            else if (kind == Kind::Natural ||
+                     (kind == Kind::Black && part.key->tonic < kNaturalFirst))
                 top = part.room.bottom() - size.height();
             else if (kind == Kind::Black)
                 top = part.room.top();

@@ -51,7 +51,7 @@ PracticeMenu::PracticeMenu(QWidget *parent) : QMenu(tr("&Practice"), parent)
            "belongs to every set.")));
     m_signatureGroup = new QActionGroup(this);
     m_signatureGroup->setExclusive(true);
-    for (int i = 0; i < velkora::kSignatureSetCount; ++i) {
+    for (int i = 0; i < velkora::kFirstPoolSet; ++i) {
         const auto set = static_cast<velkora::SignatureSet>(i);
         QAction *a = item(Signatures, "", velkora::signatureSetName(set), QString(), true);
         a->setObjectName(velkora::indexedName("SignatureSet", i));

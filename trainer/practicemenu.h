@@ -24,7 +24,7 @@ public:
     QAction *NamePressedKey = nullptr;
     QAction *ShowAnswer = nullptr;
     QMenu *Signatures = nullptr;
-    std::array<QAction *, velkora::kSignatureSetCount> SignatureSet{};
+    std::array<QAction *, velkora::kFirstPoolSet> SignatureSet{};
     QAction *Summary = nullptr;
     QAction *MissedSignatures = nullptr;
 

@@ -627,6 +627,18 @@
         <source>Flats Only</source>
         <translation>Nur B-Tonarten</translation>
     </message>
+    <message>
+        <source>Due for Review</source>
+        <translation>Zur Wiederholung fällig</translation>
+    </message>
+    <message>
+        <source>My Weak Signatures</source>
+        <translation>Meine schwachen Vorzeichnungen</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Eigene Auswahl…</translation>
+    </message>
 </context>
 <context>
     <name>Series</name>

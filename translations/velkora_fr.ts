@@ -627,6 +627,18 @@
         <source>Flats Only</source>
         <translation>Bémols seulement</translation>
     </message>
+    <message>
+        <source>Due for Review</source>
+        <translation>À réviser</translation>
+    </message>
+    <message>
+        <source>My Weak Signatures</source>
+        <translation>Mes armures fragiles</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personnalisé…</translation>
+    </message>
 </context>
 <context>
     <name>Series</name>

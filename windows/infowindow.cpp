@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -221,12 +222,14 @@ void InfoWindow::showWithin(QWidget *parent)
     if (main && parentWidget() != main)
         setParent(main, windowFlags());
     if (main) {
-        QRect frame =
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                sizeHint().expandedTo(minimumSizeHint()), main->frameGeometry());
+        // Beside the main window where the screen has room, so that the main window's own
+        // Instructions command stays within reach; its frame is taken to be like the main
+        // window's.
+        QSize frame = sizeHint().expandedTo(minimumSizeHint());
+        if (const QWindow *handle = main->windowHandle())
+            frame = frame.grownBy(handle->frameMargins());
         if (const QScreen *screen = main->screen())
-            frame.moveTopLeft(placedOnto(frame, screen->availableGeometry()));
-        move(frame.topLeft());
+            move(placedBeside(frame, main->frameGeometry(), screen->availableGeometry()));
     }
     show();
     raise();

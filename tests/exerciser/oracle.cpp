@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace velkora::exerciser {
 
@@ -25,6 +26,11 @@ namespace {
 bool writingGame(int gameNum)
 {
     return gameNum >= 3 && gameNum <= 5;
+}
+
+bool flashedGame(int gameNum)
+{
+    return gameNum == 1 || gameNum == 4;
 }
 
 // A whole percentage, halves away from zero.
@@ -113,10 +119,17 @@ void Oracle::timerFired(const QString &name)
         refreshDrawer();
         return;
     }
+    if (name == QLatin1String("Flasher")) {
+        // The question's time is up: its staves must be blank after this step.
+        if (m_running && flashedGame(m_gameNum) && m_question.waiting)
+            m_flashDue = true;
+        return;
+    }
     if (name.startsWith(QLatin1String("buzzer"))) {
         const int i = name.mid(6).toInt();
-        if (i >= 0 && i < 4)
-            --m_buzzerTicks[static_cast<std::size_t>(i)];
+        // After the mark's last tick the question comes back, with a flash of its own.
+        if (i >= 0 && i < 4 && --m_buzzerTicks[static_cast<std::size_t>(i)] == 0)
+            m_questionBack = true;
     }
 }
 
@@ -189,7 +202,36 @@ std::optional<QString> Oracle::step(const Expectation &x)
         if (counter != 0)
             return QStringLiteral("Start left Counter1 at %1").arg(counter);
     }
-    return readQuestion(w, started || (right && running));
+    const bool fresh = started || (right && running);
+    if (auto bad = readQuestion(w, fresh))
+        return bad;
+    return checkFlash(w, fresh);
+}
+
+std::optional<QString> Oracle::checkFlash(Window1 *w, bool fresh)
+{
+    const bool due = std::exchange(m_flashDue, false);
+    const bool back = std::exchange(m_questionBack, false);
+    if (!m_running || !flashedGame(m_gameNum) || !m_question.waiting)
+        return std::nullopt;
+    if (fresh || back) {
+        m_flashed = false;
+        if (!w->Flasher->isActive())
+            return QStringLiteral("a question of a flashed game is shown with no flash set");
+        return std::nullopt;
+    }
+    m_flashed = m_flashed || due;
+    const int staves = m_question.writing ? 4 : 1;
+    for (int i = 0; i < staves; ++i) {
+        const int id = w->StaffCanvas[static_cast<std::size_t>(i)]->backdropId();
+        if (m_flashed && id != music::kBlankStaff)
+            return QStringLiteral("staff %1 still shows picture %2 after the flash's time")
+                .arg(i)
+                .arg(id);
+        if (!m_flashed && id == music::kBlankStaff)
+            return QStringLiteral("staff %1 went blank before the flash's time").arg(i);
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> Oracle::record(Window1 *w, int score)

@@ -82,6 +82,8 @@ private:
     };
 
     std::optional<QString> readQuestion(Window1 *w, bool fresh);
+    // Flashed games: a new question's staves show until the flash fires, then are blank.
+    std::optional<QString> checkFlash(Window1 *w, bool fresh);
     std::optional<QString> record(Window1 *w, int score);
     void refreshDrawer() { m_shown = m_texts; }
 
@@ -105,6 +107,9 @@ private:
     int m_countShown = 0;
     int m_minutes = 0;
     std::array<int, 4> m_buzzerTicks{{-1, -1, -1, -1}};
+    bool m_flashDue = false;     // the flash fired in this step
+    bool m_flashed = false;      // the question's flash has fired
+    bool m_questionBack = false; // a wrong answer's mark ended in this step
 
     int m_answers = 0;
     int m_wraps = 0;

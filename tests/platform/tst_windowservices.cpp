@@ -19,6 +19,8 @@ private Q_SLOTS:
     void windowWithoutTitleBarStaysWithout();
     void placedOntoTheFreeArea_data();
     void placedOntoTheFreeArea();
+    void placedBesideAnotherWindow_data();
+    void placedBesideAnotherWindow();
     void placedWithinReachOfTheTitleBar_data();
     void placedWithinReachOfTheTitleBar();
     void noWindowIsRefused();
@@ -111,6 +113,37 @@ void TestWindowServices::placedOntoTheFreeArea()
     QFETCH(QRect, area);
     QFETCH(QPoint, placed);
     QCOMPARE(placedOnto(frame, area), placed);
+}
+
+void TestWindowServices::placedBesideAnotherWindow_data()
+{
+    QTest::addColumn<QRect>("beside");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("placed");
+    const QRect screen(0, 0, 1600, 1200);
+    // The main window with both drawers out, 392 x 631 with openbox's frame, and the
+    // instructions window's frame, 692 x 716: placed for the frame size below.
+    QTest::newRow("room on the right: beside it, tops level")
+        << QRect(20, 285, 392, 631) << screen << QPoint(412, 285);
+    QTest::newRow("room on the left only")
+        << QRect(1100, 100, 392, 631) << screen << QPoint(408, 100);
+    QTest::newRow("right exactly fits") << QRect(516, 100, 392, 631) << screen << QPoint(908, 100);
+    QTest::newRow("lower down: moved up onto the screen")
+        << QRect(20, 900, 392, 300) << screen << QPoint(412, 484);
+    QTest::newRow("room on neither side: the larger one, moved in")
+        << QRect(500, 100, 392, 631) << QRect(0, 0, 1280, 1024) << QPoint(0, 100);
+    QTest::newRow("800 x 600: on the right, over the main window")
+        << QRect(0, 0, 392, 631) << QRect(0, 0, 800, 600) << QPoint(108, 0);
+    QTest::newRow("a second screen to the right")
+        << QRect(1300, 50, 392, 631) << QRect(1280, 0, 1280, 1024) << QPoint(1692, 50);
+}
+
+void TestWindowServices::placedBesideAnotherWindow()
+{
+    QFETCH(QRect, beside);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, placed);
+    QCOMPARE(placedBeside(QSize(692, 716), beside, area), placed);
 }
 
 void TestWindowServices::placedWithinReachOfTheTitleBar_data()

@@ -4,10 +4,12 @@
 
 #include "base/buildconfig.h"
 #include "base/config.h"
+#include "base/instance.h"
 #include "controls/picture.h"
 #include "controls/staticurl.h"
 #include "platform/desktop.h"
 #include "windows/alertwindow.h"
+#include "windows/auxwindows.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -16,8 +18,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <cstdlib>
 
 using namespace velkora;
 
@@ -59,6 +64,21 @@ private Q_SLOTS:
         QFile::remove(velkora::config::userConfigFile());
         velkora::config::forgetSettings();
         m_mail.opened.clear();
+    }
+
+    void opensCentredOnItsScreenAsShown()
+    {
+        showAboutBox();
+        AquaAboutBox *box = Instance<AquaAboutBox>::existing();
+        QVERIFY(box);
+        QCOMPARE(box->size(), QSize(284, 217));
+        const QRect area = box->screen()->availableGeometry();
+        // Its middle on the screen's, to the pixel (an odd gap splits one way or the other).
+        const QPoint off = box->geometry().center() - area.center();
+        QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
+                 qPrintable(QStringLiteral("%1, %2 off").arg(off.x()).arg(off.y())));
+        box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void showsNameVersionAndDescription()
