@@ -86,10 +86,10 @@ const char *refusal(const struct stat &st)
     return nullptr;
 }
 
-// The file's bytes if it is a small regular file. The path is checked before it is opened, so
-// that a device is never opened, and the descriptor again after, in case the file was swapped;
-// the open does not wait, and no more than the limit is ever read (some files lie about their
-// size).
+} // namespace
+
+// The path is checked before it is opened, so that a device is never opened, and the descriptor
+// again after, in case the file was swapped; some files lie about their size.
 std::optional<QByteArray> readSmallFile(const QString &file)
 {
     const QByteArray path = QFile::encodeName(file);
@@ -136,6 +136,8 @@ std::optional<QByteArray> readSmallFile(const QString &file)
     }
     return data;
 }
+
+namespace {
 
 bool isIniSpace(char c)
 {

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
+
+#include <optional>
 
 // Settings that come with the application. The one setting today is the author's address behind
 // the about box's mail link: the build supplies a default, and a line
@@ -15,6 +18,11 @@ QString userConfigFile();
 
 // The largest configuration file that is read; a larger one is ignored.
 constexpr qint64 kMaxConfigFileSize = 64 * 1024;
+
+// The bytes of a small regular file of the user's (at most kMaxConfigFileSize), or nothing: a
+// missing file quietly, anything else (a FIFO, a device, a directory, a larger file, a read
+// error) with one line on stderr. The open never waits, and no more than the limit is read.
+std::optional<QByteArray> readSmallFile(const QString &file);
 
 // The author's address in the file, unchecked, read now: the file's value if it has the key,
 // else the build's default. Only a regular file of at most kMaxConfigFileSize bytes is read;

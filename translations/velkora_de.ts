@@ -699,6 +699,29 @@
     </message>
 </context>
 <context>
+    <name>velkora::CustomSignaturesDialog</name>
+    <message>
+        <source>Custom Signatures</source>
+        <translation>Eigene Vorzeichnungen</translation>
+    </message>
+    <message>
+        <source>Tick the signatures to practise, in each clef and mode. Only the clefs and modes enabled in the settings are asked.</source>
+        <translation>Kreuzen Sie die Vorzeichnungen an, die Sie üben wollen, für jeden Schlüssel und jeden Modus. Gefragt werden nur die Schlüssel und Modi, die in den Einstellungen eingeschaltet sind.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Tick the Whole Clef</source>
+        <translation>Ganzen Schlüssel ankreuzen</translation>
+    </message>
+    <message>
+        <source>Clear the Clef</source>
+        <translation>Schlüssel leeren</translation>
+    </message>
+</context>
+<context>
     <name>velkora::GraphWindow</name>
     <message>
         <source>Stats</source>
@@ -1351,6 +1374,132 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
     <message>
         <source>B sharp</source>
         <translation>His</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::PracticeCsv</name>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Zeit (UTC)</translation>
+    </message>
+    <message>
+        <source>Clef</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Game Type</source>
+        <translation>Spielart</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Versuch</translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation>Millisekunden</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Erkennen</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::PracticeHistory</name>
+    <message>
+        <source>The practice history could not be read.</source>
+        <translation>Der Übungsverlauf konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Velkora goes on without recording your answers.</source>
+        <translation>Velkora läuft weiter, ohne Ihre Antworten aufzuzeichnen.</translation>
+    </message>
+    <message>
+        <source>Recording has stopped; the answers kept so far are safe, and the game goes on.</source>
+        <translation>Die Aufzeichnung ist beendet; die bisher gespeicherten Antworten sind sicher, und das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>Velkora cannot keep a practice history: Qt&apos;s SQLite driver is not installed (Debian package libqt6sql6-sqlite).</source>
+        <translation>Velkora kann keinen Übungsverlauf führen: Der SQLite-Treiber von Qt ist nicht installiert (Debian-Paket libqt6sql6-sqlite).</translation>
+    </message>
+    <message>
+        <source>The folder for the practice history is missing and could not be made.</source>
+        <translation>Der Ordner für den Übungsverlauf fehlt und konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The folder of the practice history is read-only.</source>
+        <translation>Der Ordner des Übungsverlaufs ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Where the practice history should be there is something that is not a file. Velkora leaves it alone.</source>
+        <translation>Wo der Übungsverlauf liegen sollte, liegt etwas, das keine Datei ist. Velkora lässt es unberührt.</translation>
+    </message>
+    <message>
+        <source>The practice history file is larger than a history can be (over 1 GB). Velkora leaves it alone.</source>
+        <translation>Die Datei des Übungsverlaufs ist größer, als ein Verlauf sein kann (über 1 GB). Velkora lässt sie unberührt.</translation>
+    </message>
+    <message>
+        <source>The practice history file is read-only.</source>
+        <translation>Die Datei des Übungsverlaufs ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The practice history file was damaged and could not be read. Velkora moved it aside, as %1, and started a new history.</source>
+        <translation>Die Datei des Übungsverlaufs war beschädigt und konnte nicht gelesen werden. Velkora hat sie als %1 beiseitegelegt und einen neuen Verlauf begonnen.</translation>
+    </message>
+    <message>
+        <source>The practice history file is damaged, and it could not be moved aside. Velkora leaves it as it is.</source>
+        <translation>Die Datei des Übungsverlaufs ist beschädigt und konnte nicht beiseitegelegt werden. Velkora lässt sie, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The practice history was written by a newer version of Velkora. Velkora leaves it as it is.</source>
+        <translation>Der Übungsverlauf wurde von einer neueren Version von Velkora geschrieben. Velkora lässt ihn, wie er ist.</translation>
+    </message>
+    <message>
+        <source>The practice history file is a database, but not one of Velkora&apos;s. Velkora leaves it as it is.</source>
+        <translation>Die Datei des Übungsverlaufs ist eine Datenbank, aber keine von Velkora. Velkora lässt sie, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The practice history file is locked by another program.</source>
+        <translation>Die Datei des Übungsverlaufs ist von einem anderen Programm gesperrt.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the practice history is full.</source>
+        <translation>Der Datenträger mit dem Übungsverlauf ist voll.</translation>
+    </message>
+    <message>
+        <source>The practice history file was removed or replaced while Velkora was running.</source>
+        <translation>Die Datei des Übungsverlaufs wurde entfernt oder ersetzt, während Velkora lief.</translation>
+    </message>
+    <message>
+        <source>Velkora could not write to the practice history (%1).</source>
+        <translation>Velkora konnte nicht in den Übungsverlauf schreiben (%1).</translation>
     </message>
 </context>
 <context>

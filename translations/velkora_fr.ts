@@ -699,6 +699,29 @@
     </message>
 </context>
 <context>
+    <name>velkora::CustomSignaturesDialog</name>
+    <message>
+        <source>Custom Signatures</source>
+        <translation>Armures personnalisées</translation>
+    </message>
+    <message>
+        <source>Tick the signatures to practise, in each clef and mode. Only the clefs and modes enabled in the settings are asked.</source>
+        <translation>Cochez les armures à travailler, pour chaque clé et chaque mode. Seuls les clés et les modes activés dans les réglages sont demandés.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Tick the Whole Clef</source>
+        <translation>Cocher toute la clé</translation>
+    </message>
+    <message>
+        <source>Clear the Clef</source>
+        <translation>Vider la clé</translation>
+    </message>
+</context>
+<context>
     <name>velkora::GraphWindow</name>
     <message>
         <source>Stats</source>
@@ -1351,6 +1374,132 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     <message>
         <source>B sharp</source>
         <translation>si dièse</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::PracticeCsv</name>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Heure (UTC)</translation>
+    </message>
+    <message>
+        <source>Clef</source>
+        <translation>Clé</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Armure</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Game Type</source>
+        <translation>Type de jeu</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Essai</translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation>Millisecondes</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Écriture</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::PracticeHistory</name>
+    <message>
+        <source>The practice history could not be read.</source>
+        <translation>L&apos;historique d&apos;entraînement n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Velkora goes on without recording your answers.</source>
+        <translation>Velkora continue sans enregistrer vos réponses.</translation>
+    </message>
+    <message>
+        <source>Recording has stopped; the answers kept so far are safe, and the game goes on.</source>
+        <translation>L&apos;enregistrement s&apos;est arrêté ; les réponses gardées jusqu&apos;ici sont en sûreté, et le jeu continue.</translation>
+    </message>
+    <message>
+        <source>Velkora cannot keep a practice history: Qt&apos;s SQLite driver is not installed (Debian package libqt6sql6-sqlite).</source>
+        <translation>Velkora ne peut pas tenir d&apos;historique d&apos;entraînement : le pilote SQLite de Qt n&apos;est pas installé (paquet Debian libqt6sql6-sqlite).</translation>
+    </message>
+    <message>
+        <source>The folder for the practice history is missing and could not be made.</source>
+        <translation>Le dossier de l&apos;historique d&apos;entraînement manque et n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The folder of the practice history is read-only.</source>
+        <translation>Le dossier de l&apos;historique d&apos;entraînement est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Where the practice history should be there is something that is not a file. Velkora leaves it alone.</source>
+        <translation>À la place de l&apos;historique d&apos;entraînement se trouve autre chose qu&apos;un fichier. Velkora n&apos;y touche pas.</translation>
+    </message>
+    <message>
+        <source>The practice history file is larger than a history can be (over 1 GB). Velkora leaves it alone.</source>
+        <translation>Le fichier de l&apos;historique d&apos;entraînement est plus grand qu&apos;un historique ne peut l&apos;être (plus de 1 Go). Velkora n&apos;y touche pas.</translation>
+    </message>
+    <message>
+        <source>The practice history file is read-only.</source>
+        <translation>Le fichier de l&apos;historique d&apos;entraînement est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The practice history file was damaged and could not be read. Velkora moved it aside, as %1, and started a new history.</source>
+        <translation>Le fichier de l&apos;historique d&apos;entraînement était endommagé et n&apos;a pas pu être lu. Velkora l&apos;a mis de côté, sous le nom %1, et a commencé un nouvel historique.</translation>
+    </message>
+    <message>
+        <source>The practice history file is damaged, and it could not be moved aside. Velkora leaves it as it is.</source>
+        <translation>Le fichier de l&apos;historique d&apos;entraînement est endommagé et n&apos;a pas pu être mis de côté. Velkora le laisse tel quel.</translation>
+    </message>
+    <message>
+        <source>The practice history was written by a newer version of Velkora. Velkora leaves it as it is.</source>
+        <translation>L&apos;historique d&apos;entraînement a été écrit par une version plus récente de Velkora. Velkora le laisse tel quel.</translation>
+    </message>
+    <message>
+        <source>The practice history file is a database, but not one of Velkora&apos;s. Velkora leaves it as it is.</source>
+        <translation>Le fichier de l&apos;historique d&apos;entraînement est une base de données, mais pas une de Velkora. Velkora le laisse tel quel.</translation>
+    </message>
+    <message>
+        <source>The practice history file is locked by another program.</source>
+        <translation>Le fichier de l&apos;historique d&apos;entraînement est verrouillé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the practice history is full.</source>
+        <translation>Le disque qui contient l&apos;historique d&apos;entraînement est plein.</translation>
+    </message>
+    <message>
+        <source>The practice history file was removed or replaced while Velkora was running.</source>
+        <translation>Le fichier de l&apos;historique d&apos;entraînement a été supprimé ou remplacé pendant que Velkora tournait.</translation>
+    </message>
+    <message>
+        <source>Velkora could not write to the practice history (%1).</source>
+        <translation>Velkora n&apos;a pas pu écrire dans l&apos;historique d&apos;entraînement (%1).</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "windows/alertwindow.h"
 #include "windows/aquaaboutbox.h"
 #include "windows/auxwindows.h"
+#include "windows/customsignatures.h"
 #include "windows/infowindow.h"
 #include "windows/license.h"
 #include "windows/missedsignatures.h"
@@ -212,5 +213,11 @@ int main(int argc, char **argv)
     }
     velkora::showSummaryWithin(w, w->answerLog().summary(Module1::gGameNum, 30));
     shot(velkora::Instance<SummarySheet>::existing(), QStringLiteral("practice-summary"));
+    CustomSelection ticked;
+    for (int i = 0; i < 5 * kModeCount; ++i)
+        ticked.set(static_cast<std::size_t>(i));
+    CustomSignaturesDialog custom(ticked);
+    custom.show();
+    shot(&custom, QStringLiteral("practice-custom-signatures"));
     return 0;
 }
