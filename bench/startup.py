@@ -7,7 +7,7 @@ with its icons installed) under its own Xvfb, all through velkora_xtiming, which
 windows and times the first damage after each window's first Expose. For Velkora it then clicks
 the splash (through XTEST) and times the main window's first frame from the press. A second
 after the last frame it reads each program's resident set: Velkora's on the shipped path
-(splash, window icon, warm-up, main window up), the bare window's with its push button drawn.
+(splash, window icon, warm-up, main window up), the bare window's with a push button drawn.
 "Installed" is the package's icon folders, laid out from this build's icons in a folder that
 XDG_DATA_DIRS names first, as the package puts them under /usr/share. Prints the medians and
 writes them as JSON (--json).
@@ -52,11 +52,11 @@ def stop(proc):
         proc.wait()
 
 
-def timed(xtiming, env, program, click=None, rss_after=1000):
+def timed(xtiming, env, program, click=None, rss_after=1000, extra=()):
     args = [xtiming, "--rss-after", str(rss_after)]
     if click:
         args += ["--click", "735x534", "--after", str(click)]
-    args += ["--", program]
+    args += ["--", program] + list(extra)
     out = subprocess.run(args, env=env, capture_output=True, text=True, timeout=60)
     if out.returncode != 0:
         raise RuntimeError("%s: %s" % (os.path.basename(program), out.stderr.strip()))
@@ -105,14 +105,17 @@ def measure(build, runs, display=None, click_after=800):
     env_icons = dict(env, XDG_DATA_DIRS=installed.name + ":" +
                      env.get("XDG_DATA_DIRS", "/usr/local/share:/usr/share"))
     has_icons = icon_folders(build, installed.name)
-    cases = [("bare", bare, env, None), ("velkora", velkora, env, click_after)]
+    # The bare window alone is the launch's yardstick, with its push button the memory's.
+    cases = [("bare", bare, env, None, ()), ("button", bare, env, None, ("--button",)),
+             ("velkora", velkora, env, click_after, ())]
     if has_icons:
-        cases.append(("installed", velkora, env_icons, click_after))
-    seen = {name: {"launch": [], "click": [], "rss": []} for name, _, _, _ in cases}
+        cases.append(("installed", velkora, env_icons, click_after, ()))
+    seen = {name: {"launch": [], "click": [], "rss": []} for name, _, _, _, _ in cases}
     try:
         for _ in range(runs):
-            for name, program, environment, click in cases:
-                frames, clicked, rss = timed(xtiming, environment, program, click=click)
+            for name, program, environment, click, extra in cases:
+                frames, clicked, rss = timed(xtiming, environment, program, click=click,
+                                             extra=extra)
                 seen[name]["launch"].append(frames[0][1])
                 if clicked is not None:
                     seen[name]["click"].append(clicked)
@@ -123,8 +126,8 @@ def measure(build, runs, display=None, click_after=800):
         installed.cleanup()
 
     b = summary(seen["bare"]["launch"])
-    result = {"runs": runs, "bare_ms": b, "bare_rss_kb": summary(seen["bare"]["rss"])}
-    for name in [c[0] for c in cases[1:]]:
+    result = {"runs": runs, "bare_ms": b, "bare_rss_kb": summary(seen["button"]["rss"])}
+    for name in [c[0] for c in cases[2:]]:
         s, c = summary(seen[name]["launch"]), summary(seen[name]["click"])
         r = summary(seen[name]["rss"])
         prefix = "" if name == "velkora" else name + "_"
@@ -143,7 +146,8 @@ def report(result):
     b = result["bare_ms"]
     print("start-up under Xvfb, timed from the X side, %d interleaved runs (medians; min..max):"
           % result["runs"])
-    print("  bare Qt window, launch to first frame:      %6.1f ms (%.1f..%.1f); resident %.1f MB"
+    print("  bare Qt window, launch to first frame:      %6.1f ms (%.1f..%.1f); resident with its "
+          "push button %.1f MB"
           % (b["median"], b["min"], b["max"], result["bare_rss_kb"]["median"] / 1024))
     for prefix, what in (("", "icons not installed"), ("installed_", "icons installed")):
         if prefix + "splash_ms" not in result:

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
-#include <QRegularExpression>
 
 #include <set>
 
@@ -72,11 +71,24 @@ void keepSessionBusFromAutolaunching()
     busVariableIsOurs() = true;
 }
 
+namespace {
+// The N of an icon folder named NxN; 0 for any other name. Read by hand: a regular expression
+// would bring in its library's pages (about 0.4 MB resident) for this alone.
+int squareSize(const QString &folder)
+{
+    const qsizetype x = folder.indexOf(QLatin1Char('x'));
+    if (x <= 0 || folder.left(x) != folder.mid(x + 1))
+        return 0;
+    bool ok = false;
+    const int size = folder.left(x).toInt(&ok);
+    return ok ? size : 0;
+}
+} // namespace
+
 QIcon windowIcon(const QString &name, const QIcon &fallback, int largest)
 {
     // Read from the files (decoded through QImage, never filed in the pixmap cache); the first
     // folder of the search path that has a size wins, as in the theme lookup.
-    static const QRegularExpression sizeFolder(QStringLiteral("^([0-9]+)x\\1$"));
     QIcon icon;
     std::set<int> taken;
     for (const QString &base : QIcon::themeSearchPaths()) {
@@ -84,8 +96,7 @@ QIcon windowIcon(const QString &name, const QIcon &fallback, int largest)
         if (!hicolor.exists())
             continue;
         for (const QString &folder : hicolor.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QRegularExpressionMatch m = sizeFolder.match(folder);
-            const int size = m.hasMatch() ? m.captured(1).toInt() : 0;
+            const int size = squareSize(folder);
             if (size <= 0 || size > largest || taken.count(size))
                 continue;
             const QString file =
