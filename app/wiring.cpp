@@ -8,14 +8,17 @@
 #include "controls/menu.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
+#include "progress/progresswindow.h"
 #include "stats/graphdata.h"
 #include "stats/graphwindow.h"
 #include "trainer/practicemenu.h"
 #include "trainer/window1.h"
 #include "windows/auxwindows.h"
+#include "windows/infowindow.h"
 #include "windows/missedsignatures.h"
 #include "windows/startupscreen.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QSlider>
 
@@ -28,18 +31,43 @@ constexpr int kBottomEdge = 4;
 constexpr int kRightEdge = 8;
 constexpr int kStatisticsTrailingOffset = 78;
 
+// A Help command that the window answers. About and the licence are the same from every window;
+// mouse tips flip the main window's setting (which the settings drawer's BoxMouse follows);
+// Instructions toggle the instructions window from the main window, leave it as it is from
+// itself, and show it (or bring it to the front) from the others.
+void carryOut(MenuCommand command, QWidget *window, Window1 *main)
+{
+    switch (command) {
+    case MenuCommand::About:
+        showAboutBox();
+        break;
+    case MenuCommand::License:
+        showLicenseWindow();
+        break;
+    case MenuCommand::MouseTips:
+        main->setMouseTips(!main->mouseTips());
+        break;
+    case MenuCommand::Instructions:
+        if (window == main)
+            toggleInstructionsWithin(main);
+        else if (!qobject_cast<InfoWindow *>(window))
+            showInstructions();
+        break;
+    }
+}
+
 void connectMainWindow(Window1 *w)
 {
-    QObject::connect(w, &Window1::aboutRequested, w, &velkora::showAboutBox);
-    QObject::connect(w, &Window1::licenseRequested, w, &velkora::showLicenseWindow);
-    QObject::connect(w, &Window1::instructionsRequested, w,
-                     [w] { velkora::toggleInstructionsWithin(w); });
+    QObject::connect(Menu::get(), &Menu::commandChosen, w,
+                     [w](MenuCommand command, QWidget *window) { carryOut(command, window, w); });
     QObject::connect(w, &Window1::startAlertRequested, w, [w] { velkora::showAlertWithin(w); });
     QObject::connect(w, &Window1::mouseTipsChanged, velkora::Menu::get(),
                      &velkora::Menu::updateMenus);
     QObject::connect(w, &Window1::timedGameSummaryRequested, w,
                      [w](const velkora::GameSummary &s) { velkora::showSummaryWithin(w, s); });
     QObject::connect(w, &Window1::missedSignaturesRequested, w, &showMissedSignatures);
+    QObject::connect(w->practiceMenu()->Progress, &QAction::triggered, w,
+                     [] { showProgressWindow(); });
 }
 
 MissedSignaturesWindow *createMissedSignaturesWindow(Window1 *main)
@@ -52,11 +80,12 @@ MissedSignaturesWindow *createMissedSignaturesWindow(Window1 *main)
     });
     QObject::connect(main, &Window1::answerRecorded, m, &MissedSignaturesWindow::refresh);
     QObject::connect(main, &Window1::gameStarted, m, &MissedSignaturesWindow::refresh);
-    QObject::connect(m, &MissedSignaturesWindow::aboutRequested, m, &velkora::showAboutBox);
-    QObject::connect(m, &MissedSignaturesWindow::licenseRequested, m, &velkora::showLicenseWindow);
-    QObject::connect(m, &MissedSignaturesWindow::instructionsRequested, m,
-                     &velkora::showInstructions);
     return m;
+}
+
+ProgressWindow *createProgressWindow()
+{
+    return new ProgressWindow({});
 }
 
 // The drawers of the main window's opening steps: the settings drawer chooses game type 0.
@@ -119,12 +148,6 @@ GraphWindow *createStatsWindow(Window1 *main)
     QObject::connect(main, &Window1::answerRecorded, g, &GraphWindow::repaintWindow);
     QObject::connect(main, &Window1::gameStarted, g, &GraphWindow::repaintWindow);
     QObject::connect(main, &Window1::gameReset, g, &GraphWindow::repaintWindow);
-    QObject::connect(main, &Window1::mouseTipsChanged, g, &GraphWindow::followMouseTips);
-    QObject::connect(g, &GraphWindow::mouseTipsChosen, main, &Window1::setMouseTips);
-
-    QObject::connect(g, &GraphWindow::aboutRequested, g, &velkora::showAboutBox);
-    QObject::connect(g, &GraphWindow::licenseRequested, g, &velkora::showLicenseWindow);
-    QObject::connect(g, &GraphWindow::instructionsRequested, g, &velkora::showInstructions);
     return g;
 }
 
@@ -196,6 +219,16 @@ MissedSignaturesWindow *showMissedSignatures()
     m->raise();
     m->activateWindow();
     return m;
+}
+
+ProgressWindow *showProgressWindow()
+{
+    window1();
+    ProgressWindow *p = Instance<ProgressWindow>::get(&createProgressWindow);
+    p->show();
+    p->raise();
+    p->activateWindow();
+    return p;
 }
 
 void openStatsWindowFromButton(Qt::KeyboardModifiers held)

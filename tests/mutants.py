@@ -123,6 +123,15 @@ FAULTS = [
        "        return;\n    blankQuestionStaves();\n    keypic[0] = 0;\n}\n")),
     f("repeated-signatures", "the writing draw keeps repeated signatures",
       ("core/selection.cpp", "            return b;\n    return 0;\n}", "            return 0;\n    return 0;\n}")),
+    f("score-label-moved", "the statistics drawer's score label 8 px to the right",
+      ("drawers/settings2layout.h", "kStaticScore{{118, 12, 55, 20}", "kStaticScore{{126, 12, 55, 20}")),
+    f("about-opens-licence", "About opens the licence window",
+      ("app/wiring.cpp", "    case MenuCommand::About:\n        showAboutBox();",
+       "    case MenuCommand::About:\n        showLicenseWindow();")),
+    f("missed-list-licence-unanswered", "the missed-signatures window does not answer the licence",
+      ("windows/missedsignatures.cpp",
+       "    return {MenuCommand::About, MenuCommand::License, MenuCommand::Instructions};",
+       "    return {MenuCommand::About, MenuCommand::Instructions};")),
 ]
 
 

@@ -71,6 +71,10 @@ PracticeMenu::PracticeMenu(QWidget *parent) : QMenu(tr("&Practice"), parent)
                             tr("Lists the signatures answered wrongly in this series, with their "
                                "misses and attempts, most missed first."),
                             false);
+    Progress = item(this, "Progress", tr("&Progress…"),
+                    tr("The kept answers day by day, how well you know each key now and what is "
+                       "due for review."),
+                    false);
     showTips(false);
 }
 
@@ -79,7 +83,7 @@ QList<QAction *> PracticeMenu::commands() const
     QList<QAction *> list{LabelKeys, NamePressedKey, ShowAnswer};
     for (QAction *a : SignatureSet)
         list << a;
-    list << Summary << MissedSignatures;
+    list << Summary << MissedSignatures << Progress;
     return list;
 }
 

@@ -27,6 +27,7 @@ public:
     std::array<QAction *, velkora::kFirstPoolSet> SignatureSet{};
     QAction *Summary = nullptr;
     QAction *MissedSignatures = nullptr;
+    QAction *Progress = nullptr;
 
     // Every command of the menu and its submenu, in menu order.
     QList<QAction *> commands() const;

@@ -8,7 +8,6 @@
 #include "controls/csquaremultibutton2.h"
 #include "controls/factory.h"
 #include "controls/keyboardfocus.h"
-#include "controls/menu.h"
 #include "controls/roundrectangle.h"
 #include "core/catalogue.h"
 #include "core/gametypes.h"
@@ -602,33 +601,10 @@ void Window1::setMouseTips(bool on)
     Q_EMIT mouseTipsChanged(on);
 }
 
-bool Window1::handlesMenuCommand(MenuCommand) const
+velkora::MenuCommands Window1::answeredCommands() const
 {
-    return true;
-}
-
-void Window1::menuCommand(MenuCommand command)
-{
-    switch (command) {
-    case MenuCommand::About:
-        Q_EMIT aboutRequested();
-        break;
-    case MenuCommand::MouseTips:
-        setMouseTips(!mouseTips());
-        break;
-    case MenuCommand::License:
-        Q_EMIT licenseRequested();
-        break;
-    case MenuCommand::Instructions:
-        Q_EMIT instructionsRequested();
-        break;
-    }
-}
-
-void Window1::EnableMenuItems()
-{
-    velkora::Menu::get()->MouseTipsMenu->setText(mouseTips() ? tr("Turn Mouse Tips OFF")
-                                                             : tr("Turn Mouse Tips ON"));
+    return {MenuCommand::About, MenuCommand::MouseTips, MenuCommand::License,
+            MenuCommand::Instructions};
 }
 
 void Window1::ButtonPlay_Action()

@@ -161,10 +161,8 @@ public:
     // True while a drawn question is on screen and waits for its answer.
     bool questionShown() const { return m_questionShown; }
 
-    // MenuClient.
-    bool handlesMenuCommand(velkora::MenuCommand command) const override;
-    void menuCommand(velkora::MenuCommand command) override;
-    void EnableMenuItems() override;
+    // MenuClient: every Help command.
+    velkora::MenuCommands answeredCommands() const override;
 
     // Both drawers start open, so both drawer buttons start pressed.
     void pressDrawerButtons();
@@ -222,11 +220,8 @@ Q_SIGNALS:
     void mouseTipsChanged(bool on);
     // The offset the bottom drawer keeps from the window's right edge.
     void drawerOffsetChanged(int offset);
-    // Requests for the windows around: the Help menu's commands and the alert Start shows when
-    // nothing can be asked (modal: it returns when the alert is closed).
-    void aboutRequested();
-    void licenseRequested();
-    void instructionsRequested();
+    // The alert Start shows when nothing can be asked (modal: it returns when the alert is
+    // closed).
     void startAlertRequested();
     // The Practice menu's requests: a 30-second game ran out with its summary aid on, and the
     // Missed Signatures command.

@@ -372,17 +372,17 @@ void TestGraphWindow::statsButtonChords()
 void TestGraphWindow::mouseTipsCommandInvertsTheSwitch()
 {
     GraphWindow *w = showStatsWindow();
-    QVERIFY(w->handlesMenuCommand(MenuCommand::MouseTips));
-    QVERIFY(w->handlesMenuCommand(MenuCommand::Instructions));
-    w->menuCommand(MenuCommand::MouseTips);
+    QVERIFY(w->answeredCommands().contains(MenuCommand::MouseTips));
+    QVERIFY(w->answeredCommands().contains(MenuCommand::Instructions));
+    Menu::get()->dispatch(MenuCommand::MouseTips, w);
     QVERIFY(main->Drawer->BoxMouse->isChecked());
     QVERIFY(Module1::gBoxMouseVal);
-    w->EnableMenuItems();
+    Menu::get()->updateMenusFor(w);
     QCOMPARE(Menu::get()->MouseTipsMenu->text(), QStringLiteral("Turn Mouse Tips OFF"));
-    w->menuCommand(MenuCommand::MouseTips);
+    Menu::get()->dispatch(MenuCommand::MouseTips, w);
     QVERIFY(!main->Drawer->BoxMouse->isChecked());
     QVERIFY(!Module1::gBoxMouseVal);
-    w->EnableMenuItems();
+    Menu::get()->updateMenusFor(w);
     QCOMPARE(Menu::get()->MouseTipsMenu->text(), QStringLiteral("Turn Mouse Tips ON"));
 }
 

@@ -165,7 +165,8 @@ void TestPracticeAids::practiceMenuStandsBesideHelpInTheMainWindowOnly()
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(items, (QStringList{"&Label the Keys", "&Name the Pressed Key",
                                  "Show the &Answer After Three Misses", "&Signatures",
-                                 "S&ummary After a Timed Game", "-", "&Missed Signatures…"}));
+                                 "S&ummary After a Timed Game", "-", "&Missed Signatures…",
+                                 "&Progress…"}));
     QStringList sets;
     for (const QAction *a : w->practiceMenu()->Signatures->actions())
         sets << a->text();

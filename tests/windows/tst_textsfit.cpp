@@ -13,6 +13,7 @@
 #include "core/keynames.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
+#include "progress/progresswindow.h"
 #include "stats/graphwindow.h"
 #include "trainer/keyboardlabels.h"
 #include "trainer/window1.h"
@@ -286,6 +287,22 @@ private Q_SLOTS:
         GraphWindow *g = showStatsWindow();
         settle();
         VERIFY_FITS(problemsIn(g));
+    }
+
+    void progressWindow()
+    {
+        ProgressWindow *p = showProgressWindow();
+        // Figures as wide as a long history gives.
+        std::vector<PracticeRecord> history(1200);
+        for (std::size_t i = 0; i < history.size(); ++i) {
+            history[i].utcMilliseconds = 1'773'144'000'000 + static_cast<qint64>(i) * 3'600'000;
+            history[i].right = i % 3 != 0;
+            history[i].milliseconds = 12345;
+        }
+        p->setHistory(history);
+        settle();
+        VERIFY_FITS(problemsIn(p));
+        p->close();
     }
 
     void auxiliaryWindows()
