@@ -97,8 +97,7 @@ void createDrawers(Window1 *w)
     auto *statistics = new Settings2(w);
     statistics->TrailingOffset(kStatisticsTrailingOffset);
     statistics->PreferredEdge(kRightEdge);
-    w->Drawer = settings;
-    w->Drawer2 = statistics;
+    w->setDrawers(settings, statistics);
 
     QObject::connect(settings, &Settings::gameTypeChosen, w, &Window1::setGameType);
     QObject::connect(w, &Window1::gameTypeChanged, settings, &Settings::showGameType);
@@ -106,10 +105,10 @@ void createDrawers(Window1 *w)
     QObject::connect(w, &Window1::mouseTipsChanged, settings, &Settings::showMouseTips);
     QObject::connect(w, &Window1::drawerOffsetChanged, settings,
                      [settings](int offset) { settings->TrailingOffset(offset); });
-    QObject::connect(w->cSquareMultiButton0, &velkora::SegmentedButton::Action, settings,
+    QObject::connect(w->cSquareMultiButton0(), &velkora::SegmentedButton::Action, settings,
                      [settings](int) { settings->Toggle(); });
 
-    QObject::connect(w->cSquareMultiButton1, &velkora::SegmentedButton::Action, statistics,
+    QObject::connect(w->cSquareMultiButton1(), &velkora::SegmentedButton::Action, statistics,
                      [statistics](int) { statistics->Toggle(); });
     QObject::connect(statistics, &Settings2::statsWindowRequested, w, &openStatsWindowFromButton);
     // The statistics drawer follows the game until its window closes.
@@ -121,7 +120,7 @@ void createDrawers(Window1 *w)
 
     // Tab goes on from the main window's drawer buttons into the settings drawer, and from
     // there to the statistics drawer's Stats button.
-    QWidget::setTabOrder(w->cSquareMultiButton1, settings->clef[0]);
+    QWidget::setTabOrder(w->cSquareMultiButton1(), settings->clef[0]);
     QWidget::setTabOrder(settings->BoxMouse, statistics->PushStats);
 
     settings->Slidergame->setValue(0);
@@ -132,11 +131,11 @@ void createDrawers(Window1 *w)
 
 GraphWindow *createStatsWindow(Window1 *main)
 {
-    auto *g = new GraphWindow(main->series, main->mouseTips());
+    auto *g = new GraphWindow(main->series(), main->mouseTips());
     // The one writer of StatsOpen: true from here until the window's closing steps.
-    main->StatsOpen = true;
+    main->setStatsOpen(true);
     QObject::connect(g, &GraphWindow::closed, main, [main, g] {
-        main->StatsOpen = false;
+        main->setStatsOpen(false);
         QObject::disconnect(main, nullptr, g, nullptr);
     });
     // The window draws the main window's series: it must not outlive it.
@@ -233,7 +232,7 @@ ProgressWindow *showProgressWindow()
 
 void openStatsWindowFromButton(Qt::KeyboardModifiers held)
 {
-    velkora::Series &series = window1()->series;
+    velkora::Series &series = window1()->series();
     if ((held & kFillGraphChord) == kFillGraphChord)
         velkora::graph::FillGraph(series);
     if ((held & kEmptyGraphChord) == kEmptyGraphChord)

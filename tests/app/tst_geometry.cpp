@@ -33,9 +33,9 @@ QWidget *contentOf(const QString &window)
         return w->findChild<QWidget *>(QStringLiteral("content"));
     }
     if (window == u"Settings")
-        return window1()->Drawer;
+        return window1()->Drawer();
     if (window == u"Settings2")
-        return window1()->Drawer2;
+        return window1()->Drawer2();
     if (window == u"GraphWindow")
         return showStatsWindow()->content();
     if (window == u"StartupScreen")

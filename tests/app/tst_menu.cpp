@@ -117,7 +117,7 @@ private Q_SLOTS:
     {
         closeAuxiliaryWindows();
         Menu::get()->installOn(window1());
-        window1()->Drawer->BoxMouse->setChecked(false);
+        window1()->Drawer()->BoxMouse->setChecked(false);
         Module1::gBoxMouseVal = false;
     }
     void cleanup() { closeAuxiliaryWindows(); }
@@ -266,11 +266,11 @@ private Q_SLOTS:
         QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips ON"));
         Menu::get()->dispatch(MenuCommand::MouseTips, main);
         QVERIFY(Module1::gBoxMouseVal);
-        QVERIFY(!main->ButtonPlay->toolTip().isEmpty());
+        QVERIFY(!main->ButtonPlay()->toolTip().isEmpty());
         QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips OFF"));
         Menu::get()->dispatch(MenuCommand::MouseTips, main);
         QVERIFY(!Module1::gBoxMouseVal);
-        QVERIFY(main->ButtonPlay->toolTip().isEmpty());
+        QVERIFY(main->ButtonPlay()->toolTip().isEmpty());
         QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips ON"));
     }
 
@@ -278,20 +278,20 @@ private Q_SLOTS:
     {
         Window1 *main = window1();
         QWidget *stats = showStatsWindow();
-        QCheckBox *box = main->Drawer->BoxMouse;
+        QCheckBox *box = main->Drawer()->BoxMouse;
         QCOMPARE(mouseTipsItemIn(stats), QStringLiteral("Turn Mouse Tips ON"));
 
         Menu::get()->dispatch(MenuCommand::MouseTips, stats);
         QVERIFY(Module1::gBoxMouseVal);
         QVERIFY(box->isChecked());
-        QVERIFY(!main->ButtonPlay->toolTip().isEmpty());
+        QVERIFY(!main->ButtonPlay()->toolTip().isEmpty());
         QCOMPARE(mouseTipsItemIn(stats), QStringLiteral("Turn Mouse Tips OFF"));
         QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips OFF"));
 
         Menu::get()->dispatch(MenuCommand::MouseTips, main);
         QVERIFY(!Module1::gBoxMouseVal);
         QVERIFY(!box->isChecked());
-        QVERIFY(main->ButtonPlay->toolTip().isEmpty());
+        QVERIFY(main->ButtonPlay()->toolTip().isEmpty());
         QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips ON"));
         QCOMPARE(mouseTipsItemIn(stats), QStringLiteral("Turn Mouse Tips ON"));
     }

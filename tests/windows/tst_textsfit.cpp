@@ -202,11 +202,11 @@ class TestTextsFit : public QObject {
 
     void startGame(int type)
     {
-        w->Drawer->Slidergame->setValue(type);
+        w->Drawer()->Slidergame->setValue(type);
         settle();
-        if (w->ButtonStop->isEnabled())
-            w->ButtonStop->click();
-        w->ButtonPlay->click();
+        if (w->ButtonStop()->isEnabled())
+            w->ButtonStop()->click();
+        w->ButtonPlay()->click();
         settle();
     }
 
@@ -236,10 +236,10 @@ private Q_SLOTS:
         if (gameType >= 0) {
             startGame(gameType);
         } else {
-            w->Drawer->Slidergame->setValue(0);
+            w->Drawer()->Slidergame->setValue(0);
             settle();
         }
-        VERIFY_FITS(problemsIn(w) + problemsIn(w->Drawer) + problemsIn(w->Drawer2));
+        VERIFY_FITS(problemsIn(w) + problemsIn(w->Drawer()) + problemsIn(w->Drawer2()));
     }
 
     void everyQuestionLabelFits()
@@ -253,9 +253,9 @@ private Q_SLOTS:
                 keys << keyLabel(t, m);
         }
         startGame(0);
-        VERIFY_FITS(problemsWithTexts(w->StaticText3, modes));
+        VERIFY_FITS(problemsWithTexts(w->StaticText3(), modes));
         startGame(3);
-        VERIFY_FITS(problemsWithTexts(w->StaticText3, keys));
+        VERIFY_FITS(problemsWithTexts(w->StaticText3(), keys));
     }
 
     void everyTonicOverAStaffAndPressedKeyNameFits()
@@ -267,9 +267,9 @@ private Q_SLOTS:
             tonics << tonicLabel(t);
             spoken << spokenTonicName(t);
         }
-        for (QLabel *l : w->tonicText)
+        for (QLabel *l : w->tonicText())
             VERIFY_FITS(problemsWithTexts(l, tonics));
-        VERIFY_FITS(problemsWithTexts(w->PressedKeyName, spoken));
+        VERIFY_FITS(problemsWithTexts(w->PressedKeyName(), spoken));
     }
 
     void keyboardLabelsStayOnTheirKeys()
