@@ -228,16 +228,16 @@ void TestAnswerFrames::aWrongAnswerPaintsItsMarkOnce()
     const int wrongStaff = writing ? 1 : 0;
     // D on C major's staff, or a staff that is not the one named.
     const QPoint at =
-        writing ? w->StaffCanvas[1]->geometry().center() : keyboardKey(5)->hit.center();
+        writing ? w->StaffCanvas()[1]->geometry().center() : keyboardKey(5)->hit.center();
     QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, inWindow(at));
     settle();
     PaintLog log(w);
     QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, inWindow(at));
     settle();
     settle();
-    QCOMPARE(w->series.Scores[0], 0.0);
-    QCOMPARE(log.painted.count(w->xxText[static_cast<std::size_t>(wrongStaff)]), 1);
-    QCOMPARE(log.painted.count(w->StaffCanvas[static_cast<std::size_t>(wrongStaff)]), 1);
+    QCOMPARE(w->series().Scores[0], 0.0);
+    QCOMPARE(log.painted.count(w->xxText()[static_cast<std::size_t>(wrongStaff)]), 1);
+    QCOMPARE(log.painted.count(w->StaffCanvas()[static_cast<std::size_t>(wrongStaff)]), 1);
 }
 
 void TestAnswerFrames::drawerAndStatsWindowShowEveryAnswerOnceIdle()
