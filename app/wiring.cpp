@@ -10,6 +10,7 @@
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
 #include "history/historyscheduler.h"
+#include "history/practicehistory.h"
 #include "history/progresssettings.h"
 #include "progress/progresswindow.h"
 #include "stats/graphdata.h"
@@ -25,6 +26,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSlider>
 
 namespace velkora {
@@ -91,8 +93,16 @@ MissedSignaturesWindow *createMissedSignaturesWindow(Window1 *main)
     return m;
 }
 
+QPointer<PracticeHistory> &shownHistory()
+{
+    static QPointer<PracticeHistory> history;
+    return history;
+}
+
 ProgressWindow *createProgressWindow()
 {
+    if (PracticeHistory *h = shownHistory())
+        return new ProgressWindow(*h);
     return new ProgressWindow({});
 }
 
@@ -236,6 +246,14 @@ ProgressWindow *showProgressWindow()
     p->raise();
     p->activateWindow();
     return p;
+}
+
+void setPracticeHistory(PracticeHistory *history)
+{
+    shownHistory() = history;
+    if (ProgressWindow *p = Instance<ProgressWindow>::existing())
+        p->follow(history);
+    historyScheduler().follow(history);
 }
 
 void openStatsWindowFromButton(Qt::KeyboardModifiers held)

@@ -7,6 +7,7 @@ namespace velkora {
 
 class GraphWindow;
 class HistoryScheduler;
+class PracticeHistory;
 class MissedSignaturesWindow;
 class ProgressSettings;
 class ProgressWindow;
@@ -48,6 +49,9 @@ HistoryScheduler &historyScheduler();
 // Signatures ▸ Custom…: the dialog over the main window, with the ticks the game has (or, the
 // first time, those remembered); OK makes them the game's and the set Custom.
 void showCustomSignatures(Window1 *main);
+// The practice history the windows show (none while nothing is kept); the Progress window, if
+// open, follows the new one at once.
+void setPracticeHistory(PracticeHistory *history);
 
 // The Stats button of the statistics drawer: applies the chords in `held` (the keys held at
 // the press, e.g. QGuiApplication::queryKeyboardModifiers()), then shows the window.

@@ -3,11 +3,13 @@
 
 #include "base/clock.h"
 #include "controls/accessible.h"
+#include "controls/defaultbutton.h"
 #include "controls/factory.h"
 #include "controls/menu.h"
 #include "controls/roundrectangle.h"
 #include "core/catalogue.h"
 #include "history/mastery.h"
+#include "history/practicehistory.h"
 #include "platform/windowservices.h"
 #include "progress/daychart.h"
 #include "progress/masterymap.h"
@@ -17,7 +19,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -71,6 +72,41 @@ ProgressWindow::ProgressWindow(std::span<const PracticeRecord> history,
                                std::optional<QTimeZone> zone, QWidget *parent)
     : QWidget(parent, Qt::Window), m_zone(std::move(zone))
 {
+    setUp();
+    setHistory(history);
+    fitOnScreen();
+}
+
+ProgressWindow::ProgressWindow(PracticeHistory &history, std::optional<QTimeZone> zone,
+                               QWidget *parent)
+    : QWidget(parent, Qt::Window), m_zone(std::move(zone))
+{
+    setUp();
+    follow(&history);
+    fitOnScreen();
+}
+
+void ProgressWindow::follow(PracticeHistory *history)
+{
+    if (m_history)
+        disconnect(m_history, nullptr, this, nullptr);
+    m_history = history;
+    if (!history) {
+        setHistory({});
+        return;
+    }
+    setHistory(history->records());
+    connect(history, &PracticeHistory::recordAdded, this, &ProgressWindow::addRecord);
+    const auto reread = [this] {
+        if (m_history)
+            setHistory(m_history->records());
+    };
+    connect(history, &PracticeHistory::loaded, this, reread);
+    connect(history, &PracticeHistory::forgotten, this, reread);
+}
+
+void ProgressWindow::setUp()
+{
     setObjectName(QStringLiteral("ProgressWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Progress"));
@@ -82,13 +118,13 @@ ProgressWindow::ProgressWindow(std::span<const PracticeRecord> history,
     m_scroll->setObjectName(QStringLiteral("scroll"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(false);
+    // The controls inside take the focus, the scrolling area only follows it.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_content = new ProgressContent(m_scroll);
     m_scroll->setWidget(m_content);
     layout->addWidget(m_scroll);
     velkora::Menu::get()->installOn(this);
     createControls();
-    setHistory(history);
-    fitOnScreen();
     // Quitting closes no window, yet it ends this one too.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!m_closed) {
@@ -193,6 +229,7 @@ void ProgressWindow::createControls()
     CloseButton->setGeometry(L::kCloseButton);
     CloseButton->setFont(optionFont);
     CloseButton->setDefault(true);
+    velkora::pressDefaultButtonOnReturn(this, CloseButton);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     layOutOptions();
 
@@ -379,15 +416,6 @@ void ProgressWindow::changeEvent(QEvent *e)
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_stats)
         refresh();
     QWidget::changeEvent(e);
-}
-
-void ProgressWindow::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-        CloseButton->click();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 MenuCommands ProgressWindow::answeredCommands() const

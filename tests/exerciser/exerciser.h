@@ -105,6 +105,8 @@ private:
     void key(const Event &e, bool space);
     void keyChord(QWindow *window, Qt::Key k, Qt::KeyboardModifiers mods);
     void menuCommand(const Event &e);
+    // After a menu command: the window it should have brought up is on the screen.
+    std::optional<QString> checkExpectedWindow();
     void slider(const Event &e);
     void fireTimer(const Event &e);
     void closeWindow(const Event &e);
@@ -149,6 +151,7 @@ private:
 
     std::unique_ptr<Oracle> m_oracle;
     bool m_keepQuit = false;
+    QString m_expectedWindow; // the window class the event's menu command should show
     // Settling: what was delivered in the last pass of the event loop.
     bool m_counting = false;
     int m_activity = 0;

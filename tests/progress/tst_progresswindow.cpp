@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "base/clock.h"
 #include "core/catalogue.h"
+#include "history/practicehistory.h"
 #include "progress/daychart.h"
 #include "progress/masterymap.h"
 #include "progress/progresswindow.h"
@@ -11,6 +12,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velkora;
@@ -205,6 +208,43 @@ private Q_SLOTS:
         QVERIFY(w.Chart->practised().empty());
     }
 
+    // The program's history, on a real file: the window shows what it read and follows what it
+    // keeps and forgets.
+    void followsThePracticeHistory()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("history.sqlite"));
+        {
+            PracticeHistory first(file);
+            QSignalSpy loaded(&first, &PracticeHistory::loaded);
+            first.open();
+            QVERIFY(loaded.wait(20000));
+            first.record(answer(daysAgo(2), true));
+            first.record(answer(daysAgo(1), true));
+            first.waitForWrites();
+        }
+        PracticeHistory h(file);
+        // Opened while the file is still being read: empty, then what was read.
+        ProgressWindow w(h, kZone);
+        QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("0"));
+        QSignalSpy loaded(&h, &PracticeHistory::loaded);
+        h.open();
+        QVERIFY(loaded.wait(20000));
+        QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("2"));
+
+        QSignalSpy added(&h, &PracticeHistory::recordAdded);
+        h.record(answer(daysAgo(0), false));
+        QVERIFY(added.wait(20000));
+        QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("3"));
+        QCOMPARE(w.TotalValue[ProgressWindow::TotalStreak]->text(), QStringLiteral("3"));
+
+        QSignalSpy forgotten(&h, &PracticeHistory::forgotten);
+        h.forget();
+        QVERIFY(forgotten.wait(20000));
+        QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("0"));
+        QCOMPARE(w.ChartCaption->text(), QStringLiteral("No answers kept yet"));
+    }
+
     void cellsTellTheirFigures()
     {
         // Treble, no accidentals, Dorian: D Dorian; wrong, then right at the second try.
@@ -214,13 +254,18 @@ private Q_SLOTS:
                          kZone);
         MasteryCell *cell = w.Map->cell(1, 7);
         QCOMPARE(cell->accessibleName(), QStringLiteral("Treble clef, no accidentals, D Dorian"));
+        // Written with signs, spoken in words.
+        QCOMPARE(MasteryMap::cellName(0, 2, 1),
+                 QStringLiteral("Treble clef, 6 flats, B♭ Phrygian"));
+        QCOMPARE(MasteryMap::cellName(0, 2, 1, MasteryMap::NameForm::Spoken),
+                 QStringLiteral("Treble clef, 6 flats, B flat Phrygian"));
         const QString figures = cell->accessibleDescription();
         QVERIFY2(figures.startsWith(QStringLiteral("Answers: 2, Right at the first try: 0%, "
                                                    "Median right time: 6.0 sec., Last seen: 7 "
                                                    "Mar 2026, Recall now: ")),
                  qPrintable(figures));
         QVERIFY2(figures.contains(QStringLiteral("Next review: ")), qPrintable(figures));
-        QVERIFY(cell->toolTip().startsWith(cell->accessibleName() + QLatin1Char('\n')));
+        QVERIFY(cell->toolTip().startsWith(MasteryMap::cellName(0, 1, 7) + QLatin1Char('\n')));
         QVERIFY(cell->state().reviewed);
         QCOMPARE(QAccessible::queryAccessibleInterface(cell)->role(), QAccessible::Cell);
         // The other clef's map does not show it.
