@@ -13,6 +13,7 @@
 #include "drawers/settings2.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindow.h"
+#include "support/mainwindow.h"
 #include "support/testsupport.h"
 #include "trainer/window1.h"
 
@@ -22,7 +23,9 @@
 #include <QTest>
 
 using namespace velkora;
+using velkora::test::closeMainWindow;
 using velkora::test::mode;
+using velkora::test::openMainWindow;
 using velkora::test::question;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedRnd;
@@ -99,9 +102,7 @@ private:
 
 void TestAnswerFrames::init()
 {
-    Module1::reset();
-    w = window1();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(openMainWindow(w));
 }
 
 void TestAnswerFrames::cleanup()
@@ -109,8 +110,7 @@ void TestAnswerFrames::cleanup()
     setYieldHook({});
     if (GraphWindow *g = velkora::Instance<GraphWindow>::existing())
         g->close();
-    delete w;
-    w = nullptr;
+    closeMainWindow(w);
     settle();
 }
 
