@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/wiring.h"
 
+#include "app/historywiring.h"
 #include "app/warmup.h"
 #include "base/instance.h"
 #include "controls/autobutton.h"
@@ -144,6 +145,7 @@ Window1 *mainWindow(bool withMenuBar)
         connectMainWindow(w);
         w->Open();
         createDrawers(w);
+        connectProgress(w);
         w->show();
     }
     return w;

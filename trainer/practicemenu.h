@@ -13,7 +13,8 @@ class QActionGroup;
 namespace velkora {
 
 // The main window's Practice menu: the practice aids as check items, all unchecked at start,
-// the signature sets as a submenu of one choice at a time, and the Missed Signatures command.
+// the signature sets as a submenu of one choice at a time, the Missed Signatures command and the
+// practice history's items.
 // It holds the actions only; the main window acts on them.
 class PracticeMenu : public QMenu {
     Q_OBJECT
@@ -27,6 +28,10 @@ public:
     std::array<QAction *, velkora::kFirstPoolSet> SignatureSet{};
     QAction *Summary = nullptr;
     QAction *MissedSignatures = nullptr;
+    // The practice history: kept while checked (remembered), forgotten, exported.
+    QAction *KeepProgress = nullptr;
+    QAction *ForgetProgress = nullptr;
+    QAction *ExportProgress = nullptr;
 
     // Every command of the menu and its submenu, in menu order.
     QList<QAction *> commands() const;

@@ -532,6 +532,10 @@ void Exerciser::menuCommand(const Event &e)
     if (a && a->isEnabled()) {
         armRescue();
         a->trigger();
+        PracticeMenu *practice = main ? main->practiceMenu() : nullptr;
+        if (practice && (a == practice->KeepProgress || a == practice->ForgetProgress ||
+                         a == practice->ExportProgress))
+            answerProgressCommand(a, e);
     }
 }
 
