@@ -5,7 +5,8 @@
 # make lint  - the formatting check alone: every C++ file as clang-format-14 writes it
 # make package - the Debian package, build/velkora_<version>_amd64.deb, checked by lintian
 # make bench - benchmarks in a Release build
-# make soak  - a long run of the random-event exerciser, in the normal and the sanitizer build
+# make soak  - a long run of the random-event exerciser, in the normal and the sanitizer build,
+#              and a 30-minute outside run under Xvfb and openbox
 # make mutants - small deliberate faults, one at a time in a scratch copy: all must be caught
 # make memcheck - a scripted session under valgrind
 # Each configuration is a preset of CMakePresets.json (cmake --list-presets); BUILD=dir moves it.
@@ -17,13 +18,15 @@ PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev lib
 # What testing, measuring and packaging need besides.
 TEST_PACKAGES := libbenchmark-dev xvfb xauth x11-utils xdotool valgrind python3 \
                  libxcb-damage0-dev libxcb-xtest0-dev \
-                 desktop-file-utils appstream help2man dpkg-dev file lintian clang-format-14
+                 desktop-file-utils appstream help2man dpkg-dev file lintian clang-format-14 \
+                 openbox python3-xlib
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_BENCH ?= build-bench
-# The bench's own Xvfb.
+# The bench's own Xvfb, and the soak's for its outside run.
 BENCH_DISPLAY ?= :45
+SOAK_DISPLAY ?= :46
 BUILD_MEMCHECK ?= build-memcheck
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -77,6 +80,11 @@ package: build
 TEST_EVENTS ?= 1500
 SOAK_EVENTS ?= 1000000
 SOAK_SEEDS  ?= $(JOBS)
+# The outside run beside them: Velkora under Xvfb and openbox, driven through XTEST for this
+# many minutes; its second half must add less than a megabyte of resident memory.
+SOAK_OUTSIDE_MINUTES ?= 30
+# Debian's own interpreter, which has python3-xlib.
+PYTHON3 ?= /usr/bin/python3
 SANITIZER_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
                  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -118,12 +126,19 @@ bench: test-deps
 	python3 bench/run.py --build $(BUILD_BENCH) --display $(BENCH_DISPLAY) --readme README.md
 
 # A million exerciser events in the normal build and a million under the sanitizers, each split
-# over SOAK_SEEDS seeds run side by side; then the memcheck session.
+# over SOAK_SEEDS seeds run side by side, with the outside run beside them; then the memcheck
+# session.
 soak: build
 	cmake -S . --preset sanitizer -B $(BUILD_ASAN)
 	cmake --build $(BUILD_ASAN) -j $(JOBS) --target tst_exerciser
-	bench/soak.sh $(BUILD)/tests/exerciser/tst_exerciser $(SOAK_EVENTS) $(SOAK_SEEDS)
-	$(SANITIZER_ENV) bench/soak.sh $(BUILD_ASAN)/tests/exerciser/tst_exerciser $(SOAK_EVENTS) $(SOAK_SEEDS)
+	mkdir -p $(BUILD)/soak
+	$(PYTHON3) bench/outsidemonkey.py --binary $(BUILD)/velkora --display $(SOAK_DISPLAY) \
+	  --minutes $(SOAK_OUTSIDE_MINUTES) --log $(BUILD)/soak/outside.tsv --max-growth-mb 1 \
+	  > $(BUILD)/soak/outside.log 2>&1 & outside=$$!; \
+	bench/soak.sh $(BUILD)/tests/exerciser/tst_exerciser $(SOAK_EVENTS) $(SOAK_SEEDS) && \
+	  $(SANITIZER_ENV) bench/soak.sh $(BUILD_ASAN)/tests/exerciser/tst_exerciser $(SOAK_EVENTS) $(SOAK_SEEDS); \
+	inside=$$?; wait $$outside; beside=$$?; grep -v '^Openbox-Message' $(BUILD)/soak/outside.log; \
+	[ $$inside -eq 0 ] && [ $$beside -eq 0 ]
 	$(MAKE) --no-print-directory memcheck
 
 # Each of the faults in tests/mutants.py, one at a time, in a scratch copy of the tree under

@@ -9,14 +9,17 @@
 #include "controls/menu.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
+#include "progress/progresswindow.h"
 #include "stats/graphdata.h"
 #include "stats/graphwindow.h"
 #include "trainer/practicemenu.h"
 #include "trainer/window1.h"
 #include "windows/auxwindows.h"
+#include "windows/infowindow.h"
 #include "windows/missedsignatures.h"
 #include "windows/startupscreen.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QSlider>
 
@@ -29,18 +32,43 @@ constexpr int kBottomEdge = 4;
 constexpr int kRightEdge = 8;
 constexpr int kStatisticsTrailingOffset = 78;
 
+// A Help command that the window answers. About and the licence are the same from every window;
+// mouse tips flip the main window's setting (which the settings drawer's BoxMouse follows);
+// Instructions toggle the instructions window from the main window, leave it as it is from
+// itself, and show it (or bring it to the front) from the others.
+void carryOut(MenuCommand command, QWidget *window, Window1 *main)
+{
+    switch (command) {
+    case MenuCommand::About:
+        showAboutBox();
+        break;
+    case MenuCommand::License:
+        showLicenseWindow();
+        break;
+    case MenuCommand::MouseTips:
+        main->setMouseTips(!main->mouseTips());
+        break;
+    case MenuCommand::Instructions:
+        if (window == main)
+            toggleInstructionsWithin(main);
+        else if (!qobject_cast<InfoWindow *>(window))
+            showInstructions();
+        break;
+    }
+}
+
 void connectMainWindow(Window1 *w)
 {
-    QObject::connect(w, &Window1::aboutRequested, w, &velkora::showAboutBox);
-    QObject::connect(w, &Window1::licenseRequested, w, &velkora::showLicenseWindow);
-    QObject::connect(w, &Window1::instructionsRequested, w,
-                     [w] { velkora::toggleInstructionsWithin(w); });
+    QObject::connect(Menu::get(), &Menu::commandChosen, w,
+                     [w](MenuCommand command, QWidget *window) { carryOut(command, window, w); });
     QObject::connect(w, &Window1::startAlertRequested, w, [w] { velkora::showAlertWithin(w); });
     QObject::connect(w, &Window1::mouseTipsChanged, velkora::Menu::get(),
                      &velkora::Menu::updateMenus);
     QObject::connect(w, &Window1::timedGameSummaryRequested, w,
                      [w](const velkora::GameSummary &s) { velkora::showSummaryWithin(w, s); });
     QObject::connect(w, &Window1::missedSignaturesRequested, w, &showMissedSignatures);
+    QObject::connect(w->practiceMenu()->Progress, &QAction::triggered, w,
+                     [] { showProgressWindow(); });
 }
 
 MissedSignaturesWindow *createMissedSignaturesWindow(Window1 *main)
@@ -53,11 +81,12 @@ MissedSignaturesWindow *createMissedSignaturesWindow(Window1 *main)
     });
     QObject::connect(main, &Window1::answerRecorded, m, &MissedSignaturesWindow::refresh);
     QObject::connect(main, &Window1::gameStarted, m, &MissedSignaturesWindow::refresh);
-    QObject::connect(m, &MissedSignaturesWindow::aboutRequested, m, &velkora::showAboutBox);
-    QObject::connect(m, &MissedSignaturesWindow::licenseRequested, m, &velkora::showLicenseWindow);
-    QObject::connect(m, &MissedSignaturesWindow::instructionsRequested, m,
-                     &velkora::showInstructions);
     return m;
+}
+
+ProgressWindow *createProgressWindow()
+{
+    return new ProgressWindow({});
 }
 
 // The drawers of the main window's opening steps: the settings drawer chooses game type 0.
@@ -69,8 +98,7 @@ void createDrawers(Window1 *w)
     auto *statistics = new Settings2(w);
     statistics->TrailingOffset(kStatisticsTrailingOffset);
     statistics->PreferredEdge(kRightEdge);
-    w->Drawer = settings;
-    w->Drawer2 = statistics;
+    w->setDrawers(settings, statistics);
 
     QObject::connect(settings, &Settings::gameTypeChosen, w, &Window1::setGameType);
     QObject::connect(w, &Window1::gameTypeChanged, settings, &Settings::showGameType);
@@ -78,10 +106,10 @@ void createDrawers(Window1 *w)
     QObject::connect(w, &Window1::mouseTipsChanged, settings, &Settings::showMouseTips);
     QObject::connect(w, &Window1::drawerOffsetChanged, settings,
                      [settings](int offset) { settings->TrailingOffset(offset); });
-    QObject::connect(w->cSquareMultiButton0, &velkora::SegmentedButton::Action, settings,
+    QObject::connect(w->cSquareMultiButton0(), &velkora::SegmentedButton::Action, settings,
                      [settings](int) { settings->Toggle(); });
 
-    QObject::connect(w->cSquareMultiButton1, &velkora::SegmentedButton::Action, statistics,
+    QObject::connect(w->cSquareMultiButton1(), &velkora::SegmentedButton::Action, statistics,
                      [statistics](int) { statistics->Toggle(); });
     QObject::connect(statistics, &Settings2::statsWindowRequested, w, &openStatsWindowFromButton);
     // The statistics drawer follows the game until its window closes.
@@ -93,7 +121,7 @@ void createDrawers(Window1 *w)
 
     // Tab goes on from the main window's drawer buttons into the settings drawer, and from
     // there to the statistics drawer's Stats button.
-    QWidget::setTabOrder(w->cSquareMultiButton1, settings->clef[0]);
+    QWidget::setTabOrder(w->cSquareMultiButton1(), settings->clef[0]);
     QWidget::setTabOrder(settings->BoxMouse, statistics->PushStats);
 
     settings->Slidergame->setValue(0);
@@ -104,11 +132,11 @@ void createDrawers(Window1 *w)
 
 GraphWindow *createStatsWindow(Window1 *main)
 {
-    auto *g = new GraphWindow(main->series, main->mouseTips());
+    auto *g = new GraphWindow(main->series(), main->mouseTips());
     // The one writer of StatsOpen: true from here until the window's closing steps.
-    main->StatsOpen = true;
+    main->setStatsOpen(true);
     QObject::connect(g, &GraphWindow::closed, main, [main, g] {
-        main->StatsOpen = false;
+        main->setStatsOpen(false);
         QObject::disconnect(main, nullptr, g, nullptr);
     });
     // The window draws the main window's series: it must not outlive it.
@@ -120,12 +148,6 @@ GraphWindow *createStatsWindow(Window1 *main)
     QObject::connect(main, &Window1::answerRecorded, g, &GraphWindow::repaintWindow);
     QObject::connect(main, &Window1::gameStarted, g, &GraphWindow::repaintWindow);
     QObject::connect(main, &Window1::gameReset, g, &GraphWindow::repaintWindow);
-    QObject::connect(main, &Window1::mouseTipsChanged, g, &GraphWindow::followMouseTips);
-    QObject::connect(g, &GraphWindow::mouseTipsChosen, main, &Window1::setMouseTips);
-
-    QObject::connect(g, &GraphWindow::aboutRequested, g, &velkora::showAboutBox);
-    QObject::connect(g, &GraphWindow::licenseRequested, g, &velkora::showLicenseWindow);
-    QObject::connect(g, &GraphWindow::instructionsRequested, g, &velkora::showInstructions);
     return g;
 }
 
@@ -200,9 +222,19 @@ MissedSignaturesWindow *showMissedSignatures()
     return m;
 }
 
+ProgressWindow *showProgressWindow()
+{
+    window1();
+    ProgressWindow *p = Instance<ProgressWindow>::get(&createProgressWindow);
+    p->show();
+    p->raise();
+    p->activateWindow();
+    return p;
+}
+
 void openStatsWindowFromButton(Qt::KeyboardModifiers held)
 {
-    velkora::Series &series = window1()->series;
+    velkora::Series &series = window1()->series();
     if ((held & kFillGraphChord) == kFillGraphChord)
         velkora::graph::FillGraph(series);
     if ((held & kEmptyGraphChord) == kEmptyGraphChord)

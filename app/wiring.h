@@ -7,6 +7,7 @@ namespace velkora {
 
 class GraphWindow;
 class MissedSignaturesWindow;
+class ProgressWindow;
 class StartupScreen;
 class Window1;
 
@@ -32,6 +33,10 @@ GraphWindow *showStatsWindow();
 // The Missed Signatures window of the main window's answers, created if there is none, shown
 // and brought to the front.
 MissedSignaturesWindow *showMissedSignatures();
+
+// The Progress window of the kept history, created if there is none, shown and brought to the
+// front.
+ProgressWindow *showProgressWindow();
 
 // The Stats button of the statistics drawer: applies the chords in `held` (the keys held at
 // the press, e.g. QGuiApplication::queryKeyboardModifiers()), then shows the window.

@@ -30,6 +30,9 @@ inline bool gBoxMouseVal = false;
 // Where the statistics window opens next.
 inline int gGraphLeft = 0;
 inline int gGraphTop = 0;
+// A mirror of the instructions window being open, for the main window's Instructions command,
+// which closes the window when it is set and opens it otherwise. InfoWindow is its one writer
+// (true from its creation, false once it is closed or destroyed).
 inline bool ginfowindowOpen = false;
 
 // Every global back to the value it has when the program starts.

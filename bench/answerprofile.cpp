@@ -76,7 +76,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < 10; ++i)
         bench::answerRight();
     PaintSeen staff;
-    w->StaffCanvas[0]->installEventFilter(&staff);
+    w->StaffCanvas()[0]->installEventFilter(&staff);
     bool collecting = false;
     app.painted = [&](QObject *window) {
         if (collecting && window == w && staff.seen) {
@@ -88,10 +88,10 @@ int main(int argc, char **argv)
         const bool writing = gameType >= 3;
         QWidget *target = nullptr;
         if (wrong) {
-            const int s = writing ? (w->SavedFour + 1) % 4 : 0;
-            target = writing ? static_cast<QWidget *>(w->StaffCanvas[static_cast<std::size_t>(s)])
-                             : w->key[w->keypic[0] % 15 == 7 ? 5 : 0];
-            staff.watched = w->xxText[static_cast<std::size_t>(s)];
+            const int s = writing ? (w->SavedFour() + 1) % 4 : 0;
+            target = writing ? static_cast<QWidget *>(w->StaffCanvas()[static_cast<std::size_t>(s)])
+                             : w->key()[w->keypic()[0] % 15 == 7 ? 5 : 0];
+            staff.watched = w->xxText()[static_cast<std::size_t>(s)];
             staff.watched->installEventFilter(&staff);
             if (!bench::press(target))
                 return 1;
@@ -110,8 +110,8 @@ int main(int argc, char **argv)
         }
         if (wrong) {
             staff.watched->removeEventFilter(&staff);
-            const int s = writing ? (w->SavedFour + 1) % 4 : 0;
-            w->buzzercount[static_cast<std::size_t>(s)] = 5;
+            const int s = writing ? (w->SavedFour() + 1) % 4 : 0;
+            w->game()->setBuzzercount(s, 5);
             w->buzzer_Action(s);
             bench::answerRight();
         }

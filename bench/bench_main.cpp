@@ -102,7 +102,7 @@ void openEveryWindow()
 {
     Window1 *w = window1();
     for (DrawerWindow *d :
-         {static_cast<DrawerWindow *>(w->Drawer), static_cast<DrawerWindow *>(w->Drawer2)})
+         {static_cast<DrawerWindow *>(w->Drawer()), static_cast<DrawerWindow *>(w->Drawer2())})
         if (d->IsClosed())
             d->Toggle();
     // The drawers slide: let them arrive.
@@ -118,15 +118,15 @@ QWidget *wrongTarget(Window1 *w)
 {
     if (isWritingGame(Module1::gGameNum)) {
         for (int i = 0; i < 4; ++i)
-            if (i != w->SavedFour && !w->MistakeStaff[static_cast<std::size_t>(i)])
-                return w->StaffCanvas[static_cast<std::size_t>(i)];
+            if (i != w->SavedFour() && !w->MistakeStaff()[static_cast<std::size_t>(i)])
+                return w->StaffCanvas()[static_cast<std::size_t>(i)];
         return nullptr;
     }
-    for (KeyHitArea *k : w->key) {
+    for (KeyHitArea *k : w->key()) {
         if (!k)
             continue;
         const auto info = keyboardKey(k->index());
-        if (info && !isRightIdentification(info->tonic, Question{w->keypic[0]}, w->ScaleOffset))
+        if (info && !isRightIdentification(info->tonic, Question{w->keypic()[0]}, w->ScaleOffset()))
             return k;
     }
     return nullptr;
@@ -140,7 +140,7 @@ struct Shown {
 
 Shown shown(const Window1 *w)
 {
-    return {w->keypic, w->StaticText3->text()};
+    return {w->keypic(), w->StaticText3()->text()};
 }
 
 // From the release to the end of the main window's paint pass that painted `outcome`.
@@ -187,9 +187,9 @@ void freshSeriesNow(Window1 *w)
 {
     // A long series costs more (its averages): a new game every 200 answers keeps every
     // iteration in the same range.
-    if (w->series.Counter1 >= 200) {
-        w->ButtonStop->click();
-        w->ButtonPlay->click();
+    if (w->series().Counter1 >= 200) {
+        w->ButtonStop()->click();
+        w->ButtonPlay()->click();
         bench::settle();
     }
 }
@@ -210,7 +210,7 @@ Figure rightAnswers(bench::BenchApp &app, int gameType, int iterations)
         bench::settle();
         const Shown before = shown(w);
         // The staff the next question is drawn on first; in writing the label names any.
-        const double ms = timer.release(w->StaffCanvas[0]);
+        const double ms = timer.release(w->StaffCanvas()[0]);
         if (ms < 0 || shown(w) == before)
             ++f.skipped; // the same question came again: nothing new to paint
         else
@@ -236,14 +236,14 @@ Figure wrongAnswers(bench::BenchApp &app, int gameType, int iterations)
             break;
         bench::settle();
         const int staff = writing ? static_cast<Canvas *>(target)->index() : 0;
-        const double ms = timer.release(w->xxText[static_cast<std::size_t>(staff)]);
+        const double ms = timer.release(w->xxText()[static_cast<std::size_t>(staff)]);
         if (ms < 0)
             ++f.skipped;
         else
             f.samples.push_back(ms);
         bench::settle();
         // The flashing ends as at its last tick, then a right answer brings a new question.
-        w->buzzercount[static_cast<std::size_t>(staff)] = window1layout::kBuzzerLastTick;
+        w->game()->setBuzzercount(staff, window1layout::kBuzzerLastTick);
         w->buzzer_Action(staff);
         bench::answerRight();
     }
@@ -280,7 +280,7 @@ FrameCheck checkFrames(bench::BenchApp &app, int gameType, int answers)
         const qreal ratio = w->devicePixelRatioF();
         const QImage frame = w->screen()->grabWindow(w->winId()).toImage();
         ++check.frames;
-        for (const Canvas *staff : w->StaffCanvas) {
+        for (const Canvas *staff : w->StaffCanvas()) {
             if (!staff->isVisible())
                 continue;
             const QRect r(staff->mapTo(w, QPoint(0, 0)) * ratio, staff->size() * ratio);
@@ -307,7 +307,7 @@ FrameCheck checkFrames(bench::BenchApp &app, int gameType, int answers)
 Figure statsRepaint(int iterations)
 {
     Window1 *w = window1();
-    w->ButtonStop->click();
+    w->ButtonStop()->click();
     bench::startGame(0);
     for (int i = 0; i < 30; ++i)
         bench::answerRight();
@@ -341,22 +341,22 @@ Figure statsRepaint(int iterations)
 Figure getScore(int index, int iterations)
 {
     Window1 *w = window1();
-    w->ButtonStop->click();
+    w->ButtonStop()->click();
     bench::settle();
     for (int i = 0; i <= Series::kLastWritten; ++i) {
-        w->series.Scores[static_cast<std::size_t>(i)] = i % 3 ? 100 : 0;
-        w->series.TimeTo100s[static_cast<std::size_t>(i)] = i % 3 ? 600 - i % 7 : 800;
+        w->series().Scores[static_cast<std::size_t>(i)] = i % 3 ? 100 : 0;
+        w->series().TimeTo100s[static_cast<std::size_t>(i)] = i % 3 ? 600 - i % 7 : 800;
     }
-    w->tempscore = 100;
+    w->game()->setTempscore(100);
     Figure f{QStringLiteral("getscore.%1").arg(index), QStringLiteral("us"), {}};
     for (int i = 0; i < iterations; ++i) {
-        w->series.Counter1 = index;
+        w->series().Counter1 = index;
         const auto t0 = Clock::now();
         w->GetScore();
         const auto t1 = Clock::now();
         f.samples.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
-    w->series.Counter1 = 0;
+    w->series().Counter1 = 0;
     bench::settle();
     return f;
 }

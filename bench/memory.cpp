@@ -30,13 +30,13 @@ int session(int answers)
         bench::startGame(type);
         for (int i = 0; i < answers; ++i)
             given += bench::answerRight() ? 1 : 0;
-        w->ButtonStop->click();
+        w->ButtonStop()->click();
         bench::settle();
     }
     for (int i = 0; i < 2; ++i) {
-        w->Drawer->Toggle();
+        w->Drawer()->Toggle();
         bench::settle();
-        w->Drawer2->Toggle();
+        w->Drawer2()->Toggle();
         bench::settle();
     }
     bench::openStatsWindow()->close();

@@ -49,9 +49,10 @@ OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
 </openbox_config>
 """
 
-# Keys typed one at a time; '#' needs Shift.
+# Keys typed one at a time; '#' needs Shift. Up, End, Home and the page keys are left out: in a
+# menu that has just opened (before the next step sees it) each can reach Quit at once.
 KEYS = (["space"] * 6 + ["Return"] * 6 + ["KP_Enter", "Escape", "Tab", "Tab", "BackSpace",
-        "Up", "Down", "Left", "Right", "Left", "Right", "Home", "End", "Prior", "Next", "F1",
+        "Down", "Left", "Right", "Left", "Right", "F1",
         "x", "1", "a", "b", "c", "d", "e", "f", "g", "b", "numbersign"])
 # Held down while others are pressed and released, in every order.
 HELD = ["Return", "space", "Shift_L", "Control_L", "Alt_L", "Tab", "d", "g"]
@@ -308,6 +309,9 @@ def main():
                     help="fail when the second half grows by this much or more")
     args = ap.parse_args()
 
+    # Stopped from outside, it still takes down the server, the window manager and Velkora.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("outsidemonkey: stopped"))
+    signal.signal(signal.SIGINT, lambda *_: sys.exit("outsidemonkey: stopped"))
     tmp = tempfile.mkdtemp(prefix="velkora-monkey-")
     procs = []
     try:

@@ -45,6 +45,13 @@ def latencies(bench, env, iterations):
         return figures
 
 
+def progress_first_frame(bench, env, runs=15):
+    with tempfile.NamedTemporaryFile(suffix=".json") as f:
+        run([os.path.join(bench, "velkora_progressbench"), "--runs", str(runs), "--json", f.name],
+            env)
+        return json.load(open(f.name))
+
+
 def history_draws(bench, env):
     """Google Benchmark figures of the history's draws, by name, in microseconds."""
     out = run([os.path.join(bench, "velkora_historydraw"), "--benchmark_format=json",
@@ -109,7 +116,7 @@ def verdict(ok):
     return "met" if ok else "**not met**"
 
 
-def table(off, xcb, mem, bare_kb, st, when, draws):
+def table(off, xcb, mem, bare_kb, st, when, draws, prog):
     model, cpus, debian, qt = machine()
     load = os.getloadavg()[0]
     rows = []
@@ -145,6 +152,13 @@ def table(off, xcb, mem, bare_kb, st, when, draws):
                 "ms | %s / %s / %s ms | median < 0.7 ms (offscreen) | %s |"
                 % (ms(so["median"]), ms(so["p99"]), ms(so["max"]), ms(sx["median"]),
                    ms(sx["p99"]), ms(sx["max"]), verdict(so["median"] < 0.7)))
+    po, px = prog["offscreen"], prog["xcb"]
+    rows.append("| The Progress window's first frame, %s answers over %d days generated, the main "
+                "window up (%d openings; the first in the process is the max) | %s / %s / %s ms | "
+                "%s / %s / %s ms | under 100 ms | %s |"
+                % ("{:,}".format(po["answers"]), po["days"], po["n"], ms(po["median"]),
+                   ms(po["p99"]), ms(po["max"]), ms(px["median"]), ms(px["p99"]), ms(px["max"]),
+                   verdict(po["max"] < 100 and px["max"] < 100)))
     g = off["getscore.989"]
     rows.append("| GetScore at series index 989 | %.1f / %.1f / %.1f µs | | < 50 µs | %s |"
                 % (g["median"], g["p99"], g["max"], verdict(g["p99"] < 50)))
@@ -199,6 +213,7 @@ def main():
 
     env_off = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     off = latencies(bench, env_off, args.iterations)
+    prog = {"offscreen": progress_first_frame(bench, env_off)}
     draws = history_draws(bench, env_off)
 
     xvfb, display = startup.start_xvfb(args.display)
@@ -206,6 +221,7 @@ def main():
     env_x.pop("VELKORA_REPORT_FIRST_FRAME", None)
     try:
         xcb = latencies(bench, env_x, args.iterations)
+        prog["xcb"] = progress_first_frame(bench, env_x)
         mem = memory(bench, env_x)
         bare_kb = bare_rss(bench, env_x)
     finally:
@@ -213,7 +229,7 @@ def main():
     st = startup.measure(args.build, args.startup_runs, args.display)
     startup.report(st)
 
-    section = table(off, xcb, mem, bare_kb, st, when, draws)
+    section = table(off, xcb, mem, bare_kb, st, when, draws, prog)
     print(section)
     with open(os.path.join(args.build, "performance.md"), "w") as f:
         f.write(section)

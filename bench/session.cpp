@@ -87,18 +87,18 @@ void settle()
 void startGame(int gameType)
 {
     Window1 *w = window1();
-    w->Drawer->Slidergame->setValue(gameType);
+    w->Drawer()->Slidergame->setValue(gameType);
     settle();
-    if (w->ButtonStop->isEnabled())
-        w->ButtonStop->click();
-    w->ButtonPlay->click();
+    if (w->ButtonStop()->isEnabled())
+        w->ButtonStop()->click();
+    w->ButtonPlay()->click();
     settle();
 }
 
 bool pressRightAnswer()
 {
     Window1 *w = window1();
-    if (!w->playing || !w->questionShown())
+    if (!w->playing() || !w->questionShown())
         return false;
     QWidget *target = velkora::test::rightAnswerTarget(w);
     return target && press(target);

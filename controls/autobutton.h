@@ -12,7 +12,7 @@ class AutoButton : public PictureButton {
     Q_OBJECT
 
 public:
-    explicit AutoButton(QWidget *parent) : PictureButton(Kind::AutoButton, parent) {}
+    explicit AutoButton(QWidget *parent) : PictureButton(parent) {}
 
     Picture temp;
 

@@ -10,4 +10,38 @@ Picture AutoButton3::makePressedIcon(const Picture &picture) const
     return looks::darkened(picture, size());
 }
 
+void AutoButton3::openSteps()
+{
+    makePictures();
+    Q_EMIT open();
+}
+
+void AutoButton3::choosePictureForPaint()
+{
+    if (mePainted)
+        return;
+    if (!(Toggle && toggleOn))
+        setPictureForPaint(restingPicture());
+    mePainted = true;
+}
+
+void AutoButton3::releaseEnds()
+{
+    if (dragOutside)
+        dragOutside = false;
+    else
+        Q_EMIT MouseUp();
+}
+
+void AutoButton3::showHeld(bool held)
+{
+    if (!myText)
+        return;
+    QFont f = myText->font();
+    f.setBold(held);
+    myText->setFont(f);
+    if (!held)
+        myText->repaint();
+}
+
 } // namespace velkora

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "controls/menu.h"
 
+#include "base/module1.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLayout>
@@ -42,7 +44,7 @@ Menu::Menu(QObject *parent) : QObject(parent)
         return a;
     };
     aboutPLV = make("aboutPLV", tr("About Velkora"), MenuCommand::About);
-    // A window sets the real text when it brings its menus up to date.
+    // Its text is set when a window that answers it brings the menus up to date.
     MouseTipsMenu = make("MouseTipsMenu", QStringLiteral(" "), MenuCommand::MouseTips);
     PLVLic = make("PLVLic", tr("License Agreement "), MenuCommand::License);
     instructionsmenu = make("instructionsmenu", tr("Instructions"), MenuCommand::Instructions);
@@ -174,8 +176,8 @@ QAction *Menu::action(MenuCommand command) const
 void Menu::dispatch(MenuCommand command, QWidget *front)
 {
     MenuClient *client = clientOf(front);
-    if (client && client->handlesMenuCommand(command))
-        client->menuCommand(command);
+    if (client && client->answeredCommands().contains(command))
+        Q_EMIT commandChosen(command, front->window());
 }
 
 void Menu::updateMenus()
@@ -186,10 +188,12 @@ void Menu::updateMenus()
 void Menu::updateMenusFor(QWidget *front)
 {
     MenuClient *client = clientOf(front);
+    const MenuCommands answered = client ? client->answeredCommands() : MenuCommands{};
     for (MenuCommand c : kCommands)
-        action(c)->setEnabled(client && client->handlesMenuCommand(c));
-    if (client)
-        client->EnableMenuItems();
+        action(c)->setEnabled(answered.contains(c));
+    if (answered.contains(MenuCommand::MouseTips))
+        MouseTipsMenu->setText(Module1::gBoxMouseVal ? tr("Turn Mouse Tips OFF")
+                                                     : tr("Turn Mouse Tips ON"));
 }
 
 void Menu::quit()

@@ -16,8 +16,10 @@ namespace velkora {
 // The Help menu that every window carries, and Quit. One set of actions exists; each window
 // gets a menu bar of its own whose Help menu holds those actions (on macOS the one application
 // menu bar holds them). A command goes to the window in front: the window whose bar opened
-// the menu, else the active window. A window answers through MenuClient; a command it does
-// not handle does nothing, and its item is shown disabled while that window is in front.
+// the menu, else the active window. A window says through MenuClient which commands it
+// answers; an answered one is requested with commandChosen, and one it does not answer does
+// nothing, its item shown disabled while that window is in front. The menu's own texts are
+// the menu's: the mouse-tips item names what it would do, in the windows that answer it.
 class Menu : public QObject {
     Q_OBJECT
 public:
@@ -49,13 +51,19 @@ public:
     QWidget *frontWindow() const;
     // Runs the command for the window as if it were in front (Quit needs no window).
     void dispatch(MenuCommand command, QWidget *front);
-    // Brings the items up to date for the window in front: its EnableMenuItems runs and the
-    // items it does not answer are disabled.
+    // Brings the items up to date for the window in front (its EnableMenuItems): the items it
+    // does not answer are disabled, and where it answers mouse tips the item says what
+    // choosing it would do (Module1::gBoxMouseVal); other windows leave the item's text as it
+    // was. Runs before the menu is shown and whenever mouse tips change.
     void updateMenus();
     void updateMenusFor(QWidget *front);
 
     // The action of a command.
     QAction *action(MenuCommand command) const;
+
+Q_SIGNALS:
+    // The one request of the Help menu: the window (a top-level window) answers the command.
+    void commandChosen(velkora::MenuCommand command, QWidget *window);
 
 private:
     explicit Menu(QObject *parent);

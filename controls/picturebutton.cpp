@@ -18,7 +18,7 @@ namespace {
 constexpr int kRingFaceInset = 3;
 } // namespace
 
-PictureButton::PictureButton(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
+PictureButton::PictureButton(QWidget *parent) : QWidget(parent)
 {
     // The keyboard reaches it with Tab; a click does not take the focus.
     setFocusPolicy(Qt::TabFocus);
@@ -44,24 +44,26 @@ void PictureButton::openControl()
     if (m_open)
         return;
     m_open = true;
-    auto makePictures = [this] {
-        if (!m_backdrop)
-            return;
-        enabledIcon = m_backdrop;
-        disabledIcon = makeDisabledIcon(m_backdrop);
-        // Without a source the pressed picture is made from the enabled one when first needed.
-        if (const Picture source = pressedSource())
-            pressedIcon = makePressedIcon(source);
-        if (!isEnabled())
-            showPicture(disabledIcon);
-    };
-    if (isAutoButton3()) {
-        makePictures();
-        Q_EMIT open();
-    } else {
-        Q_EMIT open();
-        makePictures();
-    }
+    openSteps();
+}
+
+void PictureButton::openSteps()
+{
+    Q_EMIT open();
+    makePictures();
+}
+
+void PictureButton::makePictures()
+{
+    if (!m_backdrop)
+        return;
+    enabledIcon = m_backdrop;
+    disabledIcon = makeDisabledIcon(m_backdrop);
+    // Without a source the pressed picture is made from the enabled one when first needed.
+    if (const Picture source = pressedSource())
+        pressedIcon = makePressedIcon(source);
+    if (!isEnabled())
+        showPicture(disabledIcon);
 }
 
 Picture PictureButton::makeDisabledIcon(const Picture &picture) const
@@ -77,17 +79,8 @@ void PictureButton::ensurePressedIcon()
 
 void PictureButton::choosePictureForPaint()
 {
-    const Picture &rest = isEnabled() ? enabledIcon : disabledIcon;
-    if (isAutoButton3()) {
-        if (mePainted)
-            return;
-        if (!(Toggle && toggleOn))
-            m_backdrop = rest;
-        mePainted = true;
-        return;
-    }
     if (Toggle ? !toggleOn : !isShowing(pressedIcon))
-        m_backdrop = rest;
+        setPictureForPaint(restingPicture());
 }
 
 void PictureButton::paintEvent(QPaintEvent *)
@@ -113,17 +106,6 @@ QColor PictureButton::faceUnderRing() const
     if (!m_backdrop->rect().contains(at))
         return {};
     return m_backdrop->pixelColor(at);
-}
-
-void PictureButton::setLabelBold(bool bold)
-{
-    if (!myText)
-        return;
-    QFont f = myText->font();
-    f.setBold(bold);
-    myText->setFont(f);
-    if (!bold)
-        myText->repaint();
 }
 
 bool PictureButton::isOutside(int x, int y) const
@@ -159,24 +141,25 @@ void PictureButton::pressSteps()
 
     if (Toggle && !showingEnabled) {
         // Going up: the toggle rises at once and the press is not tracked.
-        setLabelBold(false);
+        showHeld(false);
         showPicture(enabledIcon);
         Q_EMIT MouseDown();
         Q_EMIT MouseUp();
-        if (isAutoButton3())
-            Q_EMIT Action();
+        toggleRose();
         return;
     }
     if (showingEnabled) {
-        setLabelBold(true);
+        showHeld(true);
         showPicture(pressedIcon);
         Q_EMIT MouseDown();
         m_tracking = true;
         return;
     }
-    // A push button showing another picture.
-    if (isAutoButton3())
-        return;
+    pressOnOtherPicture();
+}
+
+void PictureButton::pressOnOtherPicture()
+{
     Q_EMIT MouseDown();
     m_tracking = true;
 }
@@ -187,13 +170,13 @@ void PictureButton::dragTo(int x, int y)
         showPicture(enabledIcon);
         dragOutside = true;
         toggleOn = false;
-        setLabelBold(false);
+        showHeld(false);
     }
     if (isShowing(enabledIcon) && isWellInside(x, y)) {
         showPicture(pressedIcon);
         dragOutside = false;
         toggleOn = true;
-        setLabelBold(true);
+        showHeld(true);
     }
 }
 
@@ -226,23 +209,17 @@ void PictureButton::releaseSteps(int x, int y)
     // to it still leaves the control first.
     dragTo(x, y);
 
-    if (isAutoButton3())
-        mePainted = false;
+    releaseStarts();
     // A release counts inside unless the drag test calls the point outside, so the rim pixel
     // between the two tests cannot leave a toggle down without telling its window.
     if (!isOutside(x, y)) {
         if (isEnabled() && !Toggle) {
             showPicture(enabledIcon);
-            setLabelBold(false);
+            showHeld(false);
         }
         Q_EMIT Action();
     }
-    if (isAutoButton3()) {
-        if (dragOutside)
-            dragOutside = false;
-        else
-            Q_EMIT MouseUp();
-    }
+    releaseEnds();
 }
 
 void PictureButton::announceToggle(bool wasOn)
@@ -309,18 +286,28 @@ void PictureButton::focusOutEvent(QFocusEvent *event)
 
 void PictureButton::enterEvent(QEnterEvent *event)
 {
-    if (!isAutoButton3() && isShowing(enabledIcon)) {
-        ensurePressedIcon();
-        showPicture(pressedIcon);
-    }
+    hoverStarts();
     QWidget::enterEvent(event);
 }
 
 void PictureButton::leaveEvent(QEvent *event)
 {
-    if (!isAutoButton3() && isEnabled() && !Toggle)
-        showPicture(enabledIcon);
+    hoverEnds();
     QWidget::leaveEvent(event);
+}
+
+void PictureButton::hoverStarts()
+{
+    if (isShowing(enabledIcon)) {
+        ensurePressedIcon();
+        showPicture(pressedIcon);
+    }
+}
+
+void PictureButton::hoverEnds()
+{
+    if (isEnabled() && !Toggle)
+        showPicture(enabledIcon);
 }
 
 } // namespace velkora

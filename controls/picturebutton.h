@@ -3,8 +3,6 @@
 
 #include "controls/picture.h"
 
-#include <QLabel>
-#include <QPointer>
 #include <QWidget>
 
 namespace velkora {
@@ -12,7 +10,8 @@ namespace velkora {
 // A button made only of pictures: it shows its enabled, pressed or disabled picture as its
 // backdrop, swaps them as the mouse presses, drags and releases, and raises Action when a
 // click is completed inside it. It is a push button or, with Toggle, a toggle that stays down
-// until the next click. AutoButton and AutoButton3 are its two kinds.
+// until the next click. AutoButton and AutoButton3 are its two kinds; where they behave
+// differently, AutoButton's way is the base's and AutoButton3 overrides it.
 //
 // Which picture shows is the button's state: the backdrop is compared with enabledIcon,
 // pressedIcon and disabledIcon by identity.
@@ -55,14 +54,34 @@ Q_SIGNALS:
     void MouseUp();
 
 protected:
-    // Which of the two buttons this is: AutoButton3 opens its pictures before announcing the
-    // opening, chooses its picture only at the first paint after opening or a release, ignores
-    // hovering, carries the label and reports Action as a toggle rises, among others.
-    enum class Kind { AutoButton, AutoButton3 };
-    PictureButton(Kind kind, QWidget *parent);
+    explicit PictureButton(QWidget *parent);
 
     // The picture that the pressed picture is made from at opening.
     virtual Picture pressedSource() const = 0;
+
+    // Opening: announces open, then makes the derived pictures.
+    virtual void openSteps();
+    // Makes the enabled, disabled and (given a source) pressed pictures from the backdrop.
+    void makePictures();
+    // At every paint: the resting picture, unless the button is held or toggled down.
+    virtual void choosePictureForPaint();
+    // The picture the button rests on: enabled or disabled.
+    const Picture &restingPicture() const { return isEnabled() ? enabledIcon : disabledIcon; }
+    // Shows the picture from inside a paint, without asking for another.
+    void setPictureForPaint(const Picture &picture) { m_backdrop = picture; }
+    // A toggle rose at a press; nothing more by default.
+    virtual void toggleRose() {}
+    // A push button showing neither its enabled nor pressed picture is pressed: it reports
+    // MouseDown and follows the press.
+    virtual void pressOnOtherPicture();
+    // The steps a release begins and ends with, inside the button or not.
+    virtual void releaseStarts() {}
+    virtual void releaseEnds() {}
+    // The pointer came over or left the button: the pressed picture shows while it is over.
+    virtual void hoverStarts();
+    virtual void hoverEnds();
+    // The press is held inside (true) or not; no label by default.
+    virtual void showHeld(bool) {}
 
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -75,17 +94,11 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
-    // Used by AutoButton3 only.
-    QPointer<QLabel> myText;
-    bool mePainted = false;
-
-private:
-    bool isAutoButton3() const { return m_kind == Kind::AutoButton3; }
     void showPicture(const Picture &picture);
     void ensurePressedIcon();
-    void choosePictureForPaint();
+
+private:
     void dragTo(int x, int y);
-    void setLabelBold(bool bold);
     QColor faceUnderRing() const;
     bool isOutside(int x, int y) const;
     bool isWellInside(int x, int y) const;
@@ -95,7 +108,6 @@ private:
     void releaseSteps(int x, int y);
     void announceToggle(bool wasOn);
 
-    const Kind m_kind;
     Picture m_backdrop;
     bool m_open = false;
     bool m_tracking = false;

@@ -68,26 +68,22 @@ GraphCanvas::GraphCanvas(int index, QWidget *parent) : QWidget(parent), m_index(
 void GraphCanvas::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (onPaint)
-        onPaint(m_index, p);
+    Q_EMIT Paint(m_index, p);
 }
 
 void GraphCanvas::mouseMoveEvent(QMouseEvent *e)
 {
-    if (onMouseMove)
-        onMouseMove(m_index, e->position().toPoint());
+    Q_EMIT MouseMove(m_index, e->position().toPoint());
 }
 
 void GraphCanvas::enterEvent(QEnterEvent *)
 {
-    if (onMouseEnter)
-        onMouseEnter(m_index);
+    Q_EMIT MouseEnter(m_index);
 }
 
 void GraphCanvas::leaveEvent(QEvent *)
 {
-    if (onMouseExit)
-        onMouseExit(m_index);
+    Q_EMIT MouseExit(m_index);
 }
 
 ReadOutBox::ReadOutBox(QWidget *parent) : QWidget(parent)

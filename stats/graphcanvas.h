@@ -9,7 +9,7 @@ class QPainter;
 
 namespace velkora {
 
-// One graph of the Stats window. It hands its paint and mouse events, with its index, to the
+// One graph of the Stats window. It raises its paint and mouse events, with its index, to the
 // window; the pointer is followed without a button held.
 class GraphCanvas : public QWidget {
     Q_OBJECT
@@ -17,12 +17,16 @@ public:
     GraphCanvas(int index, QWidget *parent);
     int index() const { return m_index; }
 
-    std::function<void(int index, QPainter &p)> onPaint;
-    std::function<void(int index, QPoint pos)> onMouseMove;
-    std::function<void(int index)> onMouseEnter;
-    std::function<void(int index)> onMouseExit;
     // What assistive technology reads as the graph's description: its kind and latest value.
+    // A function, as the answer is a value.
     std::function<QString(int index)> onDescribe;
+
+Q_SIGNALS:
+    // Direct connections only: the painter lives for the paint event.
+    void Paint(int index, QPainter &p);
+    void MouseMove(int index, QPoint pos);
+    void MouseEnter(int index);
+    void MouseExit(int index);
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -3,6 +3,7 @@
 
 #include "base/module1.h"
 #include "controls/accessible.h"
+#include "controls/defaultbutton.h"
 #include "controls/factory.h"
 #include "controls/fonts.h"
 #include "controls/menu.h"
@@ -21,7 +22,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -145,12 +145,15 @@ void GraphWindow::createControls()
         canvas->setObjectName(indexedName("GraphCanvas", i));
         canvas->setGeometry(graph::kGraphLeft, graph::kGraphTop + graph::kGraphPitch * i,
                             graph::kCanvasSize.width(), graph::kCanvasSize.height());
-        canvas->onPaint = [this](int g, QPainter &p) { GraphCanvas_Paint(g, p); };
+        connect(canvas, &velkora::GraphCanvas::Paint, this, &GraphWindow::GraphCanvas_Paint);
         // The graph paints every pixel of the canvas, the corners with what lies under them.
         canvas->setAttribute(Qt::WA_OpaquePaintEvent);
-        canvas->onMouseMove = [this](int g, QPoint pos) { GraphCanvas_MouseMove(g, pos); };
-        canvas->onMouseEnter = [this](int g) { GraphCanvas_MouseEnter(g); };
-        canvas->onMouseExit = [this](int g) { GraphCanvas_MouseExit(g); };
+        connect(canvas, &velkora::GraphCanvas::MouseMove, this,
+                &GraphWindow::GraphCanvas_MouseMove);
+        connect(canvas, &velkora::GraphCanvas::MouseEnter, this,
+                &GraphWindow::GraphCanvas_MouseEnter);
+        connect(canvas, &velkora::GraphCanvas::MouseExit, this,
+                &GraphWindow::GraphCanvas_MouseExit);
         GraphCanvas[static_cast<std::size_t>(i)] = canvas;
     };
     makeCanvas(0);
@@ -161,6 +164,7 @@ void GraphWindow::createControls()
     ResetButton->setFont(systemFont(layout::kTextPixels));
     ResetButton->setDefault(true);
     connect(ResetButton, &QPushButton::clicked, this, &GraphWindow::ResetButton_Action);
+    velkora::pressDefaultButtonOnReturn(this, ResetButton);
 
     for (int i = 1; i < 4; ++i)
         makeCanvas(i);
@@ -378,16 +382,6 @@ void GraphWindow::changeEvent(QEvent *e)
     QWidget::changeEvent(e);
 }
 
-void GraphWindow::keyPressEvent(QKeyEvent *e)
-{
-    // Return presses the default button; Escape closes too, as it does a dialog.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-        ResetButton->click();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
 bool GraphWindow::eventFilter(QObject *watched, QEvent *e)
 {
     // The grid-size frame lets the clicks through to its buttons, so it takes no mouse events
@@ -522,38 +516,11 @@ void GraphWindow::repaintWindow()
         velkora::announce(g, QAccessible::DescriptionChanged);
 }
 
-void GraphWindow::followMouseTips(bool on)
+velkora::MenuCommands GraphWindow::answeredCommands() const
 {
-    m_mouseTips = on;
-}
-
-bool GraphWindow::handlesMenuCommand(velkora::MenuCommand) const
-{
-    return true;
-}
-
-void GraphWindow::menuCommand(velkora::MenuCommand command)
-{
-    switch (command) {
-    case velkora::MenuCommand::About:
-        Q_EMIT aboutRequested();
-        break;
-    case velkora::MenuCommand::MouseTips:
-        Q_EMIT mouseTipsChosen(!m_mouseTips);
-        break;
-    case velkora::MenuCommand::License:
-        Q_EMIT licenseRequested();
-        break;
-    case velkora::MenuCommand::Instructions:
-        Q_EMIT instructionsRequested();
-        break;
-    }
-}
-
-void GraphWindow::EnableMenuItems()
-{
-    velkora::Menu::get()->MouseTipsMenu->setText(m_mouseTips ? tr("Turn Mouse Tips OFF")
-                                                             : tr("Turn Mouse Tips ON"));
+    using velkora::MenuCommand;
+    return {MenuCommand::About, MenuCommand::MouseTips, MenuCommand::License,
+            MenuCommand::Instructions};
 }
 
 } // namespace velkora

@@ -81,30 +81,19 @@ public:
 
     // The repaint after new statistics.
     void repaintWindow();
-    // What the menu says of mouse tips follows the setting.
-    void followMouseTips(bool on);
-
     // The seven read-out controls.
     void hideReadOut();
 
-    // MenuClient.
-    bool handlesMenuCommand(velkora::MenuCommand command) const override;
-    void menuCommand(velkora::MenuCommand command) override;
-    void EnableMenuItems() override;
+    // MenuClient: every Help command.
+    velkora::MenuCommands answeredCommands() const override;
 
 Q_SIGNALS:
-    // The Help menu's commands for the windows around.
-    void aboutRequested();
-    void licenseRequested();
-    void instructionsRequested();
-    void mouseTipsChosen(bool on);
     // The window's closing steps ran (at its close, or at the end of the run).
     void closed();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
@@ -119,7 +108,7 @@ private:
 
     const velkora::Series &m_series;
 
-    bool m_mouseTips = false;
+    const bool m_mouseTips;
     QWidget *m_content = nullptr;
     bool m_closed = false;
 };

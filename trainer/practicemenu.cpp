@@ -71,6 +71,10 @@ PracticeMenu::PracticeMenu(QWidget *parent) : QMenu(tr("&Practice"), parent)
                             tr("Lists the signatures answered wrongly in this series, with their "
                                "misses and attempts, most missed first."),
                             false);
+    Progress = item(this, "Progress", tr("&Progress…"),
+                    tr("The kept answers day by day, how well you know each key now and what is "
+                       "due for review."),
+                    false);
     addSeparator();
     KeepProgress = item(this, "KeepProgress", tr("&Keep My Progress"),
                         tr("Keeps every answer from now on in a practice history on this "
@@ -89,7 +93,8 @@ QList<QAction *> PracticeMenu::commands() const
     QList<QAction *> list{LabelKeys, NamePressedKey, ShowAnswer};
     for (QAction *a : SignatureSet)
         list << a;
-    list << Summary << MissedSignatures << KeepProgress << ForgetProgress << ExportProgress;
+    list << Summary << MissedSignatures << Progress << KeepProgress << ForgetProgress
+         << ExportProgress;
     return list;
 }
 

@@ -28,6 +28,7 @@ public:
     std::array<QAction *, velkora::kFirstPoolSet> SignatureSet{};
     QAction *Summary = nullptr;
     QAction *MissedSignatures = nullptr;
+    QAction *Progress = nullptr;
     // The practice history: kept while checked (remembered), forgotten, exported.
     QAction *KeepProgress = nullptr;
     QAction *ForgetProgress = nullptr;

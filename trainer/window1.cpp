@@ -8,7 +8,6 @@
 #include "controls/csquaremultibutton2.h"
 #include "controls/factory.h"
 #include "controls/keyboardfocus.h"
-#include "controls/menu.h"
 #include "controls/roundrectangle.h"
 #include "core/catalogue.h"
 #include "core/gametypes.h"
@@ -80,22 +79,209 @@ Window1::Window1(QWidget *parent) : QMainWindow(parent)
     grid->addWidget(m_content, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     setCentralWidget(m_frame);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_game = new velkora::Game(this);
     createControls();
     createPracticeAids();
+    connectGame();
+}
+
+void Window1::connectGame()
+{
+    velkora::Game *g = m_game;
+    connect(g, &Game::gameStarted, this, &Window1::gameStarted_);
+    connect(g, &Game::gameReset, this, &Window1::gameReset_);
+    connect(g, &Game::endingWithNothingToDraw, this, [this] {
+        // The alert is modal: a held key's marker must not stay up behind it.
+        m_ui.RoundRectangle2->hide();
+    });
+    connect(g, &Game::startAlertRequested, this, &Window1::startAlertRequested);
+    connect(g, &Game::staffShown, this, &Window1::showStaff);
+    connect(g, &Game::staffBlanked, this, &Window1::setStaffBlank);
+    connect(g, &Game::stavesEnabled, this, [this] {
+        for (Canvas *s : m_ui.StaffCanvas)
+            s->setEnabled(true);
+    });
+    connect(g, &Game::staffRefused, this, &Window1::refuseStaff);
+    connect(g, &Game::mistakeChanged, this, &Window1::showMistake);
+    connect(g, &Game::labelChanged, m_ui.StaticText3, &QLabel::setText);
+    connect(g, &Game::questionAsked, this, &Window1::questionChanged);
+    connect(g, &Game::answeredWrong, this, &Window1::wrongAnswer);
+    connect(g, &Game::answerMarkChanged, this, &Window1::updateAnswerMark);
+    connect(g, &Game::wrongMarkStarted, this, [this](int i) {
+        QLabel *xx = m_ui.xxText[static_cast<std::size_t>(i)];
+        xx->show();
+        // A child that is shown paints at the next pass of the event loop; the mark belongs to
+        // the frame that shows the answer's outcome.
+        xx->update();
+    });
+    connect(g, &Game::wrongMarkFlashed, this, &Window1::wrongMarkFlashed);
+    connect(g, &Game::wrongMarkEnded, this, &Window1::wrongMarkEnded);
+    connect(g, &Game::countdownChanged, m_ui.ProgressBar1, &QProgressBar::setValue);
+    connect(g, &Game::minutesRunChanged, this, [this](int minutes) {
+        Module1::StaticMinutesVar =
+            minutes == 1 ? tr("Running for 1 minute") : tr("Running for %1 minutes").arg(minutes);
+        Q_EMIT runningTimeChanged();
+    });
+    // Inside an answer the windows that follow the game hear of it once the outcome is painted.
+    connect(g, &Game::answerRecorded, this, [this](int number) {
+        if (m_answering)
+            m_heldAnswer = number;
+        else
+            Q_EMIT answerRecorded(number);
+    });
+    connect(g, &Game::answerJudged, this, [this](const JudgedAnswer &judged) {
+        if (m_answering)
+            m_heldJudged = judged;
+        else
+            Q_EMIT answerJudged(judged);
+    });
+    connect(g, &Game::timedGameSummaryRequested, this, &Window1::timedGameSummaryRequested);
+}
+
+void Window1::gameStarted_()
+{
+    hidePressedKeyName();
+    Q_EMIT gameStarted();
+    m_ui.ButtonPlay->setDefault(false);
+    m_ui.ButtonPlay->setEnabled(false);
+    m_ui.ButtonStop->setEnabled(true);
+    m_ui.ButtonStop->setDefault(true);
+}
+
+void Window1::gameReset_()
+{
+    setTyped(QString());
+    m_ui.ButtonPlay->setEnabled(true);
+    m_ui.ButtonPlay->setDefault(true);
+    m_ui.ButtonStop->setDefault(false);
+    m_ui.ButtonStop->setEnabled(false);
+    hidePressedKeyName();
+    Q_EMIT gameReset();
+}
+
+void Window1::showStaff(int i)
+{
+    m_ui.StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(
+        pictures::keySignatureId(m_game->keypic()[static_cast<std::size_t>(i)]));
+}
+
+void Window1::refuseStaff(int i)
+{
+    Canvas *staff = m_ui.StaffCanvas[static_cast<std::size_t>(i)];
+    // The keyboard's focus moves on to a staff that can still be chosen.
+    m_staffFocus->leave(staff);
+    staff->setEnabled(false);
+}
+
+void Window1::showMistake(int i)
+{
+    updateTonicTexts();
+    updateSurface(Window1Overlay::answerArea(
+        m_ui.StaffCanvas[static_cast<std::size_t>(i)]->geometry(), m_game->PickText2(i)));
+}
+
+void Window1::wrongMarkFlashed(int i, bool shown)
+{
+    const auto at = static_cast<std::size_t>(i);
+    m_ui.xxText[at]->setVisible(shown);
+    m_ui.StaffCanvas[at]->update();
+}
+
+void Window1::wrongMarkEnded(int i)
+{
+    m_ui.xxText[static_cast<std::size_t>(i)]->hide();
+    if (i == 0)
+        hidePressedKeyName();
+    redrawWindow();
+}
+
+const std::array<QTimer *, 4> &Window1::buzzer() const
+{
+    return m_game->buzzer();
+}
+QTimer *Window1::TimerMinutes() const
+{
+    return m_game->TimerMinutes();
+}
+QTimer *Window1::Flasher() const
+{
+    return m_game->Flasher();
+}
+QTimer *Window1::MinTimer() const
+{
+    return m_game->MinTimer();
+}
+const std::array<int, 4> &Window1::keypic() const
+{
+    return m_game->keypic();
+}
+qint64 Window1::TestStart() const
+{
+    return m_game->TestStart();
+}
+int Window1::ScaleOffset() const
+{
+    return m_game->ScaleOffset();
+}
+int Window1::PickedMode() const
+{
+    return m_game->PickedMode();
+}
+int Window1::SavedFour() const
+{
+    return m_game->SavedFour();
+}
+bool Window1::playing() const
+{
+    return m_game->playing();
+}
+int Window1::selection() const
+{
+    return m_game->selection();
+}
+int Window1::tempscore() const
+{
+    return m_game->tempscore();
+}
+int Window1::SavedIndex() const
+{
+    return m_game->SavedIndex();
+}
+const std::array<bool, 4> &Window1::MistakeStaff() const
+{
+    return m_game->MistakeStaff();
+}
+const std::array<int, 4> &Window1::buzzercount() const
+{
+    return m_game->buzzercount();
+}
+velkora::Series &Window1::series()
+{
+    return m_game->series();
+}
+int Window1::MinutesRun() const
+{
+    return m_game->MinutesRun();
+}
+
+void Window1::setDrawers(Settings *drawer, Settings2 *drawer2)
+{
+    m_drawer = drawer;
+    m_drawer2 = drawer2;
 }
 
 Window1::~Window1()
 {
     // The controls outlive this part of the window: the focus leaving them as they go must not
     // call back into it.
-    for (Canvas *c : StaffCanvas)
+    for (Canvas *c : m_ui.StaffCanvas)
         c->onFocusChanged = nullptr;
-    for (KeyHitArea *k : key)
+    for (KeyHitArea *k : m_ui.key)
         if (k) {
             k->onFocusChanged = nullptr;
             k->onPressCancelled = nullptr;
         }
-    for (Canvas *c : StaffCanvas)
+    for (Canvas *c : m_ui.StaffCanvas)
         c->onPressCancelled = nullptr;
 }
 
@@ -103,35 +289,35 @@ void Window1::createControls()
 {
     QWidget *c = m_content;
 
-    ImageWell2 = new QFrame(c);
-    ImageWell2->setObjectName(QStringLiteral("ImageWell2"));
-    ImageWell2->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    ImageWell2->setGeometry(layout::kImageWell2);
-    ImageWell2->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_ui.ImageWell2 = new QFrame(c);
+    m_ui.ImageWell2->setObjectName(QStringLiteral("ImageWell2"));
+    m_ui.ImageWell2->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_ui.ImageWell2->setGeometry(layout::kImageWell2);
+    m_ui.ImageWell2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    ButtonPlay = new QPushButton(tr("Start"), c);
-    ButtonPlay->setObjectName(QStringLiteral("ButtonPlay"));
-    ButtonPlay->setGeometry(layout::kButtonPlay);
-    ButtonPlay->setFont(systemFont(12));
+    m_ui.ButtonPlay = new QPushButton(tr("Start"), c);
+    m_ui.ButtonPlay->setObjectName(QStringLiteral("ButtonPlay"));
+    m_ui.ButtonPlay->setGeometry(layout::kButtonPlay);
+    m_ui.ButtonPlay->setFont(systemFont(12));
     // Tab reaches the two buttons; a click does not take the focus.
-    ButtonPlay->setFocusPolicy(Qt::TabFocus);
-    ButtonPlay->installEventFilter(this);
-    ButtonPlay->setDefault(true);
-    connect(ButtonPlay, &QPushButton::clicked, this, &Window1::ButtonPlay_Action);
+    m_ui.ButtonPlay->setFocusPolicy(Qt::TabFocus);
+    m_ui.ButtonPlay->installEventFilter(this);
+    m_ui.ButtonPlay->setDefault(true);
+    connect(m_ui.ButtonPlay, &QPushButton::clicked, this, &Window1::ButtonPlay_Action);
 
-    ButtonStop = new QPushButton(tr("Reset"), c);
-    ButtonStop->setObjectName(QStringLiteral("ButtonStop"));
-    ButtonStop->setGeometry(layout::kButtonStop);
-    ButtonStop->setFont(systemFont(12));
-    ButtonStop->setFocusPolicy(Qt::TabFocus);
-    ButtonStop->installEventFilter(this);
-    ButtonStop->setEnabled(false);
-    connect(ButtonStop, &QPushButton::clicked, this, &Window1::ButtonStop_Action);
+    m_ui.ButtonStop = new QPushButton(tr("Reset"), c);
+    m_ui.ButtonStop->setObjectName(QStringLiteral("ButtonStop"));
+    m_ui.ButtonStop->setGeometry(layout::kButtonStop);
+    m_ui.ButtonStop->setFont(systemFont(12));
+    m_ui.ButtonStop->setFocusPolicy(Qt::TabFocus);
+    m_ui.ButtonStop->installEventFilter(this);
+    m_ui.ButtonStop->setEnabled(false);
+    connect(m_ui.ButtonStop, &QPushButton::clicked, this, &Window1::ButtonStop_Action);
 
-    RoundRectangle3 =
+    m_ui.RoundRectangle3 =
         new RoundRectangle(layout::kWhite, layout::kShapeCorner, layout::kShapeCorner, c);
-    RoundRectangle3->setObjectName(QStringLiteral("RoundRectangle3"));
-    RoundRectangle3->setGeometry(layout::kRoundRectangle3);
+    m_ui.RoundRectangle3->setObjectName(QStringLiteral("RoundRectangle3"));
+    m_ui.RoundRectangle3->setGeometry(layout::kRoundRectangle3);
 
     auto makeCanvas = [this, c](int i, const QRect &geometry, int picture) {
         auto *canvas = new Canvas(i, c);
@@ -143,7 +329,7 @@ void Window1::createControls()
         canvas->onMouseUp = [this](int s, QPoint p) { StaffCanvas_MouseUp(s, p); };
         canvas->onMouseEnter = [this](int s) { StaffCanvas_MouseEnter(s); };
         canvas->onMouseExit = [this](int s) { StaffCanvas_MouseExit(s); };
-        StaffCanvas[static_cast<std::size_t>(i)] = canvas;
+        m_ui.StaffCanvas[static_cast<std::size_t>(i)] = canvas;
         return canvas;
     };
     makeCanvas(0, layout::kStaffCanvas0, pictures::kK000);
@@ -157,30 +343,30 @@ void Window1::createControls()
         area->setGeometry(info->hit);
         area->onMouseDown = [this](int i, QPoint p) { return key_MouseDown(i, p); };
         area->onMouseUp = [this](int i, QPoint p) { key_MouseUp(i, p); };
-        key[static_cast<std::size_t>(k)] = area;
+        m_ui.key[static_cast<std::size_t>(k)] = area;
     }
 
-    RoundRectangle5 =
+    m_ui.RoundRectangle5 =
         new RoundRectangle(layout::kWhite, layout::kShapeCorner, layout::kShapeCorner, c);
-    RoundRectangle5->setObjectName(QStringLiteral("RoundRectangle5"));
-    RoundRectangle5->setGeometry(layout::kRoundRectangle5);
-    RoundRectangle5->hide();
+    m_ui.RoundRectangle5->setObjectName(QStringLiteral("RoundRectangle5"));
+    m_ui.RoundRectangle5->setGeometry(layout::kRoundRectangle5);
+    m_ui.RoundRectangle5->hide();
 
     makeCanvas(1, layout::kKeyboardCanvas, pictures::kKeyboard3f);
     // Over the keyboard picture, under the hit areas (stacked just under the marker below).
     m_keyboardLabels = new KeyboardLabels(layout::kKeyboardCanvas, c);
     m_keyboardLabels->hide();
 
-    RoundRectangle2 =
+    m_ui.RoundRectangle2 =
         new RoundRectangle(layout::kMarker, layout::kMarkerCorner, layout::kMarkerCorner, c);
-    RoundRectangle2->setObjectName(QStringLiteral("RoundRectangle2"));
-    RoundRectangle2->setGeometry(layout::kRoundRectangle2);
-    RoundRectangle2->hide();
+    m_ui.RoundRectangle2->setObjectName(QStringLiteral("RoundRectangle2"));
+    m_ui.RoundRectangle2->setGeometry(layout::kRoundRectangle2);
+    m_ui.RoundRectangle2->hide();
 
     // The hit areas are created in index order, but they must lie over the keyboard picture to
     // catch its clicks: they go just under the marker, in the keyboard table's layering order.
     for (const velkora::KeyboardKey &k : velkora::kKeyboard)
-        key[static_cast<std::size_t>(k.index)]->stackUnder(RoundRectangle2);
+        m_ui.key[static_cast<std::size_t>(k.index)]->stackUnder(m_ui.RoundRectangle2);
 
     auto makeXx = [this, c](int i, const QRect &geometry) {
         auto *label = new BigMark(QStringLiteral("XX"), c);
@@ -189,102 +375,70 @@ void Window1::createControls()
         label->setAccessibleName(tr("Wrong"));
         label->setGeometry(geometry);
         label->hide();
-        xxText[static_cast<std::size_t>(i)] = label;
+        m_ui.xxText[static_cast<std::size_t>(i)] = label;
     };
     makeXx(0, layout::kXxText0);
 
-    StaticText3 =
+    m_ui.StaticText3 =
         velkora::label("StaticText3", layout::kStaticText3, systemFont(20, true), QString(), c);
-    StaticText3->setAlignment(Qt::AlignCenter);
-    velkora::setTextColour(StaticText3, layout::kQuestionLabel);
-
-    auto makeBuzzer = [this](int i) {
-        auto *t = new QTimer(this);
-        t->setObjectName(indexedName("buzzer", i));
-        t->setTimerType(Qt::PreciseTimer);
-        t->setInterval(layout::kBuzzerPeriod);
-        connect(t, &QTimer::timeout, this, [this, i] { buzzer_Action(i); });
-        buzzer[static_cast<std::size_t>(i)] = t;
-    };
-    makeBuzzer(0);
-
-    TimerMinutes = new QTimer(this);
-    TimerMinutes->setObjectName(QStringLiteral("TimerMinutes"));
-    TimerMinutes->setTimerType(Qt::PreciseTimer);
-    TimerMinutes->setInterval(layout::kMinutesPeriod);
-    connect(TimerMinutes, &QTimer::timeout, this, &Window1::TimerMinutes_Action);
-    TimerMinutes->start();
+    m_ui.StaticText3->setAlignment(Qt::AlignCenter);
+    velkora::setTextColour(m_ui.StaticText3, layout::kQuestionLabel);
 
     createDrawerButtons();
 
-    Flasher = new QTimer(this);
-    Flasher->setObjectName(QStringLiteral("Flasher"));
-    Flasher->setSingleShot(true);
-    Flasher->setTimerType(Qt::PreciseTimer);
-    Flasher->setInterval(layout::kFlashIdentification);
-    connect(Flasher, &QTimer::timeout, this, &Window1::Flasher_Action);
+    m_ui.ProgressBar1 = new velkora::CountdownBar(c);
+    m_ui.ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    m_ui.ProgressBar1->setGeometry(layout::kProgressBar1);
+    m_ui.ProgressBar1->setRange(0, layout::kProgressMaximum);
+    m_ui.ProgressBar1->setValue(layout::kProgressMaximum);
+    m_ui.ProgressBar1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_ui.ProgressBar1->hide();
 
-    ProgressBar1 = new velkora::CountdownBar(c);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(layout::kProgressBar1);
-    ProgressBar1->setRange(0, layout::kProgressMaximum);
-    ProgressBar1->setValue(layout::kProgressMaximum);
-    ProgressBar1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ProgressBar1->hide();
-
-    MinTimer = new QTimer(this);
-    MinTimer->setObjectName(QStringLiteral("MinTimer"));
-    MinTimer->setTimerType(Qt::PreciseTimer);
-    MinTimer->setInterval(layout::kCountdownPeriod);
-    connect(MinTimer, &QTimer::timeout, this, &Window1::MinTimer_Action);
-
-    RoundRectangle1 =
+    m_ui.RoundRectangle1 =
         new RoundRectangle(layout::kWhite, layout::kShapeCorner, layout::kShapeCorner, c);
-    RoundRectangle1->setObjectName(QStringLiteral("RoundRectangle1"));
-    RoundRectangle1->setGeometry(layout::kRoundRectangle1);
-    RoundRectangle1->hide();
+    m_ui.RoundRectangle1->setObjectName(QStringLiteral("RoundRectangle1"));
+    m_ui.RoundRectangle1->setGeometry(layout::kRoundRectangle1);
+    m_ui.RoundRectangle1->hide();
     makeCanvas(2, layout::kStaffCanvas2, pictures::kK000)->hide();
-    RoundRectangle4 =
+    m_ui.RoundRectangle4 =
         new RoundRectangle(layout::kWhite, layout::kShapeCorner, layout::kShapeCorner, c);
-    RoundRectangle4->setObjectName(QStringLiteral("RoundRectangle4"));
-    RoundRectangle4->setGeometry(layout::kRoundRectangle4);
-    RoundRectangle4->hide();
+    m_ui.RoundRectangle4->setObjectName(QStringLiteral("RoundRectangle4"));
+    m_ui.RoundRectangle4->setGeometry(layout::kRoundRectangle4);
+    m_ui.RoundRectangle4->hide();
     makeCanvas(3, layout::kStaffCanvas3, pictures::kK000)->hide();
 
-    GroupBox4 = groupFrame("GroupBox4", layout::kGroupBox4Identification, c);
-    GroupBox1 = groupFrame("GroupBox1", layout::kGroupBox1, c);
-    GroupBox1->hide();
-    GroupIntSel = groupFrame("GroupIntSel", layout::kGroupIntSel, c);
-    GroupBox3 = groupFrame("GroupBox3", layout::kGroupBox3, c);
-    GroupBox3->hide();
+    m_ui.GroupBox4 = groupFrame("GroupBox4", layout::kGroupBox4Identification, c);
+    m_ui.GroupBox1 = groupFrame("GroupBox1", layout::kGroupBox1, c);
+    m_ui.GroupBox1->hide();
+    m_ui.GroupIntSel = groupFrame("GroupIntSel", layout::kGroupIntSel, c);
+    m_ui.GroupBox3 = groupFrame("GroupBox3", layout::kGroupBox3, c);
+    m_ui.GroupBox3->hide();
 
     makeXx(2, layout::kXxText2);
     makeXx(3, layout::kXxText3);
     makeXx(1, layout::kXxText1);
-    for (int i = 1; i < 4; ++i)
-        makeBuzzer(i);
 
-    PressedKeyName = new NameTag(layout::kXx, c);
-    PressedKeyName->setObjectName(QStringLiteral("PressedKeyName"));
-    PressedKeyName->setGeometry(layout::kPressedKeyName);
-    PressedKeyName->setFont(systemFont(layout::kPressedKeyNamePixels, true));
-    PressedKeyName->hide();
+    m_ui.PressedKeyName = new NameTag(layout::kXx, c);
+    m_ui.PressedKeyName->setObjectName(QStringLiteral("PressedKeyName"));
+    m_ui.PressedKeyName->setGeometry(layout::kPressedKeyName);
+    m_ui.PressedKeyName->setFont(systemFont(layout::kPressedKeyNamePixels, true));
+    m_ui.PressedKeyName->hide();
 
     for (int i = 0; i < 4; ++i) {
         auto *t = new SpokenText(c);
         t->setObjectName(indexedName("tonicText", i));
         t->hide();
-        tonicText[static_cast<std::size_t>(i)] = t;
+        m_ui.tonicText[static_cast<std::size_t>(i)] = t;
     }
 
     // The typed note sits at the right end of the question's frame.
-    typedNote = velkora::label("typedNote", layout::kTypedNote,
-                               systemFont(layout::kTypedNotePixels, true), QString(), c);
-    typedNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    velkora::setTextColour(typedNote, layout::kMarker);
+    m_ui.typedNote = velkora::label("typedNote", layout::kTypedNote,
+                                    systemFont(layout::kTypedNotePixels, true), QString(), c);
+    m_ui.typedNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    velkora::setTextColour(m_ui.typedNote, layout::kMarker);
     //: Screen readers' name for the note name being typed as an answer
-    typedNote->setAccessibleDescription(tr("Typed answer"));
-    typedNote->hide();
+    m_ui.typedNote->setAccessibleDescription(tr("Typed answer"));
+    m_ui.typedNote->hide();
 
     m_overlay = new Window1Overlay(this, c);
     m_overlay->setGeometry(0, 0, layout::kWritingWidth, layout::kHeight);
@@ -303,31 +457,31 @@ const std::array<int, 22> &Window1::keysInPitchOrder()
 
 void Window1::createKeyboardPlay()
 {
-    QList<QWidget *> chain{ButtonPlay, ButtonStop};
+    QList<QWidget *> chain{m_ui.ButtonPlay, m_ui.ButtonStop};
     QList<QWidget *> keys;
     for (int k : keysInPitchOrder()) {
-        KeyHitArea *area = key[static_cast<std::size_t>(k)];
+        KeyHitArea *area = m_ui.key[static_cast<std::size_t>(k)];
         area->setFocusPolicy(Qt::TabFocus);
         area->setRole(Canvas::Role::Button);
         area->setAccessibleName(velkora::spokenTonicName(velkora::keyboardKey(k)->tonic));
-        area->onPressCancelled = [this](int) { RoundRectangle2->hide(); };
+        area->onPressCancelled = [this](int) { m_ui.RoundRectangle2->hide(); };
         area->onFocusChanged = [this](int) { m_overlay->update(); };
         keys << area;
     }
     QList<QWidget *> staves;
     for (int i : kStavesInReadingOrder) {
-        Canvas *staff = StaffCanvas[static_cast<std::size_t>(i)];
+        Canvas *staff = m_ui.StaffCanvas[static_cast<std::size_t>(i)];
         staff->setFocusPolicy(Qt::TabFocus);
         staff->onPressCancelled = [this](int) {
-            mButtDn = false;
-            HltOn = false;
-            mousein = false;
+            m_mButtDn = false;
+            m_hltOn = false;
+            m_mousein = false;
             redrawWindow();
         };
         staff->onFocusChanged = [this](int) { m_overlay->update(); };
         staves << staff;
     }
-    chain << keys << staves << cSquareMultiButton0 << cSquareMultiButton1;
+    chain << keys << staves << m_ui.cSquareMultiButton0 << m_ui.cSquareMultiButton1;
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     m_keyFocus = new velkora::FocusGroup(keys, 1, velkora::FocusGroup::Stops::OneStop, this);
@@ -340,18 +494,18 @@ void Window1::createKeyboardPlay()
 void Window1::nameForAssistiveTechnology(bool writing)
 {
     for (std::size_t place = 0; place < kStavesInReadingOrder.size(); ++place) {
-        Canvas *staff = StaffCanvas[static_cast<std::size_t>(kStavesInReadingOrder[place])];
+        Canvas *staff = m_ui.StaffCanvas[static_cast<std::size_t>(kStavesInReadingOrder[place])];
         staff->setRole(Canvas::Role::Button);
         //: A writing staff, by its place: 1 top left, 2 top right, 3 bottom left, 4 bottom right
         staff->setAccessibleName(tr("Staff %1").arg(place + 1));
     }
     if (!writing) {
-        StaffCanvas[0]->setRole(Canvas::Role::Graphic);
+        m_ui.StaffCanvas[0]->setRole(Canvas::Role::Graphic);
         //: The staff that shows the question in identification games
-        StaffCanvas[0]->setAccessibleName(tr("Key signature"));
-        StaffCanvas[1]->setRole(Canvas::Role::Graphic);
+        m_ui.StaffCanvas[0]->setAccessibleName(tr("Key signature"));
+        m_ui.StaffCanvas[1]->setRole(Canvas::Role::Graphic);
         //: The picture of the piano keyboard under the keys
-        StaffCanvas[1]->setAccessibleName(tr("Keyboard"));
+        m_ui.StaffCanvas[1]->setAccessibleName(tr("Keyboard"));
     }
     m_keyFocus->setActive(!writing);
     m_staffFocus->setActive(writing);
@@ -359,7 +513,7 @@ void Window1::nameForAssistiveTechnology(bool writing)
 
 int Window1::focusMarkedKey() const
 {
-    for (const KeyHitArea *k : key)
+    for (const KeyHitArea *k : m_ui.key)
         if (k && k->isVisible() && velkora::showsFocusMark(k))
             return k->index();
     return -1;
@@ -369,7 +523,7 @@ int Window1::focusMarkedStaff() const
 {
     if (!velkora::isWritingGame(Module1::gGameNum))
         return -1;
-    for (const Canvas *s : StaffCanvas)
+    for (const Canvas *s : m_ui.StaffCanvas)
         if (s->isVisible() && velkora::showsFocusMark(s))
             return s->index();
     return -1;
@@ -379,14 +533,14 @@ void Window1::updateTonicTexts()
 {
     for (int i = 0; i < 4; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        QLabel *t = tonicText[at];
-        const bool shows = MistakeStaff[at] && StaffCanvas[at]->isVisible();
+        QLabel *t = m_ui.tonicText[at];
+        const bool shows = m_game->MistakeStaff()[at] && m_ui.StaffCanvas[at]->isVisible();
         if (shows) {
-            t->setGeometry(StaffCanvas[at]->geometry());
-            const velkora::Question q{keypic[at]};
-            t->setText(
-                velkora::spokenTonicName(velkora::tonicIndexForOffset(q.signature(), PickedMode)));
-            t->setAccessibleDescription(StaffCanvas[at]->accessibleName());
+            t->setGeometry(m_ui.StaffCanvas[at]->geometry());
+            const velkora::Question q{m_game->keypic()[at]};
+            t->setText(velkora::spokenTonicName(
+                velkora::tonicIndexForOffset(q.signature(), m_game->PickedMode())));
+            t->setAccessibleDescription(m_ui.StaffCanvas[at]->accessibleName());
         }
         t->setVisible(shows);
     }
@@ -395,8 +549,8 @@ void Window1::updateTonicTexts()
 void Window1::questionChanged()
 {
     setTyped(QString());
-    StaticText3->setAccessibleDescription(QString());
-    velkora::announce(StaticText3, QAccessible::NameChanged);
+    m_ui.StaticText3->setAccessibleDescription(QString());
+    velkora::announce(m_ui.StaticText3, QAccessible::NameChanged);
 }
 
 void Window1::createPracticeAids()
@@ -415,16 +569,23 @@ void Window1::createPracticeAids()
     connect(m->MissedSignatures, &QAction::triggered, this, &Window1::missedSignaturesRequested);
 }
 
+void Window1::setAids(const std::function<void(velkora::PracticeAids &)> &change)
+{
+    velkora::PracticeAids aids = m_game->practiceAids();
+    change(aids);
+    m_game->setPracticeAids(aids);
+}
+
 void Window1::setKeysLabelled(bool on)
 {
-    m_aids.labelKeys = on;
+    setAids([on](velkora::PracticeAids &a) { a.labelKeys = on; });
     m_practiceMenu->LabelKeys->setChecked(on);
     m_keyboardLabels->setVisible(on && !velkora::isWritingGame(Module1::gGameNum));
 }
 
 void Window1::setPressedKeyNamed(bool on)
 {
-    m_aids.namePressedKey = on;
+    setAids([on](velkora::PracticeAids &a) { a.namePressedKey = on; });
     m_practiceMenu->NamePressedKey->setChecked(on);
     if (!on)
         hidePressedKeyName();
@@ -432,7 +593,7 @@ void Window1::setPressedKeyNamed(bool on)
 
 void Window1::setAnswerShownAfterMisses(bool on)
 {
-    m_aids.showAnswerAfterMisses = on;
+    setAids([on](velkora::PracticeAids &a) { a.showAnswerAfterMisses = on; });
     m_practiceMenu->ShowAnswer->setChecked(on);
     updateAnswerMark();
 }
@@ -440,34 +601,30 @@ void Window1::setAnswerShownAfterMisses(bool on)
 void Window1::setSignatureSet(velkora::SignatureSet set)
 {
     // The question on screen stays; the next draw takes its signature from the set.
-    m_aids.signatures = set;
+    setAids([set](velkora::PracticeAids &a) { a.signatures = set; });
     m_practiceMenu->SignatureSet[static_cast<std::size_t>(set)]->setChecked(true);
 }
 
 void Window1::setSummaryAfterTimedGame(bool on)
 {
-    m_aids.summaryAfterTimedGame = on;
+    setAids([on](velkora::PracticeAids &a) { a.summaryAfterTimedGame = on; });
     m_practiceMenu->Summary->setChecked(on);
-}
-
-bool Window1::answerMarked() const
-{
-    return playing && m_questionShown && velkora::answerMarked(m_aids, m_missesOnQuestion);
 }
 
 void Window1::updateAnswerMark()
 {
     // The mark lies on the keyboard, or on the staff the label names.
-    updateSurface(velkora::isWritingGame(Module1::gGameNum)
-                      ? Window1Overlay::highlightArea(
-                            StaffCanvas[static_cast<std::size_t>(SavedFour)]->geometry())
-                      : layout::kKeyboardCanvas);
+    updateSurface(
+        velkora::isWritingGame(Module1::gGameNum)
+            ? Window1Overlay::highlightArea(
+                  m_ui.StaffCanvas[static_cast<std::size_t>(m_game->SavedFour())]->geometry())
+            : layout::kKeyboardCanvas);
 }
 
 void Window1::hidePressedKeyName()
 {
-    PressedKeyName->hide();
-    PressedKeyName->clear();
+    m_ui.PressedKeyName->hide();
+    m_ui.PressedKeyName->clear();
 }
 
 void Window1::createDrawerButtons()
@@ -480,15 +637,15 @@ void Window1::createDrawerButtons()
         b->openControl();
         return b;
     };
-    cSquareMultiButton0 =
+    m_ui.cSquareMultiButton0 =
         make(QStringLiteral("cSquareMultiButton0"), layout::kCSquareMultiButton0, tr("Settings"));
-    cSquareMultiButton1 =
+    m_ui.cSquareMultiButton1 =
         make(QStringLiteral("cSquareMultiButton1"), layout::kCSquareMultiButton1, tr("Scores"));
 }
 
 void Window1::pressDrawerButtons()
 {
-    for (cSquareMultiButton2 *b : {cSquareMultiButton0, cSquareMultiButton1}) {
+    for (cSquareMultiButton2 *b : {m_ui.cSquareMultiButton0, m_ui.cSquareMultiButton1}) {
         b->bButtonVal[0] = true;
         b->update();
     }
@@ -526,15 +683,15 @@ void Window1::setGameType(int gameNum)
     ButtonStop_Action();
     Module1::gGameNum = gameNum;
     // A drag in progress ends here.
-    mButtDn = false;
-    HltOn = false;
-    mousein = false;
+    m_mButtDn = false;
+    m_hltOn = false;
+    m_mousein = false;
     const bool timed = velkora::isTimedGame(gameNum);
-    ProgressBar1->setVisible(timed);
+    m_ui.ProgressBar1->setVisible(timed);
     // Only the timed identification game starts from a full bar; the writing one keeps the
     // bar an interrupted game left.
     if (timed && !velkora::isWritingGame(gameNum))
-        ProgressBar1->setValue(layout::kProgressMaximum);
+        m_game->setCountdown(layout::kProgressMaximum);
     if (velkora::isWritingGame(gameNum))
         WritingSetup();
     else
@@ -556,27 +713,28 @@ void Window1::applyLayout(const layout::TaskLayout &layout)
 {
     setContentWidth(layout.width);
     Q_EMIT drawerOffsetChanged(layout.drawerOffset);
-    StaticText3->clear();
+    m_game->setLabel(QString());
 
-    ImageWell2->resize(layout.labelWidth, ImageWell2->height());
-    StaticText3->resize(layout.labelWidth, StaticText3->height());
-    StaffCanvas[1]->setGeometry(layout.staffCanvas1);
-    StaffCanvas[1]->setBackdrop(layout.staffCanvas1Picture);
-    GroupBox4->setGeometry(layout.groupBox4);
-    for (KeyHitArea *k : key)
+    m_ui.ImageWell2->resize(layout.labelWidth, m_ui.ImageWell2->height());
+    m_ui.StaticText3->resize(layout.labelWidth, m_ui.StaticText3->height());
+    m_ui.StaffCanvas[1]->setGeometry(layout.staffCanvas1);
+    m_ui.StaffCanvas[1]->setBackdrop(layout.staffCanvas1Picture);
+    m_ui.GroupBox4->setGeometry(layout.groupBox4);
+    for (KeyHitArea *k : m_ui.key)
         if (k)
             k->setVisible(layout.keys);
-    m_keyboardLabels->setVisible(layout.keys && m_aids.labelKeys);
+    m_keyboardLabels->setVisible(layout.keys && m_game->practiceAids().labelKeys);
     // The marker belongs to a held key; with the keys gone it must not stay on a staff.
     if (!layout.keys)
-        RoundRectangle2->hide();
-    RoundRectangle5->move(layout::kRoundRectangle5.left(), RoundRectangle5->y());
-    RoundRectangle5->setVisible(layout.fourStaves);
-    for (QWidget *w : std::initializer_list<QWidget *>{GroupBox1, StaffCanvas[2], RoundRectangle1,
-                                                       GroupBox3, StaffCanvas[3], RoundRectangle4})
+        m_ui.RoundRectangle2->hide();
+    m_ui.RoundRectangle5->move(layout::kRoundRectangle5.left(), m_ui.RoundRectangle5->y());
+    m_ui.RoundRectangle5->setVisible(layout.fourStaves);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui.GroupBox1, m_ui.StaffCanvas[2],
+                                                       m_ui.RoundRectangle1, m_ui.GroupBox3,
+                                                       m_ui.StaffCanvas[3], m_ui.RoundRectangle4})
         w->setVisible(layout.fourStaves);
 
-    Flasher->setInterval(layout.flashPeriod);
+    m_game->Flasher()->setInterval(layout.flashPeriod);
     nameForAssistiveTechnology(layout.fourStaves);
     updateTonicTexts();
     // A highlight can only be left over from a writing game.
@@ -594,258 +752,20 @@ void Window1::setMouseTips(bool on)
     if (on == Module1::gBoxMouseVal)
         return;
     Module1::gBoxMouseVal = on;
-    ButtonPlay->setToolTip(on ? tr(kButtonPlayHelpTag) : QString());
+    m_ui.ButtonPlay->setToolTip(on ? tr(kButtonPlayHelpTag) : QString());
     m_practiceMenu->showTips(on);
     Q_EMIT mouseTipsChanged(on);
 }
 
-bool Window1::handlesMenuCommand(MenuCommand) const
+velkora::MenuCommands Window1::answeredCommands() const
 {
-    return true;
-}
-
-void Window1::menuCommand(MenuCommand command)
-{
-    switch (command) {
-    case MenuCommand::About:
-        Q_EMIT aboutRequested();
-        break;
-    case MenuCommand::MouseTips:
-        setMouseTips(!mouseTips());
-        break;
-    case MenuCommand::License:
-        Q_EMIT licenseRequested();
-        break;
-    case MenuCommand::Instructions:
-        Q_EMIT instructionsRequested();
-        break;
-    }
-}
-
-void Window1::EnableMenuItems()
-{
-    velkora::Menu::get()->MouseTipsMenu->setText(mouseTips() ? tr("Turn Mouse Tips OFF")
-                                                             : tr("Turn Mouse Tips ON"));
-}
-
-void Window1::ButtonPlay_Action()
-{
-    StaticText3->clear();
-    series.Counter1 = 0;
-    m_answerLog.clear();
-    m_missesOnQuestion = 0;
-    hidePressedKeyName();
-    Module1::StaticScoreVal = QStringLiteral("---");
-    Module1::StaticTestTimeVar.clear();
-    Module1::StaticAvScoreVar.clear();
-    Module1::StaticAvTimeVar.clear();
-    Module1::PushStatsVar = false;
-    Q_EMIT gameStarted();
-    ButtonPlay->setDefault(false);
-    ButtonPlay->setEnabled(false);
-    ButtonStop->setEnabled(true);
-    ButtonStop->setDefault(true);
-    playing = true;
-    m_questionShown = false;
-    for (Canvas *s : StaffCanvas)
-        s->setEnabled(true);
-
-    // Running, but with no question: Reset brings the window back to idle.
-    if (!anythingToDraw()) {
-        Q_EMIT startAlertRequested();
-        return;
-    }
-
-    if (velkora::isTimedGame(Module1::gGameNum)) {
-        ProgressBar1->setValue(layout::kProgressMaximum);
-        MinTimer->start();
-    }
-    nextQuestion();
-}
-
-void Window1::ButtonStop_Action()
-{
-    setTyped(QString());
-    ButtonPlay->setEnabled(true);
-    ButtonPlay->setDefault(true);
-    ButtonStop->setDefault(false);
-    ButtonStop->setEnabled(false);
-    if (answerMarked())
-        updateAnswerMark();
-    playing = false;
-    m_questionShown = false;
-    m_missesOnQuestion = 0;
-    hidePressedKeyName();
-    for (int i = 0; i < 4; ++i)
-        setStaffMistaken(i, false);
-    StaticText3->clear();
-    blankQuestionStaves();
-    MinTimer->stop();
-    // A flash still pending from the game just ended must not blank the next one.
-    Flasher->stop();
-    Q_EMIT gameReset();
-}
-
-bool Window1::anythingToDraw() const
-{
-    return velkora::anyClefEnabled(Module1::gbClefbutton) &&
-           velkora::anyModeEnabled(Module1::gbScaleButton);
-}
-
-void Window1::endGameWithNothingToDraw()
-{
-    // The alert is modal: a held key's marker must not stay up behind it.
-    RoundRectangle2->hide();
-    ButtonStop_Action();
-    Q_EMIT startAlertRequested();
-}
-
-void Window1::nextQuestion()
-{
-    // The user may have switched off the last clef or mode during the game.
-    if (!anythingToDraw()) {
-        endGameWithNothingToDraw();
-        return;
-    }
-    if (answerMarked())
-        updateAnswerMark();
-    m_missesOnQuestion = 0;
-    m_drawing = true;
-    m_drawnStaves.fill(false);
-    const QString label = velkora::isWritingGame(Module1::gGameNum) ? drawWritingQuestion()
-                                                                    : drawIdentificationQuestion();
-    m_drawing = false;
-    // A timer reached through the draw loops' yield may have reset the game meanwhile.
-    if (!playing) {
-        StaticText3->clear();
-        blankQuestionStaves();
-        return;
-    }
-    showDrawnStaves();
-    StaticText3->setText(label);
-    m_questionShown = true;
-    questionChanged();
-}
-
-QString Window1::drawIdentificationQuestion()
-{
-    // The label is drawn first, as the random order of a game has it.
-    const QString label = PickText(0);
-    PickRnd(0);
-    return label;
-}
-
-QString Window1::drawWritingQuestion()
-{
-    // The four-staff draw redraws the repeats, yielding to the event loop between tries; only
-    // the four staves it ends with are shown.
-    velkora::drawFourStaves(keypic, [this](int i) { return PickRnd(i); });
-    const int target = velkora::drawTarget();
-    return PickText(target);
-}
-
-void Window1::showDrawnStaves()
-{
-    for (int i = 0; i < 4; ++i)
-        if (m_drawnStaves[static_cast<std::size_t>(i)])
-            StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(
-                pictures::keySignatureId(keypic[static_cast<std::size_t>(i)]));
-    m_drawnStaves.fill(false);
+    return {MenuCommand::About, MenuCommand::MouseTips, MenuCommand::License,
+            MenuCommand::Instructions};
 }
 
 void Window1::setStaffBlank(int i)
 {
-    StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(pictures::kK000);
-}
-
-void Window1::blankQuestionStaves()
-{
-    if (velkora::isWritingGame(Module1::gGameNum)) {
-        for (int i = 0; i < 4; ++i)
-            setStaffBlank(i);
-    } else {
-        setStaffBlank(0);
-    }
-}
-
-void Window1::Flasher_Action()
-{
-    if (!velkora::isFlashedGame(Module1::gGameNum))
-        return;
-    blankQuestionStaves();
-}
-
-void Window1::MinTimer_Action()
-{
-    // A tick that comes after the game ended finds nothing to count down.
-    if (!playing)
-        return;
-    if (ProgressBar1->value() == 0) {
-        ButtonStop_Action();
-        MinTimer->stop();
-        if (m_aids.summaryAfterTimedGame)
-            Q_EMIT timedGameSummaryRequested(
-                m_answerLog.summary(Module1::gGameNum, layout::kTimedGameSeconds));
-        return;
-    }
-    ProgressBar1->setValue(ProgressBar1->value() - 1);
-}
-
-void Window1::TimerMinutes_Action()
-{
-    ++MinutesRun;
-    Module1::StaticMinutesVar =
-        MinutesRun == 1 ? tr("Running for 1 minute") : tr("Running for %1 minutes").arg(MinutesRun);
-    Q_EMIT runningTimeChanged();
-}
-
-bool Window1::PickRnd(int i)
-{
-    TestStart = velkora::TotalSeconds();
-    m_drawnAtMs = velkora::SteadyMilliseconds();
-    const auto n = velkora::drawQuestion(Module1::gbClefbutton, m_aids.signatures);
-    if (!n)
-        return false;
-    keypic[static_cast<std::size_t>(i)] = *n;
-    DispRnd(i);
-    return true;
-}
-
-int Window1::PickDifferent() const
-{
-    return velkora::PickDifferent(keypic);
-}
-
-QString Window1::PickText(int i)
-{
-    SavedFour = i;
-    const auto mode = velkora::drawMode(Module1::gbScaleButton);
-    if (!mode)
-        return {};
-    m_askedMode = *mode;
-    ScaleOffset = velkora::modeOffset(*mode);
-    const bool writing = velkora::isWritingGame(Module1::gGameNum);
-    if (writing)
-        PickedMode = ScaleOffset;
-    return velkora::questionLabel(writing, *mode,
-                                  velkora::Question{keypic[static_cast<std::size_t>(i)]});
-}
-
-QString Window1::PickText2(int i) const
-{
-    return velkora::tonicNameForOffset(velkora::Question{keypic[static_cast<std::size_t>(i)]},
-                                       PickedMode);
-}
-
-void Window1::DispRnd(int i)
-{
-    if (m_drawing)
-        m_drawnStaves[static_cast<std::size_t>(i)] = true;
-    else
-        StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(
-            pictures::keySignatureId(keypic[static_cast<std::size_t>(i)]));
-    if (velkora::isFlashedGame(Module1::gGameNum))
-        Flasher->start();
+    m_ui.StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(pictures::kK000);
 }
 
 int Window1::DrawGDot(int k)
@@ -853,55 +773,31 @@ int Window1::DrawGDot(int k)
     const auto info = velkora::keyboardKey(k);
     if (!info)
         return velkora::kNoKeyMarkerLeft;
-    RoundRectangle2->setGeometry(RoundRectangle2->x(), info->marker.top(), info->marker.width(),
-                                 info->marker.height());
+    m_ui.RoundRectangle2->setGeometry(m_ui.RoundRectangle2->x(), info->marker.top(),
+                                      info->marker.width(), info->marker.height());
     return info->marker.left();
 }
 
 bool Window1::key_MouseDown(int k, QPoint)
 {
     const int left = DrawGDot(k);
-    RoundRectangle2->move(left, RoundRectangle2->y());
-    RoundRectangle2->show();
-    selection = k;
+    m_ui.RoundRectangle2->move(left, m_ui.RoundRectangle2->y());
+    m_ui.RoundRectangle2->show();
+    m_game->keyPressed(k);
     return true;
 }
 
 void Window1::key_MouseUp(int, QPoint)
 {
-    if (!playing || !m_questionShown) {
-        RoundRectangle2->hide();
+    if (!m_game->judging()) {
+        m_ui.RoundRectangle2->hide();
         return;
     }
     // The marker goes in the frame that shows the answer's outcome.
     beginAnswer();
-    checkselection(selection);
-    RoundRectangle2->hide();
+    m_game->checkselection(m_game->selection());
+    m_ui.RoundRectangle2->hide();
     endAnswer();
-}
-
-void Window1::checkselection(int k)
-{
-    m_judgedKey = k;
-    const auto info = velkora::keyboardKey(k);
-    const velkora::Question q{keypic[0]};
-    if (info && velkora::isRightIdentification(info->tonic, q, ScaleOffset)) {
-        tempscore = 100;
-        GetScore();
-        nextQuestion();
-    } else {
-        tempscore = 0;
-        GetScore();
-        buzzeroff(0);
-        ++m_missesOnQuestion;
-        if (answerMarked())
-            updateAnswerMark();
-        if (m_aids.namePressedKey && info) {
-            PressedKeyName->setText(velkora::spokenTonicName(info->tonic));
-            PressedKeyName->show();
-        }
-        wrongAnswer();
-    }
 }
 
 namespace {
@@ -916,9 +812,9 @@ bool Window1::StaffCanvas_MouseDown(int i, QPoint)
 {
     if (!velkora::isWritingGame(Module1::gGameNum))
         return false;
-    mButtDn = true;
-    HltOn = true;
-    mousein = true;
+    m_mButtDn = true;
+    m_hltOn = true;
+    m_mousein = true;
     drawHighlight(i);
     return true;
 }
@@ -926,42 +822,41 @@ bool Window1::StaffCanvas_MouseDown(int i, QPoint)
 void Window1::StaffCanvas_MouseDrag(int i, QPoint pos)
 {
     // A change of game type during the drag ends it (the drawer clears mButtDn).
-    if (!mButtDn)
+    if (!m_mButtDn)
         return;
-    if (outsideStaff(StaffCanvas[static_cast<std::size_t>(i)], pos)) {
-        mousein = false;
-        HltOn = false;
+    if (outsideStaff(m_ui.StaffCanvas[static_cast<std::size_t>(i)], pos)) {
+        m_mousein = false;
+        m_hltOn = false;
         redrawWindow();
-    } else if (!HltOn) {
-        HltOn = true;
-        mousein = true;
+    } else if (!m_hltOn) {
+        m_hltOn = true;
+        m_mousein = true;
         drawHighlight(i);
     }
 }
 
 void Window1::StaffCanvas_MouseEnter(int i)
 {
-    if (!mButtDn)
+    if (!m_mButtDn)
         return;
-    mousein = true;
+    m_mousein = true;
     drawHighlight(i);
 }
 
 void Window1::StaffCanvas_MouseExit(int)
 {
-    mousein = false;
+    m_mousein = false;
     redrawWindow();
 }
 
 void Window1::StaffCanvas_MouseUp(int i, QPoint pos)
 {
     // Judged by where the button comes up, whether or not the toolkit reported the way there.
-    if (outsideStaff(StaffCanvas[static_cast<std::size_t>(i)], pos))
-        mousein = false;
-    mButtDn = false;
-    HltOn = false;
-    const bool judged =
-        mousein && playing && velkora::isWritingGame(Module1::gGameNum) && m_questionShown;
+    if (outsideStaff(m_ui.StaffCanvas[static_cast<std::size_t>(i)], pos))
+        m_mousein = false;
+    m_mButtDn = false;
+    m_hltOn = false;
+    const bool judged = m_mousein && m_game->judging() && velkora::isWritingGame(Module1::gGameNum);
     // The highlight goes in the frame that shows the answer's outcome.
     if (judged)
         beginAnswer();
@@ -969,137 +864,24 @@ void Window1::StaffCanvas_MouseUp(int i, QPoint pos)
     if (!judged)
         return;
     redrawWindow();
-    SavedIndex = i;
-    if (i == SavedFour) {
-        tempscore = 100;
-        for (int s = 0; s < 4; ++s)
-            setStaffMistaken(s, false);
-        for (Canvas *s : StaffCanvas)
-            s->setEnabled(true);
-        GetScore();
-        buzzercount.fill(layout::kBuzzerLastTick);
-        nextQuestion();
-    } else {
-        tempscore = 0;
-        GetScore();
-        buzzeroff(SavedIndex);
-        ++m_missesOnQuestion;
-        if (answerMarked())
-            updateAnswerMark();
-        setStaffMistaken(i, true);
-        wrongAnswer();
-    }
+    m_game->checkstaff(i);
     endAnswer();
 }
 
-void Window1::setStaffMistaken(int i, bool mistaken)
+void Window1::wrongAnswer(int key)
 {
-    const auto at = static_cast<std::size_t>(i);
-    // A marked staff shows its own tonic and takes no clicks until a right answer or Start.
-    if (mistaken) {
-        Canvas *staff = StaffCanvas[at];
-        // The keyboard's focus moves on to a staff that can still be chosen.
-        m_staffFocus->leave(staff);
-        staff->setEnabled(false);
-    }
-    if (MistakeStaff[at] == mistaken)
-        return;
-    MistakeStaff[at] = mistaken;
-    updateTonicTexts();
-    updateSurface(Window1Overlay::answerArea(StaffCanvas[at]->geometry(), PickText2(i)));
-}
-
-void Window1::wrongAnswer()
-{
+    if (key >= 0 && m_game->practiceAids().namePressedKey)
+        if (const auto info = velkora::keyboardKey(key)) {
+            m_ui.PressedKeyName->setText(velkora::spokenTonicName(info->tonic));
+            m_ui.PressedKeyName->show();
+        }
     //: Told to screen readers with the question after a wrong answer
     QString told = tr("Wrong answer");
-    if (!PressedKeyName->isHidden())
+    if (!m_ui.PressedKeyName->isHidden())
         //: The same, with the name of the key pressed (the practice aid Name the Pressed Key)
-        told = tr("Wrong answer: %1").arg(PressedKeyName->text());
-    StaticText3->setAccessibleDescription(told);
-    velkora::announce(StaticText3, QAccessible::NameChanged);
-}
-
-void Window1::buzzeroff(int i)
-{
-    const auto at = static_cast<std::size_t>(i);
-    xxText[at]->show();
-    // A child that is shown paints at the next pass of the event loop; the mark belongs to
-    // the frame that shows the answer's outcome.
-    xxText[at]->update();
-    buzzercount[at] = 0;
-    buzzer[at]->start(layout::kBuzzerPeriod);
-}
-
-void Window1::buzzer_Action(int i)
-{
-    const auto at = static_cast<std::size_t>(i);
-    const int n = buzzercount[at];
-    if (n >= layout::kBuzzerLastTick) {
-        xxText[at]->hide();
-        buzzer[at]->stop();
-        buzzercount[at] = 0;
-        if (i == 0)
-            hidePressedKeyName();
-        redrawWindow();
-        // Only a question still waiting for its answer comes back: after Reset or a change of
-        // game type the staves stay blank.
-        if (!m_questionShown)
-            return;
-        if (velkora::isWritingGame(Module1::gGameNum)) {
-            for (int s = 0; s < 4; ++s)
-                DispRnd(s);
-        } else {
-            DispRnd(0);
-        }
-        return;
-    }
-    xxText[at]->setVisible(n % 2 == 1);
-    StaffCanvas[at]->update();
-    buzzercount[at] = n + 1;
-}
-
-void Window1::GetScore()
-{
-    const qint64 now = velkora::TotalSeconds();
-    // A clock set back must not give a negative answer time.
-    const qint64 seconds = std::max<qint64>(0, now - TestStart);
-    // Percentages round exact halves away from zero (62.5 -> 63).
-    const velkora::Series::Entry e = series.record(tempscore, seconds, StaticText3->text());
-    const int asked = velkora::isWritingGame(Module1::gGameNum) ? SavedFour : 0;
-    m_answerLog.add({velkora::Question{keypic[static_cast<std::size_t>(asked)]}, m_askedMode,
-                     tempscore == 100, seconds});
-    Module1::StaticScoreVal = velkora::percentText(e.score);
-    Module1::StaticAvScoreVar = velkora::percentText(e.averageScore);
-    if (e.seconds)
-        Module1::StaticTestTimeVar = velkora::FormatSec(*e.seconds);
-    if (e.meanSeconds)
-        Module1::StaticAvTimeVar = velkora::FormatSec(static_cast<qint64>(*e.meanSeconds));
-    Module1::PushStatsVar = true;
-    const velkora::Question askedQuestion{keypic[static_cast<std::size_t>(asked)]};
-    velkora::JudgedAnswer judged;
-    judged.question = askedQuestion;
-    judged.mode = m_askedMode;
-    judged.gameNum = Module1::gGameNum;
-    judged.right = tempscore == 100;
-    judged.attempt = m_missesOnQuestion + 1;
-    judged.milliseconds = std::max<qint64>(0, velkora::SteadyMilliseconds() - m_drawnAtMs);
-    judged.utcMilliseconds = velkora::UtcMilliseconds();
-    if (velkora::isWritingGame(Module1::gGameNum)) {
-        const velkora::Question chosen{keypic[static_cast<std::size_t>(SavedIndex)]};
-        judged.chosenQuestion = chosen.n;
-        judged.givenTonic = velkora::tonicIndex(chosen, m_askedMode);
-    } else if (const auto info = velkora::keyboardKey(m_judgedKey)) {
-        judged.givenTonic = info->tonic;
-    }
-    // Inside an answer the windows that follow the game hear of it once the outcome is painted.
-    if (m_answering) {
-        m_heldAnswer = e.index + 1;
-        m_heldJudged = judged;
-    } else {
-        Q_EMIT answerRecorded(e.index + 1);
-        Q_EMIT answerJudged(judged);
-    }
+        told = tr("Wrong answer: %1").arg(m_ui.PressedKeyName->text());
+    m_ui.StaticText3->setAccessibleDescription(told);
+    velkora::announce(m_ui.StaticText3, QAccessible::NameChanged);
 }
 
 void Window1::beginAnswer()
@@ -1138,7 +920,7 @@ void Window1::redrawWindow()
         return;
     const int h = std::exchange(m_highlightStaff, -1);
     updateSurface(
-        Window1Overlay::highlightArea(StaffCanvas[static_cast<std::size_t>(h)]->geometry()));
+        Window1Overlay::highlightArea(m_ui.StaffCanvas[static_cast<std::size_t>(h)]->geometry()));
 }
 
 void Window1::drawHighlight(int i)
@@ -1148,7 +930,7 @@ void Window1::drawHighlight(int i)
     redrawWindow();
     m_highlightStaff = i;
     updateSurface(
-        Window1Overlay::highlightArea(StaffCanvas[static_cast<std::size_t>(i)]->geometry()));
+        Window1Overlay::highlightArea(m_ui.StaffCanvas[static_cast<std::size_t>(i)]->geometry()));
 }
 
 void Window1::keyPressEvent(QKeyEvent *e)
@@ -1173,8 +955,8 @@ void Window1::setTyped(const QString &typed)
         return;
     const bool wasTyping = !m_typed.isEmpty();
     m_typed = typed;
-    typedNote->setText(typed);
-    typedNote->setVisible(!typed.isEmpty());
+    m_ui.typedNote->setText(typed);
+    m_ui.typedNote->setVisible(!typed.isEmpty());
     // While a name is typed, Return answers with it wherever the focus is.
     if (wasTyping != !typed.isEmpty()) {
         if (typed.isEmpty())
@@ -1186,7 +968,7 @@ void Window1::setTyped(const QString &typed)
 
 bool Window1::typeNote(QKeyEvent *e)
 {
-    const bool asking = playing && m_questionShown && !velkora::isWritingGame(Module1::gGameNum);
+    const bool asking = m_game->judging() && !velkora::isWritingGame(Module1::gGameNum);
     if (!asking) {
         setTyped(QString());
         return false;
@@ -1214,7 +996,7 @@ void Window1::spaceBar(QKeyEvent *e)
 {
     // A held space bar repeats; only the first press counts.
     if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
-        if (ButtonStop->isEnabled())
+        if (m_ui.ButtonStop->isEnabled())
             ButtonStop_Action();
         else
             ButtonPlay_Action();
@@ -1257,7 +1039,7 @@ bool Window1::eventFilter(QObject *watched, QEvent *e)
     }
     // The space bar keeps its meaning on the focused Start and Reset buttons: it starts or
     // resets at its press, as everywhere else, instead of clicking the button at its release.
-    if ((watched == ButtonPlay || watched == ButtonStop) &&
+    if ((watched == m_ui.ButtonPlay || watched == m_ui.ButtonStop) &&
         (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
         static_cast<QKeyEvent *>(e)->key() == Qt::Key_Space) {
         if (e->type() == QEvent::KeyPress)

@@ -4,17 +4,20 @@
 #include "controls/menuclient.h"
 #include "controls/roundrectangle.h"
 #include "core/answerlog.h"
+#include "core/game.h"
 #include "core/judgedanswer.h"
 #include "core/practiceaids.h"
 #include "core/series.h"
 #include "trainer/canvas.h"
 #include "trainer/keyhitarea.h"
+#include "trainer/window1controls.h"
 
 #include <QMainWindow>
 #include <QRegion>
 #include <QtGlobal>
 
 #include <array>
+#include <functional>
 
 class QGroupBox;
 class QFrame;
@@ -37,11 +40,12 @@ namespace window1layout {
 struct TaskLayout;
 }
 
-// The trainer's main window. Its content area (content()) is 196 (identification) or 358
-// (writing) by 300 pixels; every control geometry is in content() coordinates. Controls carry
-// their names as object names ("StaffCanvas2", "key13"). It knows none of the windows around
-// it: it announces what changed with signals, and app/ connects the drawers and the Stats
-// window to them.
+// The trainer's main window: it shows the game (velkora::Game, which holds what is asked, the
+// judging, the scoring and the timers) and hands it the user's answers. Its content area
+// (content()) is 196 (identification) or 358 (writing) by 300 pixels; every control geometry is in
+// content() coordinates. Controls carry their names as object names ("StaffCanvas2", "key13"). It
+// knows none of the windows around it: it announces what changed with signals, and app/ connects
+// the drawers and the Stats window to them.
 class Window1 : public QMainWindow, public velkora::MenuClient {
     Q_OBJECT
 public:
@@ -59,59 +63,66 @@ public:
     QWidget *content() const { return m_content; }
     int Width() const;
 
-    // Controls, in creation order.
-    QFrame *ImageWell2 = nullptr;
-    QPushButton *ButtonPlay = nullptr;
-    QPushButton *ButtonStop = nullptr;
-    RoundRectangle *RoundRectangle3 = nullptr;
-    std::array<Canvas *, 4> StaffCanvas{};
-    std::array<KeyHitArea *, 34> key{}; // nullptr where an index has no hit area
-    RoundRectangle *RoundRectangle5 = nullptr;
-    RoundRectangle *RoundRectangle2 = nullptr; // the pressed-key marker
-    std::array<QLabel *, 4> xxText{};
-    QLabel *StaticText3 = nullptr; // the question label
-    std::array<QTimer *, 4> buzzer{};
-    QTimer *TimerMinutes = nullptr;
-    velkora::cSquareMultiButton2 *cSquareMultiButton0 = nullptr; // opens and closes Drawer
-    velkora::cSquareMultiButton2 *cSquareMultiButton1 = nullptr; // opens and closes Drawer2
-    QTimer *Flasher = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
-    QTimer *MinTimer = nullptr;
-    RoundRectangle *RoundRectangle1 = nullptr;
-    RoundRectangle *RoundRectangle4 = nullptr;
-    QGroupBox *GroupBox4 = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
-    QGroupBox *GroupIntSel = nullptr;
-    QGroupBox *GroupBox3 = nullptr;
+    // The game the window shows: its state, draws, judging, scoring and timers.
+    velkora::Game *game() const { return m_game; }
 
-    // Question state.
-    std::array<int, 4> keypic{};
-    qint64 TestStart = 0; // TotalSeconds of the last draw
-    int ScaleOffset = 0;
-    int PickedMode = 0;
-    int SavedFour = 0;
+    // Controls, by name.
+    QFrame *ImageWell2() const { return m_ui.ImageWell2; }
+    QPushButton *ButtonPlay() const { return m_ui.ButtonPlay; }
+    QPushButton *ButtonStop() const { return m_ui.ButtonStop; }
+    RoundRectangle *RoundRectangle3() const { return m_ui.RoundRectangle3; }
+    const std::array<Canvas *, 4> &StaffCanvas() const { return m_ui.StaffCanvas; }
+    const std::array<KeyHitArea *, 34> &key() const { return m_ui.key; }
+    RoundRectangle *RoundRectangle5() const { return m_ui.RoundRectangle5; }
+    RoundRectangle *RoundRectangle2() const { return m_ui.RoundRectangle2; }
+    const std::array<QLabel *, 4> &xxText() const { return m_ui.xxText; }
+    QLabel *StaticText3() const { return m_ui.StaticText3; }
+    velkora::cSquareMultiButton2 *cSquareMultiButton0() const { return m_ui.cSquareMultiButton0; }
+    velkora::cSquareMultiButton2 *cSquareMultiButton1() const { return m_ui.cSquareMultiButton1; }
+    QProgressBar *ProgressBar1() const { return m_ui.ProgressBar1; }
+    RoundRectangle *RoundRectangle1() const { return m_ui.RoundRectangle1; }
+    RoundRectangle *RoundRectangle4() const { return m_ui.RoundRectangle4; }
+    QGroupBox *GroupBox4() const { return m_ui.GroupBox4; }
+    QGroupBox *GroupBox1() const { return m_ui.GroupBox1; }
+    QGroupBox *GroupIntSel() const { return m_ui.GroupIntSel; }
+    QGroupBox *GroupBox3() const { return m_ui.GroupBox3; }
+    // The game's timers.
+    const std::array<QTimer *, 4> &buzzer() const;
+    QTimer *TimerMinutes() const;
+    QTimer *Flasher() const;
+    QTimer *MinTimer() const;
 
-    // Game and input state.
-    bool playing = false;
-    int selection = 0;
-    int tempscore = 0;
-    bool mButtDn = false;
-    bool mousein = false;
-    bool HltOn = false;
-    int SavedIndex = 0;
-    std::array<bool, 4> MistakeStaff{};
-    std::array<int, 4> buzzercount{};
-
+    // The game's properties, read from the game.
+    const std::array<int, 4> &keypic() const;
+    qint64 TestStart() const;
+    int ScaleOffset() const;
+    int PickedMode() const;
+    int SavedFour() const;
+    bool playing() const;
+    int selection() const;
+    int tempscore() const;
+    int SavedIndex() const;
+    const std::array<bool, 4> &MistakeStaff() const;
+    const std::array<int, 4> &buzzercount() const;
     // The statistics series of the current run, and the running time.
-    velkora::Series series;
-    int MinutesRun = 0;
+    velkora::Series &series();
+    int MinutesRun() const;
+
+    // The writing staves' drag: the button went down on a staff, the pointer is inside it, the
+    // highlight is drawn.
+    bool mButtDn() const { return m_mButtDn; }
+    bool mousein() const { return m_mousein; }
+    bool HltOn() const { return m_hltOn; }
+
     // True while the Stats window is open; app/ keeps it as it opens and closes that window.
-    bool StatsOpen = false;
+    bool StatsOpen() const { return m_statsOpen; }
+    void setStatsOpen(bool open) { m_statsOpen = open; }
 
     // The two drawers, created by app/ and live for the whole run. The window itself never
     // reaches into them.
-    Settings *Drawer = nullptr;
-    Settings2 *Drawer2 = nullptr;
+    Settings *Drawer() const { return m_drawer; }
+    Settings2 *Drawer2() const { return m_drawer2; }
+    void setDrawers(Settings *drawer, Settings2 *drawer2);
 
     // The one way to change the game type (the settings drawer's slider calls it): resets the
     // game, ends a drag, switches the layout, then announces gameTypeChanged.
@@ -124,47 +135,45 @@ public:
     bool mouseTips() const;
     void setMouseTips(bool on);
 
-    // Start and Reset (also reached by ButtonPlay->click() and ButtonStop->click()).
-    void ButtonPlay_Action();
-    void ButtonStop_Action();
+    // Start and Reset (also reached by ButtonPlay()->click() and ButtonStop()->click()).
+    void ButtonPlay_Action() { m_game->ButtonPlay_Action(); }
+    void ButtonStop_Action() { m_game->ButtonStop_Action(); }
 
-    // Timer actions.
-    void Flasher_Action();
-    void MinTimer_Action();
-    void buzzer_Action(int i);
-    void TimerMinutes_Action();
+    // The game's timer actions.
+    void Flasher_Action() { m_game->Flasher_Action(); }
+    void MinTimer_Action() { m_game->MinTimer_Action(); }
+    void buzzer_Action(int i) { m_game->buzzer_Action(i); }
+    void TimerMinutes_Action() { m_game->TimerMinutes_Action(); }
 
-    // Drawing questions. PickRnd returns false, and draws nothing, when no clef is enabled.
-    bool PickRnd(int i);
-    int PickDifferent() const;
+    // The game's draws. PickRnd returns false, and draws nothing, when no clef is enabled.
+    bool PickRnd(int i) { return m_game->PickRnd(i); }
+    int PickDifferent() const { return m_game->PickDifferent(); }
     // The question label for the target staff; empty when no mode is enabled.
-    QString PickText(int i);
-    QString PickText2(int i) const;
-    void DispRnd(int i);
+    QString PickText(int i) { return m_game->PickText(i); }
+    QString PickText2(int i) const { return m_game->PickText2(i); }
+    void DispRnd(int i) { m_game->DispRnd(i); }
     // The marker's left edge for key index k; sets its top, width and height.
     int DrawGDot(int k);
 
     // Answers.
     bool key_MouseDown(int k, QPoint pos);
     void key_MouseUp(int k, QPoint pos);
-    void checkselection(int k);
+    void checkselection(int k) { m_game->checkselection(k); }
     bool StaffCanvas_MouseDown(int i, QPoint pos);
     void StaffCanvas_MouseDrag(int i, QPoint pos);
     void StaffCanvas_MouseEnter(int i);
     void StaffCanvas_MouseExit(int i);
     void StaffCanvas_MouseUp(int i, QPoint pos);
-    void buzzeroff(int i);
-    void GetScore();
+    void buzzeroff(int i) { m_game->buzzeroff(i); }
+    void GetScore() { m_game->GetScore(); }
 
     // What the window surface shows (painted by the overlay): the highlighted staff, or -1.
     int highlightedStaff() const { return m_highlightStaff; }
     // True while a drawn question is on screen and waits for its answer.
-    bool questionShown() const { return m_questionShown; }
+    bool questionShown() const { return m_game->questionShown(); }
 
-    // MenuClient.
-    bool handlesMenuCommand(velkora::MenuCommand command) const override;
-    void menuCommand(velkora::MenuCommand command) override;
-    void EnableMenuItems() override;
+    // MenuClient: every Help command.
+    velkora::MenuCommands answeredCommands() const override;
 
     // Both drawers start open, so both drawer buttons start pressed.
     void pressDrawerButtons();
@@ -181,10 +190,10 @@ public:
     static const std::array<int, 22> &keysInPitchOrder();
     static constexpr std::array<int, 4> kStavesInReadingOrder{0, 2, 1, 3};
     // The labels that name, for assistive technology, the tonic over a wrongly chosen staff.
-    std::array<QLabel *, 4> tonicText{};
+    const std::array<QLabel *, 4> &tonicText() const { return m_ui.tonicText; }
     // A note name typed in an identification game ("F#"), shown in the question's frame until
     // Return answers with it; empty when none is being typed.
-    QLabel *typedNote = nullptr;
+    QLabel *typedNote() const { return m_ui.typedNote; }
     QString typedName() const { return m_typed; }
     // The key a typed name answers with (the first of the two Cs), or -1 for none.
     static int keyForName(const QString &name);
@@ -192,20 +201,20 @@ public:
     // The practice aids, off at start. The Practice menu's items call these; each keeps its
     // item's check mark.
     PracticeMenu *practiceMenu() const { return m_practiceMenu; }
-    const velkora::PracticeAids &practiceAids() const { return m_aids; }
+    const velkora::PracticeAids &practiceAids() const { return m_game->practiceAids(); }
     void setKeysLabelled(bool on);
     void setPressedKeyNamed(bool on);
     void setAnswerShownAfterMisses(bool on);
     void setSignatureSet(velkora::SignatureSet set);
     void setSummaryAfterTimedGame(bool on);
     // The answers of the current series by question, for the practice windows.
-    const velkora::AnswerLog &answerLog() const { return m_answerLog; }
+    const velkora::AnswerLog &answerLog() const { return m_game->answerLog(); }
     // Wrong answers to the question now asked.
-    int missesOnQuestion() const { return m_missesOnQuestion; }
+    int missesOnQuestion() const { return m_game->missesOnQuestion(); }
     // The right key or staff is marked (the third miss with its aid on).
-    bool answerMarked() const;
+    bool answerMarked() const { return m_game->answerMarked(); }
     // The name of the wrongly pressed key, shown with the "XX" while its aid is on.
-    QLabel *PressedKeyName = nullptr;
+    QLabel *PressedKeyName() const { return m_ui.PressedKeyName; }
     KeyboardLabels *keyboardLabels() const { return m_keyboardLabels; }
 
 Q_SIGNALS:
@@ -222,11 +231,8 @@ Q_SIGNALS:
     void mouseTipsChanged(bool on);
     // The offset the bottom drawer keeps from the window's right edge.
     void drawerOffsetChanged(int offset);
-    // Requests for the windows around: the Help menu's commands and the alert Start shows when
-    // nothing can be asked (modal: it returns when the alert is closed).
-    void aboutRequested();
-    void licenseRequested();
-    void instructionsRequested();
+    // The alert Start shows when nothing can be asked (modal: it returns when the alert is
+    // closed).
     void startAlertRequested();
     // The Practice menu's requests: a 30-second game ran out with its summary aid on, and the
     // Missed Signatures command.
@@ -243,24 +249,24 @@ private:
     void createDrawerButtons();
     void applyLayout(const velkora::window1layout::TaskLayout &layout);
     void setContentWidth(int width);
+    void connectGame();
+    void gameStarted_();
+    void gameReset_();
+    void showStaff(int i);
     void setStaffBlank(int i);
-    void blankQuestionStaves();
-    void setStaffMistaken(int i, bool mistaken);
+    void refuseStaff(int i);
+    void showMistake(int i);
+    void wrongMarkFlashed(int i, bool shown);
+    void wrongMarkEnded(int i);
     void redrawWindow();
     void drawHighlight(int i);
     void updateSurface(const QRect &area);
-    void nextQuestion();
-    QString drawIdentificationQuestion();
-    QString drawWritingQuestion();
-    void showDrawnStaves();
     void beginAnswer();
     void endAnswer();
-    bool anythingToDraw() const;
-    void endGameWithNothingToDraw();
     void createKeyboardPlay();
     void nameForAssistiveTechnology(bool writing);
     void questionChanged();
-    void wrongAnswer();
+    void wrongAnswer(int key);
     void spaceBar(QKeyEvent *e);
     bool typeNote(QKeyEvent *e);
     void setTyped(const QString &typed);
@@ -268,36 +274,34 @@ private:
     void createPracticeAids();
     void hidePressedKeyName();
     void updateAnswerMark();
+    void setAids(const std::function<void(velkora::PracticeAids &)> &change);
 
+    velkora::Game *m_game = nullptr;
+    velkora::Window1Controls m_ui;
     QWidget *m_frame = nullptr;
     QWidget *m_content = nullptr;
     Window1Overlay *m_overlay = nullptr;
+    Settings *m_drawer = nullptr;
+    Settings2 *m_drawer2 = nullptr;
+    bool m_statsOpen = false;
+    bool m_mButtDn = false;
+    bool m_mousein = false;
+    bool m_hltOn = false;
     int m_highlightStaff = -1;
-    bool m_questionShown = false;
-    // While a question is drawn the staves are only noted; they are shown together once the
-    // draw is complete, so the draw's yields paint nothing half-drawn.
-    bool m_drawing = false;
-    std::array<bool, 4> m_drawnStaves{};
     // While an answer is handled, what it changes on the window surface is collected and the
     // answer is announced only after the outcome has been painted.
     bool m_answering = false;
     QRegion m_heldSurface;
     int m_heldAnswer = 0;
     velkora::JudgedAnswer m_heldJudged;
-    qint64 m_drawnAtMs = 0; // SteadyMilliseconds of the last draw
-    int m_judgedKey = -1;   // the key whose answer is being judged
     bool m_opened = false;
     velkora::FocusGroup *m_keyFocus = nullptr;
     velkora::FocusGroup *m_staffFocus = nullptr;
     QString m_typed;
     int m_typedKeyHeld = -1; // the key a typed name pressed with Return, until Return comes up
 
-    velkora::PracticeAids m_aids;
     PracticeMenu *m_practiceMenu = nullptr;
     KeyboardLabels *m_keyboardLabels = nullptr;
-    velkora::AnswerLog m_answerLog;
-    int m_askedMode = 0;
-    int m_missesOnQuestion = 0;
 
     friend class Window1Overlay;
 };

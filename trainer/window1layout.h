@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/game.h"
 #include "resources/picturetable.h"
 
 #include <QColor>
@@ -71,16 +72,10 @@ inline constexpr QColor kQuestionLabel{255, 0, 0};
 inline constexpr int kShapeCorner = 10;
 inline constexpr int kMarkerCorner = 4;
 
-inline constexpr int kProgressMaximum = 300; // tenths of a second of a timed game
-
-// Timer periods in milliseconds.
-inline constexpr int kBuzzerPeriod = 150;
-inline constexpr int kMinutesPeriod = 60000;
-inline constexpr int kFlashIdentification = 1000;
-inline constexpr int kFlashWriting = 3000;
-inline constexpr int kCountdownPeriod = 100;
-inline constexpr int kBuzzerLastTick = 5; // the tick that ends the "XX" flashing, at 900 ms
-inline constexpr int kTimedGameSeconds = kProgressMaximum * kCountdownPeriod / 1000;
+// The bar shows the game's countdown; the flash period follows the layout.
+inline constexpr int kProgressMaximum = Game::kCountdownFull;
+inline constexpr int kFlashIdentification = Game::kFlashIdentification;
+inline constexpr int kFlashWriting = Game::kFlashWriting;
 
 inline constexpr TaskLayout kIdentificationLayout{
     .width = kIdentificationWidth,

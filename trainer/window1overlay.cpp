@@ -113,14 +113,14 @@ void drawMark(QPainter &p, const QRectF &shape, double rx, double ry)
 void drawAnswerMark(QPainter &p, const Window1 &w)
 {
     if (velkora::isWritingGame(Module1::gGameNum)) {
-        const Canvas *staff = w.StaffCanvas[static_cast<std::size_t>(w.SavedFour)];
+        const Canvas *staff = w.StaffCanvas()[static_cast<std::size_t>(w.SavedFour())];
         if (staff->isVisible())
             drawMark(p, QRectF(staffShape(staff->geometry())), kCornerRadiusX, kCornerRadiusY);
         return;
     }
-    const velkora::Question q{w.keypic[0]};
+    const velkora::Question q{w.keypic()[0]};
     for (const velkora::KeyboardKey &k : velkora::kKeyboard)
-        if (velkora::isRightIdentification(k.tonic, q, w.ScaleOffset))
+        if (velkora::isRightIdentification(k.tonic, q, w.ScaleOffset()))
             drawMark(p, QRectF(k.marker), kKeyMarkRadius, kKeyMarkRadius);
 }
 
@@ -156,8 +156,8 @@ void Window1Overlay::paintEvent(QPaintEvent *e)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     for (int i = 0; i < 4; ++i) {
-        const Canvas *staff = m_window->StaffCanvas[static_cast<std::size_t>(i)];
-        if (!m_window->MistakeStaff[static_cast<std::size_t>(i)] || !staff->isVisible())
+        const Canvas *staff = m_window->StaffCanvas()[static_cast<std::size_t>(i)];
+        if (!m_window->MistakeStaff()[static_cast<std::size_t>(i)] || !staff->isVisible())
             continue;
         // Only the marked staves whose overlay lies in the part being painted.
         const QString tonic = m_window->PickText2(i);
@@ -168,14 +168,14 @@ void Window1Overlay::paintEvent(QPaintEvent *e)
         drawAnswerMark(p, *m_window);
     const int h = m_window->highlightedStaff();
     if (h >= 0) {
-        const Canvas *staff = m_window->StaffCanvas[static_cast<std::size_t>(h)];
+        const Canvas *staff = m_window->StaffCanvas()[static_cast<std::size_t>(h)];
         if (staff->isVisible())
             drawHighlight(p, staff->geometry());
     }
     if (const auto k = velkora::keyboardKey(m_window->focusMarkedKey()))
         drawKeyFocus(p, k->marker, this);
     if (const int s = m_window->focusMarkedStaff(); s >= 0)
-        drawStaffFocus(p, m_window->StaffCanvas[static_cast<std::size_t>(s)]->geometry(), this);
+        drawStaffFocus(p, m_window->StaffCanvas()[static_cast<std::size_t>(s)]->geometry(), this);
 }
 
 } // namespace velkora

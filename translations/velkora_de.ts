@@ -602,6 +602,14 @@
     </message>
 </context>
 <context>
+    <name>MasteryMap</name>
+    <message>
+        <source>Writing</source>
+        <extracomment>The mastery map&apos;s row of the writing task (all modes together); 66 pixels at most</extracomment>
+        <translation>Schreiben</translation>
+    </message>
+</context>
+<context>
     <name>Practice</name>
     <message>
         <source>All Signatures</source>
@@ -638,6 +646,34 @@
     <message>
         <source>Custom…</source>
         <translation>Eigene Auswahl…</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressText</name>
+    <message>
+        <source>–</source>
+        <extracomment>A figure there is none of yet (no right answer, no first try)</extracomment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>%1 sec.</source>
+        <extracomment>A median answer time in seconds with one decimal</extracomment>
+        <translation>%1 Sek.</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>Date format (QDate::toString) of the Progress window: day, short month name, year</extracomment>
+        <translation>d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>Date format (QDate::toString) under the Progress window&apos;s chart: day and short month</extracomment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <extracomment>Date format (QDate::toString) of a day&apos;s read-out: short weekday, day, month, year</extracomment>
+        <translation>ddd, d. MMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -722,6 +758,55 @@
     </message>
 </context>
 <context>
+    <name>velkora::DayChart</name>
+    <message>
+        <source>Practice by day</source>
+        <extracomment>The chart of the Progress window, as screen readers name it</extracomment>
+        <translation>Übung nach Tagen</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>Upright titles of the Progress window&apos;s three graphs; 110 pixels at most</extracomment>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>First Try</source>
+        <translation>Erster Versuch</translation>
+    </message>
+    <message>
+        <source>Right Time</source>
+        <translation>Zeit richtig</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>Seconds on the axis of the right-time graph, as the Stats window writes them</extracomment>
+        <translation>%1 Sek.</translation>
+    </message>
+    <message>
+        <source>Answers: %1</source>
+        <extracomment>A day&apos;s read-out in the Progress window&apos;s chart</extracomment>
+        <translation>Antworten: %1</translation>
+    </message>
+    <message>
+        <source>Right at the first try: %1</source>
+        <translation>Beim ersten Versuch richtig: %1</translation>
+    </message>
+    <message>
+        <source>Median right time: %1</source>
+        <translation>Mittlere Zeit richtiger Antworten: %1</translation>
+    </message>
+    <message>
+        <source>No practice from %1 to %2</source>
+        <extracomment>The chart&apos;s description for screen readers when the days shown hold no answer</extracomment>
+        <translation>Keine Übung vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>From %1 to %2: %3 of the days practised, %4 answers. The arrow keys step from day to day.</source>
+        <extracomment>The chart&apos;s description for screen readers: its days, how many were practised, answers</extracomment>
+        <translation>Vom %1 bis %2: an %3 Tagen geübt, %4 Antworten. Die Pfeiltasten gehen von Tag zu Tag.</translation>
+    </message>
+</context>
+<context>
     <name>velkora::GraphWindow</name>
     <message>
         <source>Stats</source>
@@ -758,14 +843,6 @@
     <message>
         <source>Closes this Stats Window</source>
         <translation>Schließt dieses Statistikfenster</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips OFF</source>
-        <translation>Maustipps ausschalten</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips ON</source>
-        <translation>Maustipps einschalten</translation>
     </message>
     <message>
         <source>Grid
@@ -1224,6 +1301,72 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
     </message>
 </context>
 <context>
+    <name>velkora::MasteryMap</name>
+    <message>
+        <source>%1 clef, %2, writing</source>
+        <extracomment>A cell of the mastery map&apos;s writing row: clef, signature</extracomment>
+        <translation>%1schlüssel, %2, Schreiben</translation>
+    </message>
+    <message>
+        <source>%1 clef, %2, %3</source>
+        <extracomment>A cell of the mastery map: clef, signature, key</extracomment>
+        <translation>%1schlüssel, %2, %3</translation>
+    </message>
+    <message>
+        <source>Not practised yet</source>
+        <extracomment>A cell of the mastery map that was never answered</extracomment>
+        <translation>Noch nicht geübt</translation>
+    </message>
+    <message>
+        <source>Answers: %1</source>
+        <translation>Antworten: %1</translation>
+    </message>
+    <message>
+        <source>Right at the first try: %1</source>
+        <translation>Beim ersten Versuch richtig: %1</translation>
+    </message>
+    <message>
+        <source>Median right time: %1</source>
+        <translation>Mittlere Zeit richtiger Antworten: %1</translation>
+    </message>
+    <message>
+        <source>Last seen: %1</source>
+        <translation>Zuletzt geübt: %1</translation>
+    </message>
+    <message>
+        <source>Recall now: %1</source>
+        <translation>Erinnerung jetzt: %1</translation>
+    </message>
+    <message>
+        <source>Next review: due today</source>
+        <translation>Nächste Wiederholung: heute fällig</translation>
+    </message>
+    <message>
+        <source>Next review: %1</source>
+        <translation>Nächste Wiederholung: %1</translation>
+    </message>
+    <message>
+        <source>Recall now:</source>
+        <extracomment>The mastery map&apos;s legend, before its scale of colours</extracomment>
+        <translation>Erinnerung jetzt:</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <extracomment>The mastery map&apos;s legend: a white cell was never answered</extracomment>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>due today</source>
+        <extracomment>The mastery map&apos;s legend: a marked corner is due for review today</extracomment>
+        <translation>heute fällig</translation>
+    </message>
+    <message>
+        <source>Point at a cell, or move to it with the arrow keys, for its figures.</source>
+        <extracomment>The mastery map&apos;s details when no cell is pointed at or focused</extracomment>
+        <translation>Zeigen Sie auf ein Feld oder gehen Sie mit den Pfeiltasten hin, um seine Zahlen zu sehen.</translation>
+    </message>
+</context>
+<context>
     <name>velkora::Menu</name>
     <message>
         <source>About Velkora</source>
@@ -1244,6 +1387,14 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips OFF</source>
+        <translation>Maustipps ausschalten</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips ON</source>
+        <translation>Maustipps einschalten</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1707,135 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <source>Lists the signatures answered wrongly in this series, with their misses and attempts, most missed first.</source>
         <translation>Listet die in dieser Serie falsch beantworteten Vorzeichnungen mit ihren Fehlern und Versuchen auf, die häufigsten Fehler zuerst.</translation>
     </message>
+    <message>
+        <source>&amp;Progress…</source>
+        <translation>&amp;Fortschritt …</translation>
+    </message>
+    <message>
+        <source>The kept answers day by day, how well you know each key now and what is due for review.</source>
+        <translation>Die gespeicherten Antworten Tag für Tag, wie gut Sie jede Tonart jetzt kennen und was zur Wiederholung fällig ist.</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>The Progress window&apos;s totals, each under its figure; two lines of 118 pixels at most</extracomment>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Median right time</source>
+        <translation>Mittlere Zeit richtig</translation>
+    </message>
+    <message>
+        <source>Days practised</source>
+        <translation>Tage geübt</translation>
+    </message>
+    <message>
+        <source>Days in a row</source>
+        <translation>Tage in Folge</translation>
+    </message>
+    <message>
+        <source>Due for review today</source>
+        <translation>Heute zur Wiederholung fällig</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <extracomment>The Progress window&apos;s choice of days for the chart</extracomment>
+        <translation>Tage:</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <extracomment>The chart&apos;s choices of days: the last 30, 90 or 365 days, or all of the history</extracomment>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>90</source>
+        <translation>90</translation>
+    </message>
+    <message>
+        <source>365</source>
+        <translation>365</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Days shown in the chart</source>
+        <extracomment>Description of the chart&apos;s choices of days for screen readers</extracomment>
+        <translation>Im Diagramm gezeigte Tage</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Last 90 days</source>
+        <translation>Letzte 90 Tage</translation>
+    </message>
+    <message>
+        <source>Last 365 days</source>
+        <translation>Letzte 365 Tage</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Alle Tage</translation>
+    </message>
+    <message>
+        <source>Clef:</source>
+        <extracomment>The Progress window&apos;s choice of clef for the mastery map</extracomment>
+        <translation>Schlüssel:</translation>
+    </message>
+    <message>
+        <source>Clef of the mastery map</source>
+        <extracomment>Description of the mastery map&apos;s choices of clef for screen readers</extracomment>
+        <translation>Schlüssel der Übersicht</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The last 30 days</source>
+        <extracomment>The chart&apos;s caption: the days it shows</extracomment>
+        <translation>Die letzten 30 Tage</translation>
+    </message>
+    <message>
+        <source>The last 90 days</source>
+        <translation>Die letzten 90 Tage</translation>
+    </message>
+    <message>
+        <source>The last 365 days</source>
+        <translation>Die letzten 365 Tage</translation>
+    </message>
+    <message>
+        <source>No answers kept yet</source>
+        <extracomment>The chart&apos;s caption while the history holds no answer</extracomment>
+        <translation>Noch keine Antworten gespeichert</translation>
+    </message>
+    <message>
+        <source>%1: 1 day of data, since %2</source>
+        <extracomment>The chart&apos;s caption when the history is shorter than the days chosen, or All</extracomment>
+        <translation>%1: Daten von 1 Tag, seit %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 days of data, since %3</source>
+        <translation>%1: Daten von %2 Tagen, seit %3</translation>
+    </message>
+    <message>
+        <source>How well you know each key now: %1 clef</source>
+        <extracomment>The mastery map&apos;s caption; %1 is the clef&apos;s name as the clef buttons give it</extracomment>
+        <translation>Wie gut Sie jede Tonart jetzt kennen: %1schlüssel</translation>
+    </message>
 </context>
 <context>
     <name>velkora::Settings</name>
@@ -1759,14 +2039,6 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
     <message>
         <source>Running for 0 minutes</source>
         <translation>Läuft seit 0 Minuten</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips OFF</source>
-        <translation>Maustipps ausschalten</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips ON</source>
-        <translation>Maustipps einschalten</translation>
     </message>
     <message>
         <source>Running for 1 minute</source>

@@ -602,6 +602,14 @@
     </message>
 </context>
 <context>
+    <name>MasteryMap</name>
+    <message>
+        <source>Writing</source>
+        <extracomment>The mastery map&apos;s row of the writing task (all modes together); 66 pixels at most</extracomment>
+        <translation>Écriture</translation>
+    </message>
+</context>
+<context>
     <name>Practice</name>
     <message>
         <source>All Signatures</source>
@@ -638,6 +646,34 @@
     <message>
         <source>Custom…</source>
         <translation>Personnalisé…</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressText</name>
+    <message>
+        <source>–</source>
+        <extracomment>A figure there is none of yet (no right answer, no first try)</extracomment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>%1 sec.</source>
+        <extracomment>A median answer time in seconds with one decimal</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>Date format (QDate::toString) of the Progress window: day, short month name, year</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>Date format (QDate::toString) under the Progress window&apos;s chart: day and short month</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <extracomment>Date format (QDate::toString) of a day&apos;s read-out: short weekday, day, month, year</extracomment>
+        <translation>ddd d MMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -722,6 +758,55 @@
     </message>
 </context>
 <context>
+    <name>velkora::DayChart</name>
+    <message>
+        <source>Practice by day</source>
+        <extracomment>The chart of the Progress window, as screen readers name it</extracomment>
+        <translation>Entraînement par jour</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>Upright titles of the Progress window&apos;s three graphs; 110 pixels at most</extracomment>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>First Try</source>
+        <translation>1er essai</translation>
+    </message>
+    <message>
+        <source>Right Time</source>
+        <translation>Temps juste</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>Seconds on the axis of the right-time graph, as the Stats window writes them</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Answers: %1</source>
+        <extracomment>A day&apos;s read-out in the Progress window&apos;s chart</extracomment>
+        <translation>Réponses : %1</translation>
+    </message>
+    <message>
+        <source>Right at the first try: %1</source>
+        <translation>Justes au premier essai : %1</translation>
+    </message>
+    <message>
+        <source>Median right time: %1</source>
+        <translation>Temps médian des justes : %1</translation>
+    </message>
+    <message>
+        <source>No practice from %1 to %2</source>
+        <extracomment>The chart&apos;s description for screen readers when the days shown hold no answer</extracomment>
+        <translation>Aucun entraînement du %1 au %2</translation>
+    </message>
+    <message>
+        <source>From %1 to %2: %3 of the days practised, %4 answers. The arrow keys step from day to day.</source>
+        <extracomment>The chart&apos;s description for screen readers: its days, how many were practised, answers</extracomment>
+        <translation>Du %1 au %2 : %3 jours d’entraînement, %4 réponses. Les flèches vont de jour en jour.</translation>
+    </message>
+</context>
+<context>
     <name>velkora::GraphWindow</name>
     <message>
         <source>Stats</source>
@@ -758,14 +843,6 @@
     <message>
         <source>Closes this Stats Window</source>
         <translation>Ferme la fenêtre des statistiques</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips OFF</source>
-        <translation>Désactiver les bulles d’aide</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips ON</source>
-        <translation>Activer les bulles d’aide</translation>
     </message>
     <message>
         <source>Grid
@@ -1224,6 +1301,72 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     </message>
 </context>
 <context>
+    <name>velkora::MasteryMap</name>
+    <message>
+        <source>%1 clef, %2, writing</source>
+        <extracomment>A cell of the mastery map&apos;s writing row: clef, signature</extracomment>
+        <translation>Clé : %1, %2, écriture</translation>
+    </message>
+    <message>
+        <source>%1 clef, %2, %3</source>
+        <extracomment>A cell of the mastery map: clef, signature, key</extracomment>
+        <translation>Clé : %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Not practised yet</source>
+        <extracomment>A cell of the mastery map that was never answered</extracomment>
+        <translation>Pas encore travaillé</translation>
+    </message>
+    <message>
+        <source>Answers: %1</source>
+        <translation>Réponses : %1</translation>
+    </message>
+    <message>
+        <source>Right at the first try: %1</source>
+        <translation>Justes au premier essai : %1</translation>
+    </message>
+    <message>
+        <source>Median right time: %1</source>
+        <translation>Temps médian des justes : %1</translation>
+    </message>
+    <message>
+        <source>Last seen: %1</source>
+        <translation>Dernière fois : %1</translation>
+    </message>
+    <message>
+        <source>Recall now: %1</source>
+        <translation>Mémoire actuelle : %1</translation>
+    </message>
+    <message>
+        <source>Next review: due today</source>
+        <translation>Prochaine révision : aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Next review: %1</source>
+        <translation>Prochaine révision : %1</translation>
+    </message>
+    <message>
+        <source>Recall now:</source>
+        <extracomment>The mastery map&apos;s legend, before its scale of colours</extracomment>
+        <translation>Mémoire actuelle :</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <extracomment>The mastery map&apos;s legend: a white cell was never answered</extracomment>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>due today</source>
+        <extracomment>The mastery map&apos;s legend: a marked corner is due for review today</extracomment>
+        <translation>à revoir</translation>
+    </message>
+    <message>
+        <source>Point at a cell, or move to it with the arrow keys, for its figures.</source>
+        <extracomment>The mastery map&apos;s details when no cell is pointed at or focused</extracomment>
+        <translation>Pointez une case, ou allez-y avec les flèches, pour voir ses chiffres.</translation>
+    </message>
+</context>
+<context>
     <name>velkora::Menu</name>
     <message>
         <source>About Velkora</source>
@@ -1244,6 +1387,14 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips OFF</source>
+        <translation>Désactiver les bulles d’aide</translation>
+    </message>
+    <message>
+        <source>Turn Mouse Tips ON</source>
+        <translation>Activer les bulles d’aide</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1707,135 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <source>Lists the signatures answered wrongly in this series, with their misses and attempts, most missed first.</source>
         <translation>Liste les armures mal reconnues dans cette série, avec leurs erreurs et leurs essais, les plus manquées d’abord.</translation>
     </message>
+    <message>
+        <source>&amp;Progress…</source>
+        <translation>&amp;Progrès…</translation>
+    </message>
+    <message>
+        <source>The kept answers day by day, how well you know each key now and what is due for review.</source>
+        <translation>Les réponses gardées jour par jour, votre connaissance actuelle de chaque tonalité et ce qui est à revoir.</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>The Progress window&apos;s totals, each under its figure; two lines of 118 pixels at most</extracomment>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Justes au premier essai</translation>
+    </message>
+    <message>
+        <source>Median right time</source>
+        <translation>Temps médian juste</translation>
+    </message>
+    <message>
+        <source>Days practised</source>
+        <translation>Jours d’entraînement</translation>
+    </message>
+    <message>
+        <source>Days in a row</source>
+        <translation>Jours d’affilée</translation>
+    </message>
+    <message>
+        <source>Due for review today</source>
+        <translation>À revoir aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <extracomment>The Progress window&apos;s choice of days for the chart</extracomment>
+        <translation>Jours :</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <extracomment>The chart&apos;s choices of days: the last 30, 90 or 365 days, or all of the history</extracomment>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>90</source>
+        <translation>90</translation>
+    </message>
+    <message>
+        <source>365</source>
+        <translation>365</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Days shown in the chart</source>
+        <extracomment>Description of the chart&apos;s choices of days for screen readers</extracomment>
+        <translation>Jours montrés par le graphique</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 90 days</source>
+        <translation>90 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 365 days</source>
+        <translation>365 derniers jours</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>Clef:</source>
+        <extracomment>The Progress window&apos;s choice of clef for the mastery map</extracomment>
+        <translation>Clé :</translation>
+    </message>
+    <message>
+        <source>Clef of the mastery map</source>
+        <extracomment>Description of the mastery map&apos;s choices of clef for screen readers</extracomment>
+        <translation>Clé de la carte de maîtrise</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The last 30 days</source>
+        <extracomment>The chart&apos;s caption: the days it shows</extracomment>
+        <translation>Les 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>The last 90 days</source>
+        <translation>Les 90 derniers jours</translation>
+    </message>
+    <message>
+        <source>The last 365 days</source>
+        <translation>Les 365 derniers jours</translation>
+    </message>
+    <message>
+        <source>No answers kept yet</source>
+        <extracomment>The chart&apos;s caption while the history holds no answer</extracomment>
+        <translation>Aucune réponse gardée pour l’instant</translation>
+    </message>
+    <message>
+        <source>%1: 1 day of data, since %2</source>
+        <extracomment>The chart&apos;s caption when the history is shorter than the days chosen, or All</extracomment>
+        <translation>%1 : 1 jour de données, depuis le %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 days of data, since %3</source>
+        <translation>%1 : %2 jours de données, depuis le %3</translation>
+    </message>
+    <message>
+        <source>How well you know each key now: %1 clef</source>
+        <extracomment>The mastery map&apos;s caption; %1 is the clef&apos;s name as the clef buttons give it</extracomment>
+        <translation>Votre connaissance actuelle de chaque tonalité, clé : %1</translation>
+    </message>
 </context>
 <context>
     <name>velkora::Settings</name>
@@ -1759,14 +2039,6 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     <message>
         <source>Running for 0 minutes</source>
         <translation>Ouvert depuis 0 min</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips OFF</source>
-        <translation>Désactiver les bulles d’aide</translation>
-    </message>
-    <message>
-        <source>Turn Mouse Tips ON</source>
-        <translation>Activer les bulles d’aide</translation>
     </message>
     <message>
         <source>Running for 1 minute</source>

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/menuclient.h"
-
 #include <QDialog>
 
 class QLabel;
@@ -16,7 +14,7 @@ namespace velkora {
 //
 // The same alert carries other messages too, with an optional line of text under the message
 // that the user can select and copy (an address, say).
-class AlertWindow : public QDialog, public velkora::MenuClient {
+class AlertWindow : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kWidth = 382;

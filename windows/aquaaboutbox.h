@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/menuclient.h"
-
 #include <QWidget>
 
 #include <vector>
@@ -18,7 +16,7 @@ class StaticURL;
 // its background closes it, and so do Escape, Return and Space, unless Return is pressed on
 // the link (reached with Tab), which opens it. When no program can open the link, an alert says so
 // and shows the address. It answers no menu command.
-class AquaAboutBox : public QWidget, public velkora::MenuClient {
+class AquaAboutBox : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 284;

@@ -3,15 +3,14 @@
 
 #include "base/module1.h"
 #include "controls/backdroparea.h"
+#include "controls/defaultbutton.h"
 #include "controls/factory.h"
 #include "platform/windowservices.h"
-#include "windows/auxwindows.h"
 #include "windows/helptexts.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -172,6 +171,7 @@ InfoWindow::InfoWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     PushButton1->setDefault(true);
     PushButton1->setAutoDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+    pressDefaultButtonOnReturn(this, PushButton1);
 
     removeMinimiseBox(this);
     Module1::ginfowindowOpen = true;
@@ -236,34 +236,9 @@ void InfoWindow::showWithin(QWidget *parent)
     activateWindow();
 }
 
-bool InfoWindow::handlesMenuCommand(MenuCommand command) const
+MenuCommands InfoWindow::answeredCommands() const
 {
-    return command == MenuCommand::About || command == MenuCommand::License ||
-           command == MenuCommand::Instructions;
-}
-
-void InfoWindow::menuCommand(MenuCommand command)
-{
-    switch (command) {
-    case MenuCommand::About:
-        showAboutBox();
-        break;
-    case MenuCommand::License:
-        showLicenseWindow();
-        break;
-    case MenuCommand::Instructions: // from its own menu it stays as it is
-    case MenuCommand::MouseTips:
-        break;
-    }
-}
-
-void InfoWindow::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-        PushButton1->click();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    return {MenuCommand::About, MenuCommand::License, MenuCommand::Instructions};
 }
 
 } // namespace velkora

@@ -14,9 +14,8 @@ class QTabWidget;
 namespace velkora {
 
 // The instructions window: how the game types work, what every control does, and the Stats
-// window's graphs and options, on three tabs. Module1::ginfowindowOpen is true exactly while
-// it is open. Its menu answers About and the licence; Instructions is answered and does
-// nothing.
+// window's graphs and options, on three tabs. It is the one writer of Module1::ginfowindowOpen,
+// which is true exactly while it is open.
 class InfoWindow : public QWidget, public velkora::MenuClient {
     Q_OBJECT
 public:
@@ -44,12 +43,10 @@ public:
     // Shows the window in front of the parent window, centred over it.
     void showWithin(QWidget *parent);
 
-    bool handlesMenuCommand(velkora::MenuCommand command) const override;
-    void menuCommand(velkora::MenuCommand command) override;
+    // MenuClient: About, the licence, and Instructions, which leaves it as it is.
+    velkora::MenuCommands answeredCommands() const override;
 
 protected:
-    // Return and Enter press the default button, Close.
-    void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 

@@ -2,11 +2,10 @@
 #include "windows/license.h"
 
 #include "controls/backdroparea.h"
+#include "controls/defaultbutton.h"
 #include "platform/windowservices.h"
-#include "windows/auxwindows.h"
 
 #include <QFile>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -35,6 +34,7 @@ License::License(QWidget *parent) : QWidget(parent, Qt::Window)
     PushButton1->setAutoDefault(true);
     PushButton1->setFocus();
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+    pressDefaultButtonOnReturn(this, PushButton1);
 
     removeMinimiseBox(this);
 }
@@ -47,24 +47,9 @@ QString License::licenceText()
     return QString::fromUtf8(f.readAll());
 }
 
-bool License::handlesMenuCommand(MenuCommand command) const
+MenuCommands License::answeredCommands() const
 {
-    return command == MenuCommand::About;
-}
-
-void License::menuCommand(MenuCommand command)
-{
-    if (command == MenuCommand::About)
-        showAboutBox();
-}
-
-void License::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-        PushButton1->click();
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    return {MenuCommand::About};
 }
 
 } // namespace velkora

@@ -25,12 +25,8 @@ public:
     // The licence text that travels with the program.
     static QString licenceText();
 
-    bool handlesMenuCommand(velkora::MenuCommand command) const override;
-    void menuCommand(velkora::MenuCommand command) override;
-
-protected:
-    // Return and Enter press the default button, Close.
-    void keyPressEvent(QKeyEvent *e) override;
+    // MenuClient: About.
+    velkora::MenuCommands answeredCommands() const override;
 };
 
 } // namespace velkora

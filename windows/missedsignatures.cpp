@@ -2,6 +2,7 @@
 #include "windows/missedsignatures.h"
 
 #include "controls/backdroparea.h"
+#include "controls/defaultbutton.h"
 #include "controls/factory.h"
 #include "core/catalogue.h"
 #include "core/keynames.h"
@@ -79,6 +80,7 @@ MissedSignaturesWindow::MissedSignaturesWindow(const AnswerLog &log, QWidget *pa
     PushButton1->setDefault(true);
     PushButton1->setAutoDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+    pressDefaultButtonOnReturn(this, PushButton1);
     // The button would take the arrow keys for itself.
     PushButton1->installEventFilter(this);
 
@@ -108,27 +110,9 @@ void MissedSignaturesWindow::refresh()
     NoneMissed->setVisible(missed.empty());
 }
 
-bool MissedSignaturesWindow::handlesMenuCommand(MenuCommand command) const
+MenuCommands MissedSignaturesWindow::answeredCommands() const
 {
-    return command == MenuCommand::About || command == MenuCommand::License ||
-           command == MenuCommand::Instructions;
-}
-
-void MissedSignaturesWindow::menuCommand(MenuCommand command)
-{
-    switch (command) {
-    case MenuCommand::About:
-        Q_EMIT aboutRequested();
-        break;
-    case MenuCommand::License:
-        Q_EMIT licenseRequested();
-        break;
-    case MenuCommand::Instructions:
-        Q_EMIT instructionsRequested();
-        break;
-    case MenuCommand::MouseTips:
-        break;
-    }
+    return {MenuCommand::About, MenuCommand::License, MenuCommand::Instructions};
 }
 
 bool MissedSignaturesWindow::scrollList(const QKeyEvent *k)
@@ -172,10 +156,6 @@ bool MissedSignaturesWindow::eventFilter(QObject *watched, QEvent *e)
 
 void MissedSignaturesWindow::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-        PushButton1->click();
-        return;
-    }
     if (scrollList(e))
         return;
     QWidget::keyPressEvent(e);

@@ -35,13 +35,8 @@ public:
     // Rebuilds the list from the log.
     void refresh();
 
-    bool handlesMenuCommand(velkora::MenuCommand command) const override;
-    void menuCommand(velkora::MenuCommand command) override;
-
-Q_SIGNALS:
-    void aboutRequested();
-    void licenseRequested();
-    void instructionsRequested();
+    // MenuClient: About, the licence and the instructions.
+    velkora::MenuCommands answeredCommands() const override;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "controls/menuclient.h"
 #include "core/answerlog.h"
 
 #include <QDialog>
@@ -18,7 +17,7 @@ namespace velkora {
 // main window (a sheet on macOS), gone at Return, Escape or a click anywhere on it. The clicks
 // of a student still answering as the time runs out do not dismiss it: a click counts once the
 // sheet has been up for a moment. It answers no menu command.
-class SummarySheet : public QDialog, public velkora::MenuClient {
+class SummarySheet : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kWidth = 382; // the backdrop picture's width

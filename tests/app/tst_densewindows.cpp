@@ -91,12 +91,12 @@ void TestDenseWindows::clefButtonsShowTheirDoubledPictures()
 {
     QFETCH(int, clef);
     QFETCH(QString, picture);
-    compareShown(w->Drawer->clef[std::size_t(clef)], picture);
+    compareShown(w->Drawer()->clef[std::size_t(clef)], picture);
 }
 
 void TestDenseWindows::statsButtonShowsItsDoubledPicture()
 {
-    Settings2 *drawer = w->Drawer2;
+    Settings2 *drawer = w->Drawer2();
     // The pressed and disabled looks made from the picture keep its resolution.
     for (const Picture &look : {drawer->PushStats->pressedIcon, drawer->PushStats->disabledIcon}) {
         QVERIFY(look);

@@ -32,9 +32,9 @@ private:
         Window1 *w = window1();
         switch (place) {
         case Place::Drawer:
-            return w->Drawer2->findChild<QWidget *>(name);
+            return w->Drawer2()->findChild<QWidget *>(name);
         case Place::SettingsDrawer:
-            return w->Drawer->findChild<QWidget *>(name);
+            return w->Drawer()->findChild<QWidget *>(name);
         case Place::StatsWindow:
             return showStatsWindow()->findChild<QWidget *>(name);
         }
@@ -136,7 +136,7 @@ private Q_SLOTS:
     void modeButtonCaptionsFitTheirButtons()
     {
         for (int n = 0; n < 7; ++n) {
-            const SegmentedButton *b = window1()->Drawer->scale(n);
+            const SegmentedButton *b = window1()->Drawer()->scale(n);
             QFont f = b->font();
             f.setPixelSize(12);
             const QFontMetrics fm(f);

@@ -12,6 +12,8 @@
 #include "windows/auxwindows.h"
 #include "windows/infowindow.h"
 #include "windows/license.h"
+#include "windows/missedsignatures.h"
+#include "windows/summarysheet.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,10 +37,11 @@ private:
     static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     static void closeAuxiliaryWindows()
     {
-        for (QWidget *w :
-             QList<QWidget *>{Instance<AquaAboutBox>::existing(), Instance<License>::existing(),
-                              Instance<InfoWindow>::existing(), Instance<AlertWindow>::existing(),
-                              Instance<GraphWindow>::existing()}) {
+        for (QWidget *w : QList<QWidget *>{
+                 Instance<AquaAboutBox>::existing(), Instance<License>::existing(),
+                 Instance<InfoWindow>::existing(), Instance<AlertWindow>::existing(),
+                 Instance<GraphWindow>::existing(), Instance<MissedSignaturesWindow>::existing(),
+                 Instance<SummarySheet>::existing()}) {
             if (w)
                 w->close();
         }
@@ -51,6 +54,8 @@ private:
         QWidget *w = nullptr;
         if (name == "GraphWindow")
             return showStatsWindow();
+        if (name == "MissedSignaturesWindow")
+            return showMissedSignatures();
         if (name == "InfoWindow")
             w = Instance<InfoWindow>::get();
         else if (name == "License")
@@ -59,6 +64,8 @@ private:
             w = Instance<AquaAboutBox>::get();
         else if (name == "AlertWindow")
             w = Instance<AlertWindow>::get();
+        else if (name == "SummarySheet")
+            w = Instance<SummarySheet>::get();
         if (w)
             w->show();
         return w;
@@ -74,15 +81,35 @@ private:
         menu->hide();
         return text;
     }
-    // What a command visibly did.
-    struct State {
-        bool about, licence, instructions, tips;
-        bool operator==(const State &) const = default;
-    };
-    static State state()
+    // The windows on screen, by class.
+    static QMap<QString, QPointer<QWidget>> windowsShown()
     {
-        return {Instance<AquaAboutBox>::exists(), Instance<License>::exists(),
-                Module1::ginfowindowOpen, Module1::gBoxMouseVal};
+        QMap<QString, QPointer<QWidget>> shown;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && !qobject_cast<QMenu *>(w)) {
+                const QString name = QString::fromLatin1(w->metaObject()->className());
+                shown.insert(name.section(QStringLiteral("::"), -1), w);
+            }
+        }
+        return shown;
+    }
+    // What a command did, as the user sees it: the windows it brought up or closed (a window
+    // of a class already shown counts as brought up when it is another instance), and the
+    // mouse tips it turned on or off.
+    static QString outcome(const QMap<QString, QPointer<QWidget>> &before, bool tipsBefore)
+    {
+        const QMap<QString, QPointer<QWidget>> after = windowsShown();
+        QStringList seen;
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            if (before.value(it.key()) != it.value())
+                seen << QStringLiteral("opens ") + it.key();
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (!after.contains(it.key()))
+                seen << QStringLiteral("closes ") + it.key();
+        if (Module1::gBoxMouseVal != tipsBefore)
+            seen << (Module1::gBoxMouseVal ? QStringLiteral("tips on")
+                                           : QStringLiteral("tips off"));
+        return seen.isEmpty() ? QStringLiteral("nothing") : seen.join(QStringLiteral(", "));
     }
 
 private Q_SLOTS:
@@ -90,7 +117,7 @@ private Q_SLOTS:
     {
         closeAuxiliaryWindows();
         Menu::get()->installOn(window1());
-        window1()->Drawer->BoxMouse->setChecked(false);
+        window1()->Drawer()->BoxMouse->setChecked(false);
         Module1::gBoxMouseVal = false;
     }
     void cleanup() { closeAuxiliaryWindows(); }
@@ -122,38 +149,49 @@ private Q_SLOTS:
         QCOMPARE(Menu::get()->installOn(info), qobject_cast<QMenuBar *>(mine->parentWidget()));
     }
 
+    // Every window that carries the menu, every command: the item's state and exactly what
+    // choosing it brings up.
     void windowsAnswerTheirCommands_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<MenuCommand>("command");
         QTest::addColumn<bool>("answered");
-        QTest::addColumn<bool>("acts");
+        QTest::addColumn<QString>("outcome");
         const auto row = [](const char *w, const char *c, MenuCommand cmd, bool answered,
-                            bool acts) {
-            QTest::addRow("%s %s", w, c) << QString::fromLatin1(w) << cmd << answered << acts;
+                            const char *outcome) {
+            QTest::addRow("%s %s", w, c)
+                << QString::fromLatin1(w) << cmd << answered << QString::fromLatin1(outcome);
         };
         using C = MenuCommand;
-        row("Window1", "about", C::About, true, true);
-        row("Window1", "mouse tips", C::MouseTips, true, true);
-        row("Window1", "licence", C::License, true, true);
-        row("Window1", "instructions", C::Instructions, true, true);
-        row("GraphWindow", "about", C::About, true, true);
-        row("GraphWindow", "mouse tips", C::MouseTips, true, true);
-        row("GraphWindow", "licence", C::License, true, true);
-        row("GraphWindow", "instructions", C::Instructions, true, true);
-        row("InfoWindow", "about", C::About, true, true);
-        row("InfoWindow", "mouse tips", C::MouseTips, false, false);
-        row("InfoWindow", "licence", C::License, true, true);
-        row("InfoWindow", "instructions", C::Instructions, true, false);
-        row("License", "about", C::About, true, true);
-        row("License", "mouse tips", C::MouseTips, false, false);
-        row("License", "licence", C::License, false, false);
-        row("License", "instructions", C::Instructions, false, false);
-        for (const char *w : {"AquaAboutBox", "AlertWindow"}) {
-            row(w, "about", C::About, false, false);
-            row(w, "mouse tips", C::MouseTips, false, false);
-            row(w, "licence", C::License, false, false);
-            row(w, "instructions", C::Instructions, false, false);
+        const char *about = "opens AquaAboutBox";
+        const char *licence = "opens License";
+        const char *instructions = "opens InfoWindow";
+        const char *nothing = "nothing";
+        row("Window1", "about", C::About, true, about);
+        row("Window1", "mouse tips", C::MouseTips, true, "tips on");
+        row("Window1", "licence", C::License, true, licence);
+        row("Window1", "instructions", C::Instructions, true, instructions);
+        row("GraphWindow", "about", C::About, true, about);
+        row("GraphWindow", "mouse tips", C::MouseTips, true, "tips on");
+        row("GraphWindow", "licence", C::License, true, licence);
+        row("GraphWindow", "instructions", C::Instructions, true, instructions);
+        row("InfoWindow", "about", C::About, true, about);
+        row("InfoWindow", "mouse tips", C::MouseTips, false, nothing);
+        row("InfoWindow", "licence", C::License, true, licence);
+        row("InfoWindow", "instructions", C::Instructions, true, nothing);
+        row("License", "about", C::About, true, about);
+        row("License", "mouse tips", C::MouseTips, false, nothing);
+        row("License", "licence", C::License, false, nothing);
+        row("License", "instructions", C::Instructions, false, nothing);
+        row("MissedSignaturesWindow", "about", C::About, true, about);
+        row("MissedSignaturesWindow", "mouse tips", C::MouseTips, false, nothing);
+        row("MissedSignaturesWindow", "licence", C::License, true, licence);
+        row("MissedSignaturesWindow", "instructions", C::Instructions, true, instructions);
+        for (const char *w : {"AquaAboutBox", "AlertWindow", "SummarySheet"}) {
+            row(w, "about", C::About, false, nothing);
+            row(w, "mouse tips", C::MouseTips, false, nothing);
+            row(w, "licence", C::License, false, nothing);
+            row(w, "instructions", C::Instructions, false, nothing);
         }
     }
     void windowsAnswerTheirCommands()
@@ -161,7 +199,7 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(MenuCommand, command);
         QFETCH(bool, answered);
-        QFETCH(bool, acts);
+        QFETCH(QString, outcome);
         QWidget *front = openWindow(window);
         QVERIFY(front);
         Menu *menu = Menu::get();
@@ -169,9 +207,57 @@ private Q_SLOTS:
         QCOMPARE(menu->action(command)->isEnabled(), answered);
         QVERIFY(menu->FileQuit->isEnabled());
 
-        const State before = state();
+        const auto before = windowsShown();
         menu->dispatch(command, front);
-        QCOMPARE(!(state() == before), acts);
+        QCOMPARE(this->outcome(before, false), outcome);
+    }
+
+    // A window already open comes to the front as it is; the instructions toggle from the
+    // main window only.
+    void commandsOnWindowsAlreadyOpen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<MenuCommand>("command");
+        QTest::addColumn<QString>("outcome");
+        using C = MenuCommand;
+        QTest::newRow("main window, instructions open")
+            << "Window1"
+            << "InfoWindow" << C::Instructions << "closes InfoWindow";
+        QTest::newRow("Stats window, instructions open")
+            << "GraphWindow"
+            << "InfoWindow" << C::Instructions << "nothing";
+        QTest::newRow("missed signatures, instructions open")
+            << "MissedSignaturesWindow"
+            << "InfoWindow" << C::Instructions << "nothing";
+        QTest::newRow("main window, about box open") << "Window1"
+                                                     << "AquaAboutBox" << C::About << "nothing";
+        QTest::newRow("instructions, licence open") << "InfoWindow"
+                                                    << "License" << C::License << "nothing";
+        QTest::newRow("main window, tips on") << "Window1"
+                                              << "" << C::MouseTips << "tips off";
+        QTest::newRow("Stats window, tips on") << "GraphWindow"
+                                               << "" << C::MouseTips << "tips off";
+    }
+    void commandsOnWindowsAlreadyOpen()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, open);
+        QFETCH(MenuCommand, command);
+        QFETCH(QString, outcome);
+        if (open == u"InfoWindow")
+            Menu::get()->dispatch(MenuCommand::Instructions, window1());
+        else if (!open.isEmpty())
+            QVERIFY(openWindow(open));
+        else
+            Menu::get()->dispatch(MenuCommand::MouseTips, window1());
+        QWidget *front = openWindow(window);
+        QVERIFY(front);
+        const bool tips = Module1::gBoxMouseVal;
+        QCOMPARE(tips, open.isEmpty());
+        const auto before = windowsShown();
+        Menu::get()->dispatch(command, front);
+        QCOMPARE(this->outcome(before, tips), outcome);
     }
 
     void mouseTipsItemFollowsTheState()
@@ -180,11 +266,11 @@ private Q_SLOTS:
         QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips ON"));
         Menu::get()->dispatch(MenuCommand::MouseTips, main);
         QVERIFY(Module1::gBoxMouseVal);
-        QVERIFY(!main->ButtonPlay->toolTip().isEmpty());
+        QVERIFY(!main->ButtonPlay()->toolTip().isEmpty());
         QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips OFF"));
         Menu::get()->dispatch(MenuCommand::MouseTips, main);
         QVERIFY(!Module1::gBoxMouseVal);
-        QVERIFY(main->ButtonPlay->toolTip().isEmpty());
+        QVERIFY(main->ButtonPlay()->toolTip().isEmpty());
         QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips ON"));
     }
 
@@ -192,20 +278,20 @@ private Q_SLOTS:
     {
         Window1 *main = window1();
         QWidget *stats = showStatsWindow();
-        QCheckBox *box = main->Drawer->BoxMouse;
+        QCheckBox *box = main->Drawer()->BoxMouse;
         QCOMPARE(mouseTipsItemIn(stats), QStringLiteral("Turn Mouse Tips ON"));
 
         Menu::get()->dispatch(MenuCommand::MouseTips, stats);
         QVERIFY(Module1::gBoxMouseVal);
         QVERIFY(box->isChecked());
-        QVERIFY(!main->ButtonPlay->toolTip().isEmpty());
+        QVERIFY(!main->ButtonPlay()->toolTip().isEmpty());
         QCOMPARE(mouseTipsItemIn(stats), QStringLiteral("Turn Mouse Tips OFF"));
         QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips OFF"));
 
         Menu::get()->dispatch(MenuCommand::MouseTips, main);
         QVERIFY(!Module1::gBoxMouseVal);
         QVERIFY(!box->isChecked());
-        QVERIFY(main->ButtonPlay->toolTip().isEmpty());
+        QVERIFY(main->ButtonPlay()->toolTip().isEmpty());
         QCOMPARE(mouseTipsItemIn(main), QStringLiteral("Turn Mouse Tips ON"));
         QCOMPARE(mouseTipsItemIn(stats), QStringLiteral("Turn Mouse Tips ON"));
     }

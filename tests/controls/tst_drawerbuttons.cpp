@@ -22,7 +22,7 @@ private Q_SLOTS:
 private:
     cSquareMultiButton2 *button(int i) const
     {
-        return i == 0 ? w->cSquareMultiButton0 : w->cSquareMultiButton1;
+        return i == 0 ? w->cSquareMultiButton0() : w->cSquareMultiButton1();
     }
     Window1 *w = nullptr;
 };

@@ -24,7 +24,7 @@ private Q_SLOTS:
 private:
     QImage shotAt(int position)
     {
-        w->Drawer->Slidergame->setValue(position);
+        w->Drawer()->Slidergame->setValue(position);
         return w->grab().toImage();
     }
 
@@ -60,7 +60,7 @@ void TestDenseSlider::everyTickShowsUnderTheThumbAtItsPosition()
     QFETCH(QString, tick);
     const qreal ratio = qApp->devicePixelRatio();
     QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
-    Settings *s = w->Drawer;
+    Settings *s = w->Drawer();
     QWidget *mark = s->findChild<QWidget *>(tick);
     QVERIFY(mark);
 

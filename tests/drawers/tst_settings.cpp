@@ -77,7 +77,7 @@ void TestSettings::init()
 {
     Module1::reset();
     w = window1();
-    s = w->Drawer;
+    s = w->Drawer();
     QVERIFY(s);
     QVERIFY(QTest::qWaitForWindowExposed(w));
 }
@@ -118,7 +118,7 @@ void TestSettings::opensShowingTheDefaultChoices()
     QCOMPARE(s->StaticText12->text(), QStringLiteral("Normal Identification"));
     QVERIFY(!s->BoxMouse->isChecked());
     QVERIFY(s->BoxMouse->isHidden());
-    QVERIFY(w->ButtonPlay->toolTip().isEmpty());
+    QVERIFY(w->ButtonPlay()->toolTip().isEmpty());
     QCOMPARE(Module1::gGameNum, 0);
     QCOMPARE(s->size(), QSize(183, 280));
 }
@@ -126,16 +126,16 @@ void TestSettings::opensShowingTheDefaultChoices()
 void TestSettings::bothDrawersAreOpenAtStart()
 {
     QVERIFY(!s->IsClosed());
-    QVERIFY(!w->Drawer2->IsClosed());
+    QVERIFY(!w->Drawer2()->IsClosed());
     QCOMPARE(s->CurrentEdge(), 4);
-    QCOMPARE(w->Drawer2->CurrentEdge(), 8);
+    QCOMPARE(w->Drawer2()->CurrentEdge(), 8);
     QCOMPARE(s->TrailingOffset(), 0);
-    QCOMPARE(w->Drawer2->TrailingOffset(), 78);
+    QCOMPARE(w->Drawer2()->TrailingOffset(), 78);
     QCOMPARE(s->Parent(), w);
-    QCOMPARE(w->Drawer2->Parent(), w);
+    QCOMPARE(w->Drawer2()->Parent(), w);
     QCOMPARE(w->content()->size(), QSize(196, 300));
     QVERIFY(s->isVisible());
-    QVERIFY(w->Drawer2->isVisible());
+    QVERIFY(w->Drawer2()->isVisible());
 }
 
 void TestSettings::everyPositionResetsTheGameAndSetsTheLayoutAndBar_data()
@@ -167,25 +167,28 @@ void TestSettings::everyPositionResetsTheGameAndSetsTheLayoutAndBar()
     ScopedRnd rnd;
     scriptWriting(rnd, {0, 1, 2, 3}, 0, 0);
     w->ButtonPlay_Action();
-    QVERIFY(w->playing);
-    w->ProgressBar1->setValue(17);
-    w->mButtDn = w->HltOn = w->mousein = true;
+    QVERIFY(w->playing());
+    w->game()->setCountdown(17);
+    // A drag on a staff is under way where the task has staves to drag on.
+    if (isWritingGame(from))
+        QVERIFY(w->StaffCanvas_MouseDown(0, QPoint()));
+    QCOMPARE(w->mButtDn() && w->HltOn() && w->mousein(), isWritingGame(from));
 
     s->Slidergame->setValue(p);
 
-    QVERIFY(!w->playing);
-    QVERIFY(w->ButtonPlay->isEnabled());
-    QVERIFY(w->StaticText3->text().isEmpty());
+    QVERIFY(!w->playing());
+    QVERIFY(w->ButtonPlay()->isEnabled());
+    QVERIFY(w->StaticText3()->text().isEmpty());
     QCOMPARE(Module1::gGameNum, p);
-    QVERIFY(!w->mButtDn && !w->HltOn && !w->mousein);
+    QVERIFY(!w->mButtDn() && !w->HltOn() && !w->mousein());
     QCOMPARE(s->StaticText12->text(), name);
-    QCOMPARE(w->ProgressBar1->isVisible(), bar);
-    QCOMPARE(w->ProgressBar1->value(), p == 2 ? 300 : 17);
+    QCOMPARE(w->ProgressBar1()->isVisible(), bar);
+    QCOMPARE(w->ProgressBar1()->value(), p == 2 ? 300 : 17);
     QCOMPARE(w->Width(), width);
     QCOMPARE(s->TrailingOffset(), width == 358 ? 162 : 0);
     // The settings drawer keeps its span under the left column.
     QCOMPARE(s->mapTo(w, QPoint(0, 0)).x(), w->content()->mapTo(w, QPoint(0, 0)).x() + 6);
-    QCOMPARE(w->Drawer2->mapTo(w, QPoint(0, 0)).x(),
+    QCOMPARE(w->Drawer2()->mapTo(w, QPoint(0, 0)).x(),
              w->content()->mapTo(w, QPoint(width, 0)).x() + 6);
 }
 
@@ -196,13 +199,13 @@ void TestSettings::thirtySecondWritingKeepsTheBarThatAnInterruptedGameLeft()
     ScopedRnd rnd;
     w->ButtonPlay_Action();
     for (int tick = 0; tick < 40; ++tick)
-        QVERIFY(fireTimer(w->MinTimer));
-    QCOMPARE(w->ProgressBar1->value(), 260);
+        QVERIFY(fireTimer(w->MinTimer()));
+    QCOMPARE(w->ProgressBar1()->value(), 260);
     s->Slidergame->setValue(5);
-    QVERIFY(w->ProgressBar1->isVisible());
-    QCOMPARE(w->ProgressBar1->value(), 260);
+    QVERIFY(w->ProgressBar1()->isVisible());
+    QCOMPARE(w->ProgressBar1()->value(), 260);
     s->Slidergame->setValue(2);
-    QCOMPARE(w->ProgressBar1->value(), 300);
+    QCOMPARE(w->ProgressBar1()->value(), 300);
 }
 
 void TestSettings::clickOnTheTrackMovesStraightToTheClickedPosition_data()
@@ -231,7 +234,7 @@ void TestSettings::clickOnTheTrackMovesStraightToTheClickedPosition()
     ScopedRnd rnd;
     scriptWriting(rnd, {0, 1, 2, 3}, 0, 0);
     w->ButtonPlay_Action();
-    QVERIFY(w->playing);
+    QVERIFY(w->playing());
     QSignalSpy changes(s->Slidergame, &QSlider::valueChanged);
     QSignalSpy resets(w, &Window1::gameReset);
     const QList<QWidget *> ticks{s->Separator1, s->Separator3, s->Separator2,
@@ -241,7 +244,7 @@ void TestSettings::clickOnTheTrackMovesStraightToTheClickedPosition()
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.at(0).at(0).toInt(), to);
     QCOMPARE(Module1::gGameNum, to);
-    QVERIFY(!w->playing);
+    QVERIFY(!w->playing());
     release(s, at);
     QCOMPARE(changes.count(), 1);
     QCOMPARE(resets.count(), 1);
@@ -335,17 +338,17 @@ void TestSettings::mouseTipsGiveAndTakeTheStartButtonsTip()
     if (!on)
         s->BoxMouse->setChecked(false);
     QCOMPARE(Module1::gBoxMouseVal, on);
-    QCOMPARE(w->ButtonPlay->toolTip(),
+    QCOMPARE(w->ButtonPlay()->toolTip(),
              on ? QString::fromLatin1(Window1::kButtonPlayHelpTag) : QString());
 }
 
 void TestSettings::settingMouseTipsToTheirValueRunsNothing()
 {
-    w->ButtonPlay->setToolTip(QStringLiteral("untouched"));
+    w->ButtonPlay()->setToolTip(QStringLiteral("untouched"));
     Module1::gBoxMouseVal = true;
     s->BoxMouse->setChecked(false);
     QVERIFY(Module1::gBoxMouseVal);
-    QCOMPARE(w->ButtonPlay->toolTip(), QStringLiteral("untouched"));
+    QCOMPARE(w->ButtonPlay()->toolTip(), QStringLiteral("untouched"));
 }
 
 QTEST_MAIN(TestSettings)

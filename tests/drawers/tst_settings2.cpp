@@ -69,7 +69,7 @@ void TestSettings2::init()
 {
     Module1::reset();
     w = window1();
-    d = w->Drawer2;
+    d = w->Drawer2();
     QVERIFY(d);
     QVERIFY(QTest::qWaitForWindowExposed(w));
 }
@@ -160,8 +160,8 @@ void TestSettings2::refreshCarriesTheMouseTipsState()
 {
     w->setMouseTips(true);
     d->getvars();
-    QVERIFY(w->Drawer->BoxMouse->isChecked());
-    QCOMPARE(w->ButtonPlay->toolTip(), QString::fromLatin1(Window1::kButtonPlayHelpTag));
+    QVERIFY(w->Drawer()->BoxMouse->isChecked());
+    QCOMPARE(w->ButtonPlay()->toolTip(), QString::fromLatin1(Window1::kButtonPlayHelpTag));
 }
 
 void TestSettings2::onlyClosingTheWindowEndsTheRefreshes()
@@ -188,9 +188,9 @@ void TestSettings2::statsButtonOpensTheStatsWindowOnceAScoreExists()
     clickKey(kRightKey);
     QTest::mouseClick(d->PushStats, Qt::LeftButton, {}, middle);
     QVERIFY(Instance<GraphWindow>::exists());
-    QVERIFY(w->StatsOpen);
+    QVERIFY(w->StatsOpen());
     Instance<GraphWindow>::existing()->close();
-    QVERIFY(!w->StatsOpen);
+    QVERIFY(!w->StatsOpen());
 }
 
 QTEST_MAIN(TestSettings2)

@@ -199,19 +199,19 @@ void Exerciser::judge(const Expectation &x)
 std::optional<QString> Exerciser::check()
 {
     if (Window1 *w = velkora::Instance<Window1>::existing()) {
-        const int c = w->series.Counter1;
+        const int c = w->series().Counter1;
         if (c < 0 || c > velkora::Series::kLastWritten)
             return QStringLiteral("Counter1 is %1").arg(c);
-        if (w->playing != w->ButtonStop->isEnabled())
+        if (w->playing() != w->ButtonStop()->isEnabled())
             return QStringLiteral("playing is %1 but Reset is %2")
-                .arg(w->playing ? QStringLiteral("on") : QStringLiteral("off"),
-                     w->ButtonStop->isEnabled() ? QStringLiteral("enabled")
-                                                : QStringLiteral("disabled"));
-        if (w->ButtonPlay->isEnabled() == w->ButtonStop->isEnabled())
+                .arg(w->playing() ? QStringLiteral("on") : QStringLiteral("off"),
+                     w->ButtonStop()->isEnabled() ? QStringLiteral("enabled")
+                                                  : QStringLiteral("disabled"));
+        if (w->ButtonPlay()->isEnabled() == w->ButtonStop()->isEnabled())
             return QStringLiteral("Start and Reset are both %1")
-                .arg(w->ButtonPlay->isEnabled() ? QStringLiteral("enabled")
-                                                : QStringLiteral("disabled"));
-        if (!w->ButtonStop->isEnabled() && !w->StaticText3->text().isEmpty())
+                .arg(w->ButtonPlay()->isEnabled() ? QStringLiteral("enabled")
+                                                  : QStringLiteral("disabled"));
+        if (!w->ButtonStop()->isEnabled() && !w->StaticText3()->text().isEmpty())
             return QStringLiteral("a question waits while no game runs");
         if (auto bad = m_oracle->checkDrawer(w))
             return bad;

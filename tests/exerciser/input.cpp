@@ -361,7 +361,7 @@ bool Exerciser::answer(bool right, double choice)
 void Exerciser::pressGameButton(bool start)
 {
     Window1 *w = velkora::Instance<Window1>::existing();
-    QPushButton *b = w ? (start ? w->ButtonPlay : w->ButtonStop) : nullptr;
+    QPushButton *b = w ? (start ? w->ButtonPlay() : w->ButtonStop()) : nullptr;
     if (!b || !w->isVisible() || !b->isEnabled() || blocked(w))
         return;
     click(w, b->mapTo(w, b->rect().center()), Qt::LeftButton, false);
@@ -456,7 +456,7 @@ void Exerciser::key(const Event &e, bool space)
     if (activation && main && !blocked(w) && !main->typedName().isEmpty()) {
         // A typed note name answers with its key, wherever the focus is.
         if (KeyHitArea *named =
-                main->key[static_cast<std::size_t>(Window1::keyForName(main->typedName()))])
+                main->key()[static_cast<std::size_t>(Window1::keyForName(main->typedName()))])
             x = m_oracle->expectRelease(named, true, named->rect().center());
     } else if (activation && focus && focus->window() == w && !blocked(w) &&
                tracksPress(focus, Qt::LeftButton)) {
@@ -592,7 +592,7 @@ void Exerciser::fireTimer(const Event &e)
     if (t->interval() >= 1000)
         m_clock->advance(t->interval() / 1000);
     m_firing = t;
-    if (qobject_cast<Window1 *>(t->parent()))
+    if (qobject_cast<velkora::Game *>(t->parent()))
         m_oracle->timerFired(t->objectName());
     QTimerEvent fire(t->timerId());
     QCoreApplication::sendEvent(t, &fire);

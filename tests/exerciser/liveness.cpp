@@ -156,22 +156,22 @@ std::optional<QString> Exerciser::checkTimers() const
     if (!w)
         return std::nullopt;
     const int game = Module1::gGameNum;
-    const bool running = w->ButtonStop->isEnabled();
-    if (!w->TimerMinutes->isActive() || w->TimerMinutes->interval() != 60000)
+    const bool running = w->ButtonStop()->isEnabled();
+    if (!w->TimerMinutes()->isActive() || w->TimerMinutes()->interval() != 60000)
         return QStringLiteral("the running-time timer is not running every minute");
-    if (w->MinTimer->isActive() && (!running || (game != 2 && game != 5)))
+    if (w->MinTimer()->isActive() && (!running || (game != 2 && game != 5)))
         return QStringLiteral("the countdown runs outside a running 30-second game");
-    if (w->MinTimer->isActive() && w->MinTimer->interval() != 100)
-        return QStringLiteral("the countdown ticks every %1 ms").arg(w->MinTimer->interval());
-    if (w->Flasher->isActive()) {
+    if (w->MinTimer()->isActive() && w->MinTimer()->interval() != 100)
+        return QStringLiteral("the countdown ticks every %1 ms").arg(w->MinTimer()->interval());
+    if (w->Flasher()->isActive()) {
         if (game != 1 && game != 4)
             return QStringLiteral("the flash timer runs in game type %1").arg(game);
-        if (w->Flasher->interval() != (game == 1 ? 1000 : 3000))
+        if (w->Flasher()->interval() != (game == 1 ? 1000 : 3000))
             return QStringLiteral("the flash comes after %1 ms in game type %2")
-                .arg(w->Flasher->interval())
+                .arg(w->Flasher()->interval())
                 .arg(game);
     }
-    for (QTimer *b : w->buzzer)
+    for (QTimer *b : w->buzzer())
         if (b->isActive() && b->interval() != 150)
             return QStringLiteral("%1 ticks every %2 ms").arg(b->objectName()).arg(b->interval());
     return m_oracle->checkBuzzers();
@@ -253,9 +253,9 @@ std::optional<QString> Exerciser::checkGameEnd()
 
     int timers = 0;
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    // The main window's own timers run by the game's rules, which checkTimers() holds them to.
+    // The game's own timers run by its rules, which checkTimers() holds them to.
     for (QObject *o : allObjects())
-        if (!(qobject_cast<QTimer *>(o) && qobject_cast<Window1 *>(o->parent())))
+        if (!(qobject_cast<QTimer *>(o) && qobject_cast<velkora::Game *>(o->parent())))
             timers += static_cast<int>(dispatcher->registeredTimers(o).size());
     const long objects = g_liveObjects.load();
     m_residentKb.push_back(residentKb());

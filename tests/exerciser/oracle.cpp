@@ -98,11 +98,11 @@ QWidget *Oracle::answerControl(bool right, double choice) const
         return nullptr;
     std::vector<QWidget *> fit;
     if (m_question.writing) {
-        for (Canvas *c : w->StaffCanvas)
+        for (Canvas *c : w->StaffCanvas())
             if (c->isVisible() && c->isEnabled() && (c->index() == m_question.target) == right)
                 fit.push_back(c);
     } else {
-        for (KeyHitArea *k : w->key)
+        for (KeyHitArea *k : w->key())
             if (k && k->isVisible() && (music::keyName(k->index()) == m_question.tonic) == right)
                 fit.push_back(k);
     }
@@ -139,7 +139,7 @@ std::optional<QString> Oracle::checkBuzzers() const
     if (!w)
         return std::nullopt;
     for (std::size_t i = 0; i < 4; ++i)
-        if (w->buzzer[i]->isActive() && m_buzzerTicks[i] <= 0)
+        if (w->buzzer()[i]->isActive() && m_buzzerTicks[i] <= 0)
             return QStringLiteral("buzzer%1 still runs after the six ticks of its flashing").arg(i);
     return std::nullopt;
 }
@@ -149,9 +149,9 @@ std::optional<QString> Oracle::step(const Expectation &x)
     Window1 *w = velkora::Instance<Window1>::existing();
     if (!w)
         return std::nullopt;
-    const bool running = w->ButtonStop->isEnabled();
+    const bool running = w->ButtonStop()->isEnabled();
     const int gameNum = Module1::gGameNum;
-    const int counter = w->series.Counter1;
+    const int counter = w->series().Counter1;
     if (!m_seen) {
         // The main window has just come up: an empty series, the drawer's first refresh.
         m_seen = true;
@@ -216,14 +216,14 @@ std::optional<QString> Oracle::checkFlash(Window1 *w, bool fresh)
         return std::nullopt;
     if (fresh || back) {
         m_flashed = false;
-        if (!w->Flasher->isActive())
+        if (!w->Flasher()->isActive())
             return QStringLiteral("a question of a flashed game is shown with no flash set");
         return std::nullopt;
     }
     m_flashed = m_flashed || due;
     const int staves = m_question.writing ? 4 : 1;
     for (int i = 0; i < staves; ++i) {
-        const int id = w->StaffCanvas[static_cast<std::size_t>(i)]->backdropId();
+        const int id = w->StaffCanvas()[static_cast<std::size_t>(i)]->backdropId();
         if (m_flashed && id != music::kBlankStaff)
             return QStringLiteral("staff %1 still shows picture %2 after the flash's time")
                 .arg(i)
@@ -273,7 +273,7 @@ std::optional<QString> Oracle::record(Window1 *w, int score)
     refreshDrawer();
     m_countShown = k + 1;
 
-    const velkora::Series &s = w->series;
+    const velkora::Series &s = w->series();
     if (s.Counter1 != m_counter)
         return QStringLiteral("answer %1: Counter1 is %2, the record gives %3")
             .arg(k)
@@ -328,10 +328,10 @@ std::optional<QString> Oracle::readQuestion(Window1 *w, bool fresh)
 {
     Question q = fresh ? Question{} : m_question;
     q.writing = writingGame(m_gameNum);
-    q.label = w->StaticText3->text();
+    q.label = w->StaticText3()->text();
     const int staves = q.writing ? 4 : 1;
     for (int i = 0; i < staves; ++i) {
-        const int id = w->StaffCanvas[static_cast<std::size_t>(i)]->backdropId();
+        const int id = w->StaffCanvas()[static_cast<std::size_t>(i)]->backdropId();
         if (music::staffOfPicture(id)) {
             q.pictures[static_cast<std::size_t>(i)] = id;
         } else if (id != music::kBlankStaff || (fresh && m_running && !q.label.isEmpty())) {
@@ -402,7 +402,7 @@ std::optional<QString> Oracle::readQuestion(Window1 *w, bool fresh)
 
 std::optional<QString> Oracle::checkDrawer(Window1 *w) const
 {
-    Settings2 *d = w->Drawer2;
+    Settings2 *d = w->Drawer2();
     if (!d || !Module1::gSettingsWindowOpen2)
         return std::nullopt;
     const std::pair<QLabel *, const QString *> labels[] = {
@@ -429,7 +429,7 @@ std::optional<QString> Oracle::checkDrawer(Window1 *w) const
 
 std::optional<QString> Oracle::checkSeries(Window1 *w) const
 {
-    const velkora::Series &s = w->series;
+    const velkora::Series &s = w->series();
     if (s.Counter1 != m_counter)
         return QStringLiteral("Counter1 is %1, the record gives %2").arg(s.Counter1).arg(m_counter);
     for (int i = 0; i < m_counter; ++i) {

@@ -100,7 +100,7 @@ void TestGraphWindow::init()
 {
     Module1::reset();
     main = window1();
-    main->series = Series{};
+    main->series() = Series{};
 }
 
 void TestGraphWindow::cleanup()
@@ -147,12 +147,12 @@ void TestGraphWindow::opensAtTheStoredPositionAndStoresItAtClose()
     GraphWindow *w = showStatsWindow();
     QCOMPARE(w->pos(), QPoint(220, 50));
     QCOMPARE(w->content()->size(), GraphWindow::kSize);
-    QVERIFY(main->StatsOpen);
+    QVERIFY(main->StatsOpen());
     w->move(w->pos() + QPoint(80, 70));
     w->close();
     flushDeletes();
     QVERIFY(!Instance<GraphWindow>::exists());
-    QVERIFY(!main->StatsOpen);
+    QVERIFY(!main->StatsOpen());
     QCOMPARE(Module1::gGraphLeft, 300);
     QCOMPARE(Module1::gGraphTop, 120);
     QCOMPARE(showStatsWindow()->pos(), QPoint(300, 120));
@@ -196,7 +196,7 @@ void TestGraphWindow::returnOrEscapeClosesTheWindow()
     QTest::keyClick(w, Qt::Key(key));
     flushDeletes();
     QVERIFY(!Instance<GraphWindow>::exists());
-    QVERIFY(!main->StatsOpen);
+    QVERIFY(!main->StatsOpen());
 }
 
 void TestGraphWindow::tabGoesThroughTheOptionsAsTheyRead()
@@ -242,10 +242,10 @@ void TestGraphWindow::helpTagsOnlyWhenMouseTipsAreOnAtOpening_data()
 void TestGraphWindow::helpTagsOnlyWhenMouseTipsAreOnAtOpening()
 {
     QFETCH(bool, tips);
-    QVERIFY(main->Drawer);
-    main->Drawer->BoxMouse->setChecked(tips);
+    QVERIFY(main->Drawer());
+    main->Drawer()->BoxMouse->setChecked(tips);
     GraphWindow *w = showStatsWindow();
-    main->Drawer->BoxMouse->setChecked(!tips); // switching meanwhile changes nothing
+    main->Drawer()->BoxMouse->setChecked(!tips); // switching meanwhile changes nothing
     const QString mouse = tips ? QStringLiteral("When selected, moving the mouse over a graph "
                                                 "entry will display its exact value")
                                : QString();
@@ -274,8 +274,8 @@ void TestGraphWindow::optionChangesRepaintAllFourGraphs_data()
 void TestGraphWindow::optionChangesRepaintAllFourGraphs()
 {
     QFETCH(QString, control);
-    main->series.record(100, 2, QStringLiteral("Dorian:"));
-    main->series.record(100, 9, QStringLiteral("Dorian:"));
+    main->series().record(100, 2, QStringLiteral("Dorian:"));
+    main->series().record(100, 9, QStringLiteral("Dorian:"));
     GraphWindow *w = showStatsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     auto *button = w->findChild<QAbstractButton *>(control);
@@ -292,8 +292,8 @@ void TestGraphWindow::optionChangesRepaintAllFourGraphs()
 
 void TestGraphWindow::readOutFollowsTheMouseAndLeavesWithIt()
 {
-    main->series.record(100, 2, QStringLiteral("Dorian:"));
-    main->series.record(0, 2, QStringLiteral("Locrian:"));
+    main->series().record(100, 2, QStringLiteral("Dorian:"));
+    main->series().record(0, 2, QStringLiteral("Locrian:"));
     GraphWindow *w = showStatsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     GraphCanvas *score = w->GraphCanvas[0];
@@ -324,7 +324,7 @@ void TestGraphWindow::readOutFollowsTheMouseAndLeavesWithIt()
 
 void TestGraphWindow::mouseOptionOffShowsNoReadOut()
 {
-    main->series.record(100, 2, QStringLiteral("Dorian:"));
+    main->series().record(100, 2, QStringLiteral("Dorian:"));
     GraphWindow *w = showStatsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->CheckMouse->click();
@@ -335,7 +335,7 @@ void TestGraphWindow::mouseOptionOffShowsNoReadOut()
 
 void TestGraphWindow::repaintFromTheMainWindowNeverCreatesTheWindow()
 {
-    main->series.record(100, 2, QStringLiteral("Dorian:"));
+    main->series().record(100, 2, QStringLiteral("Dorian:"));
     main->ButtonStop_Action();
     QVERIFY(!Instance<GraphWindow>::exists());
     showStatsWindow()->close();
@@ -360,11 +360,11 @@ void TestGraphWindow::statsButtonChords()
 {
     QFETCH(Qt::KeyboardModifiers, held);
     QFETCH(int, counter);
-    main->series.record(100, 2, QStringLiteral("Dorian:"));
+    main->series().record(100, 2, QStringLiteral("Dorian:"));
     openStatsWindowFromButton(held);
-    QCOMPARE(main->series.Counter1, counter);
+    QCOMPARE(main->series().Counter1, counter);
     const bool filled = (held & kFillGraphChord) == kFillGraphChord;
-    QCOMPARE(main->series.TimeTo100s[100], filled ? -240.0 : 0.0);
+    QCOMPARE(main->series().TimeTo100s[100], filled ? -240.0 : 0.0);
     QVERIFY(Instance<GraphWindow>::exists());
     QVERIFY(Instance<GraphWindow>::existing()->isVisible());
 }
@@ -372,17 +372,17 @@ void TestGraphWindow::statsButtonChords()
 void TestGraphWindow::mouseTipsCommandInvertsTheSwitch()
 {
     GraphWindow *w = showStatsWindow();
-    QVERIFY(w->handlesMenuCommand(MenuCommand::MouseTips));
-    QVERIFY(w->handlesMenuCommand(MenuCommand::Instructions));
-    w->menuCommand(MenuCommand::MouseTips);
-    QVERIFY(main->Drawer->BoxMouse->isChecked());
+    QVERIFY(w->answeredCommands().contains(MenuCommand::MouseTips));
+    QVERIFY(w->answeredCommands().contains(MenuCommand::Instructions));
+    Menu::get()->dispatch(MenuCommand::MouseTips, w);
+    QVERIFY(main->Drawer()->BoxMouse->isChecked());
     QVERIFY(Module1::gBoxMouseVal);
-    w->EnableMenuItems();
+    Menu::get()->updateMenusFor(w);
     QCOMPARE(Menu::get()->MouseTipsMenu->text(), QStringLiteral("Turn Mouse Tips OFF"));
-    w->menuCommand(MenuCommand::MouseTips);
-    QVERIFY(!main->Drawer->BoxMouse->isChecked());
+    Menu::get()->dispatch(MenuCommand::MouseTips, w);
+    QVERIFY(!main->Drawer()->BoxMouse->isChecked());
     QVERIFY(!Module1::gBoxMouseVal);
-    w->EnableMenuItems();
+    Menu::get()->updateMenusFor(w);
     QCOMPARE(Menu::get()->MouseTipsMenu->text(), QStringLiteral("Turn Mouse Tips ON"));
 }
 

@@ -14,13 +14,13 @@ namespace velkora::test {
 inline QWidget *rightAnswerTarget(Window1 *w)
 {
     if (isWritingGame(Module1::gGameNum))
-        return w->StaffCanvas[static_cast<std::size_t>(w->SavedFour)];
+        return w->StaffCanvas()[static_cast<std::size_t>(w->SavedFour())];
     QWidget *target = nullptr;
-    for (KeyHitArea *k : w->key) {
+    for (KeyHitArea *k : w->key()) {
         if (!k)
             continue;
         const auto info = keyboardKey(k->index());
-        if (info && isRightIdentification(info->tonic, Question{w->keypic[0]}, w->ScaleOffset))
+        if (info && isRightIdentification(info->tonic, Question{w->keypic()[0]}, w->ScaleOffset()))
             target = k;
     }
     return target;

@@ -85,9 +85,9 @@ void clickRight(Window1 *w)
 void endMarks(Window1 *w)
 {
     for (int i = 0; i < 4; ++i) {
-        if (!w->buzzer[std::size_t(i)]->isActive())
+        if (!w->buzzer()[std::size_t(i)]->isActive())
             continue;
-        w->buzzercount[std::size_t(i)] = 5;
+        w->game()->setBuzzercount(i, 5);
         w->buzzer_Action(i);
     }
     settle();
@@ -99,9 +99,9 @@ void clickWrongKey(Window1 *w)
     static std::size_t next = 0;
     for (std::size_t tries = 0; tries < velkora::kKeyboard.size(); ++tries) {
         const velkora::KeyboardKey &k = velkora::kKeyboard[next++ % velkora::kKeyboard.size()];
-        if (!velkora::isRightIdentification(k.tonic, velkora::Question{w->keypic[0]},
-                                            w->ScaleOffset)) {
-            clickAt(w, w->key[std::size_t(k.index)], false);
+        if (!velkora::isRightIdentification(k.tonic, velkora::Question{w->keypic()[0]},
+                                            w->ScaleOffset())) {
+            clickAt(w, w->key()[std::size_t(k.index)], false);
             return;
         }
     }
@@ -109,11 +109,11 @@ void clickWrongKey(Window1 *w)
 
 void startGame(Window1 *w, int type)
 {
-    w->Drawer->Slidergame->setValue(type);
+    w->Drawer()->Slidergame->setValue(type);
     settle();
-    if (w->ButtonStop->isEnabled())
-        w->ButtonStop->click();
-    w->ButtonPlay->click();
+    if (w->ButtonStop()->isEnabled())
+        w->ButtonStop()->click();
+    w->ButtonPlay()->click();
     settle();
 }
 
@@ -159,7 +159,7 @@ int main(int argc, char **argv)
 
     GraphWindow *g = showStatsWindow();
     shot(g, QStringLiteral("stats"));
-    velkora::graph::FillGraph(w->series);
+    velkora::graph::FillGraph(w->series());
     g->repaintWindow();
     shot(g, QStringLiteral("stats-demo"));
     shot(w, QStringLiteral("main-after-demo"));
@@ -182,11 +182,11 @@ int main(int argc, char **argv)
 
     // After the pictures above, so that they stay as they were: the drawers, and the tonics
     // written over wrongly chosen staves.
-    shot(w->Drawer, QStringLiteral("drawer-settings"));
-    shot(w->Drawer2, QStringLiteral("drawer-scores"));
+    shot(w->Drawer(), QStringLiteral("drawer-settings"));
+    shot(w->Drawer2(), QStringLiteral("drawer-scores"));
     startGame(w, 3);
     for (int i = 1; i < 4; ++i)
-        clickAt(w, w->StaffCanvas[std::size_t((w->SavedFour + i) % 4)], true);
+        clickAt(w, w->StaffCanvas()[std::size_t((w->SavedFour() + i) % 4)], true);
     shot(w, QStringLiteral("main-writing-wrong"));
 
     // The practice aids, after every picture above so that those stay as they were.
@@ -202,7 +202,7 @@ int main(int argc, char **argv)
     endMarks(w);
     startGame(w, 3);
     for (int i = 1; i < 4; ++i)
-        clickAt(w, w->StaffCanvas[std::size_t((w->SavedFour + i) % 4)], true);
+        clickAt(w, w->StaffCanvas()[std::size_t((w->SavedFour() + i) % 4)], true);
     endMarks(w);
     shot(w, QStringLiteral("practice-answer-writing"));
     shot(showMissedSignatures(), QStringLiteral("practice-missed-signatures"));

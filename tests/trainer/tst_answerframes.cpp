@@ -80,7 +80,7 @@ private:
     void clickKey(int k) { click(keyboardKey(k)->hit.center()); }
     void clickStaff(int i)
     {
-        click(w->StaffCanvas[static_cast<std::size_t>(i)]->geometry().center());
+        click(w->StaffCanvas()[static_cast<std::size_t>(i)]->geometry().center());
     }
     void settle()
     {
@@ -114,7 +114,7 @@ void TestAnswerFrames::cleanup()
 
 void TestAnswerFrames::startGame(int gameType, ScopedRnd &rnd)
 {
-    w->Drawer->Slidergame->setValue(gameType);
+    w->Drawer()->Slidergame->setValue(gameType);
     if (isWritingGame(gameType))
         rnd.push({question(7), question(23), question(3), question(19), 0.0, mode(0)});
     else
@@ -157,11 +157,11 @@ void TestAnswerFrames::drawYieldsPaintNothingOfTheMainWindow()
         clickStaff(0);
     else
         clickKey(0); // C: question 7 is the treble staff without accidentals
-    QCOMPARE(w->series.Scores[0], 100.0);
+    QCOMPARE(w->series().Scores[0], 100.0);
     QVERIFY(yields >= 2);
     QCOMPARE(paintsInYields, 0);
     // And the new question is on the screen.
-    QVERIFY(log.painted.contains(w->StaffCanvas[0]));
+    QVERIFY(log.painted.contains(w->StaffCanvas()[0]));
 }
 
 void TestAnswerFrames::answerIsAnnouncedOnceItsOutcomeIsPainted_data()
@@ -189,8 +189,8 @@ void TestAnswerFrames::answerIsAnnouncedOnceItsOutcomeIsPainted()
     PaintLog log(w);
     // What shows the outcome: the new question's staff, or the mark over the wrong staff.
     const int wrongStaff = writing ? 1 : 0;
-    QWidget *outcome = right ? static_cast<QWidget *>(w->StaffCanvas[0])
-                             : w->xxText[static_cast<std::size_t>(wrongStaff)];
+    QWidget *outcome = right ? static_cast<QWidget *>(w->StaffCanvas()[0])
+                             : w->xxText()[static_cast<std::size_t>(wrongStaff)];
     int announced = 0;
     bool paintedFirst = false;
     connect(w, &Window1::answerRecorded, this, [&](int number) {
@@ -202,7 +202,7 @@ void TestAnswerFrames::answerIsAnnouncedOnceItsOutcomeIsPainted()
         clickStaff(right ? 0 : wrongStaff);
     else
         clickKey(right ? 0 : 5); // C is right on C major's staff; D is wrong
-    QCOMPARE(w->series.Scores[0], right ? 100.0 : 0.0);
+    QCOMPARE(w->series().Scores[0], right ? 100.0 : 0.0);
     QCOMPARE(announced, 1);
     QVERIFY(paintedFirst);
 }
@@ -221,8 +221,9 @@ void TestAnswerFrames::drawerAndStatsWindowShowEveryAnswerOnceIdle()
         clock.advance(1);
         clickKey(0);
         settle();
-        QCOMPARE(w->Drawer2->StaticText4->text(), QStringLiteral("Stats (out of %1)").arg(answer));
-        QCOMPARE(w->Drawer2->StaticScore->text(), QStringLiteral("100%"));
+        QCOMPARE(w->Drawer2()->StaticText4->text(),
+                 QStringLiteral("Stats (out of %1)").arg(answer));
+        QCOMPARE(w->Drawer2()->StaticScore->text(), QStringLiteral("100%"));
         for (velkora::GraphCanvas *c : g->GraphCanvas)
             QVERIFY(graphs.painted.contains(c));
     }
@@ -247,7 +248,7 @@ void TestAnswerFrames::partialRedrawsLeaveTheScreenAsAWholeRepaintWould()
     // Staves 1, 2 and 3 chosen wrongly (their tonics drawn over them), then the right one.
     for (int wrong = 1; wrong < 4; ++wrong) {
         clickStaff(wrong);
-        w->buzzercount[static_cast<std::size_t>(wrong)] = 5;
+        w->game()->setBuzzercount(wrong, 5);
         w->buzzer_Action(wrong);
         settle();
         compareScreenWithRepaint(w);
@@ -257,7 +258,7 @@ void TestAnswerFrames::partialRedrawsLeaveTheScreenAsAWholeRepaintWould()
     settle();
     compareScreenWithRepaint(w);
     // A press, a drag out and back in, a release outside: the highlight comes and goes.
-    const QRect staff = w->StaffCanvas[2]->geometry();
+    const QRect staff = w->StaffCanvas()[2]->geometry();
     QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, inWindow(staff.center()));
     settle();
     compareScreenWithRepaint(w);

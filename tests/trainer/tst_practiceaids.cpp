@@ -48,7 +48,7 @@ namespace {
 QImage keyboardPicture(Window1 *w)
 {
     w->content()->repaint();
-    return w->content()->grab(w->StaffCanvas[1]->geometry()).toImage();
+    return w->content()->grab(w->StaffCanvas()[1]->geometry()).toImage();
 }
 
 // Pixels of the window as it reached the screen that look like the green mark of a right
@@ -113,16 +113,16 @@ private:
     void clickKey(int k) { click(keyboardKey(k)->hit.center()); }
     void clickStaff(int i)
     {
-        click(w->StaffCanvas[static_cast<std::size_t>(i)]->geometry().center());
+        click(w->StaffCanvas()[static_cast<std::size_t>(i)]->geometry().center());
     }
     void chooseGameType(int p)
     {
-        w->Drawer->Slidergame->setValue(p);
+        w->Drawer()->Slidergame->setValue(p);
         QCOMPARE(Module1::gGameNum, p);
     }
     void endBuzzer(int i)
     {
-        w->buzzercount[static_cast<std::size_t>(i)] = 5;
+        w->game()->setBuzzercount(i, 5);
         w->buzzer_Action(i);
     }
 
@@ -165,7 +165,8 @@ void TestPracticeAids::practiceMenuStandsBesideHelpInTheMainWindowOnly()
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(items, (QStringList{"&Label the Keys", "&Name the Pressed Key",
                                  "Show the &Answer After Three Misses", "&Signatures",
-                                 "S&ummary After a Timed Game", "-", "&Missed Signatures…"}));
+                                 "S&ummary After a Timed Game", "-", "&Missed Signatures…",
+                                 "&Progress…"}));
     QStringList sets;
     for (const QAction *a : w->practiceMenu()->Signatures->actions())
         sets << a->text();
@@ -193,7 +194,7 @@ void TestPracticeAids::everyAidIsOffAtStart()
     QVERIFY(m->SignatureSet[0]->isChecked());
     QVERIFY(!m->MissedSignatures->isCheckable());
     QVERIFY(!w->keyboardLabels()->isVisible());
-    QVERIFY(!w->PressedKeyName->isVisible());
+    QVERIFY(!w->PressedKeyName()->isVisible());
 
     // The items drive the aids, one signature set at a time.
     m->LabelKeys->trigger();
@@ -224,17 +225,17 @@ void TestPracticeAids::labelledKeysDrawNamesOverTheUnchangedKeyboard()
 {
     const QImage plain = keyboardPicture(w);
     std::vector<QRect> hits;
-    for (KeyHitArea *k : w->key)
+    for (KeyHitArea *k : w->key())
         if (k)
             hits.push_back(k->geometry());
 
     w->practiceMenu()->LabelKeys->trigger();
     QVERIFY(w->keyboardLabels()->isVisible());
-    QCOMPARE(w->StaffCanvas[1]->backdropId(), pictures::kKeyboard3f);
+    QCOMPARE(w->StaffCanvas()[1]->backdropId(), pictures::kKeyboard3f);
     const QImage labelled = keyboardPicture(w);
     QVERIFY(labelled != plain);
     // Something is written on every spelled part of the keyboard.
-    const QPoint origin = w->StaffCanvas[1]->pos();
+    const QPoint origin = w->StaffCanvas()[1]->pos();
     for (const KeyboardKey &k : kKeyboard) {
         const QRect part = k.marker.translated(-origin).intersected(labelled.rect());
         int changed = 0;
@@ -245,7 +246,7 @@ void TestPracticeAids::labelledKeysDrawNamesOverTheUnchangedKeyboard()
     }
     // The hit areas lie over the labels, where they were.
     std::size_t i = 0;
-    for (KeyHitArea *k : w->key)
+    for (KeyHitArea *k : w->key())
         if (k)
             QCOMPARE(k->geometry(), hits[i++]);
     for (const KeyboardKey &k : kKeyboard) {
@@ -292,30 +293,30 @@ void TestPracticeAids::pressedKeyShowsItsNameWithTheXx()
     ScopedRnd rnd{mode(0), question(7)}; // C major, then question 0
     w->ButtonPlay_Action();
     clickKey(keyIndex);
-    QCOMPARE(w->PressedKeyName->isVisible(), !name.isEmpty());
-    QCOMPARE(w->xxText[0]->isVisible(), keyIndex != 0);
+    QCOMPARE(w->PressedKeyName()->isVisible(), !name.isEmpty());
+    QCOMPARE(w->xxText()[0]->isVisible(), keyIndex != 0);
     // Screen readers hear it with the wrong answer.
     if (keyIndex != 0)
-        QCOMPARE(w->StaticText3->accessibleDescription(),
+        QCOMPARE(w->StaticText3()->accessibleDescription(),
                  name.isEmpty() ? QStringLiteral("Wrong answer") : "Wrong answer: " + name);
     if (name.isEmpty())
         return;
-    QCOMPARE(w->PressedKeyName->text(), name);
-    QCOMPARE(w->series.Scores[0], 0.0);
+    QCOMPARE(w->PressedKeyName()->text(), name);
+    QCOMPARE(w->series().Scores[0], 0.0);
     // It stays while the "XX" flashes, and goes with it at 900 ms.
     for (int tick = 0; tick < 5; ++tick) {
         w->buzzer_Action(0);
-        QVERIFY(w->PressedKeyName->isVisible());
+        QVERIFY(w->PressedKeyName()->isVisible());
     }
     w->buzzer_Action(0);
-    QVERIFY(!w->xxText[0]->isVisible());
-    QVERIFY(!w->PressedKeyName->isVisible());
+    QVERIFY(!w->xxText()[0]->isVisible());
+    QVERIFY(!w->PressedKeyName()->isVisible());
 
     // Reset takes it away at once.
     clickKey(keyIndex);
-    QVERIFY(w->PressedKeyName->isVisible());
+    QVERIFY(w->PressedKeyName()->isVisible());
     w->ButtonStop_Action();
-    QVERIFY(!w->PressedKeyName->isVisible());
+    QVERIFY(!w->PressedKeyName()->isVisible());
 }
 
 void TestPracticeAids::thirdMissMarksTheRightKeyUntilItIsAnswered()
@@ -339,9 +340,9 @@ void TestPracticeAids::thirdMissMarksTheRightKeyUntilItIsAnswered()
     // A fourth miss is scored like the others; the mark stays.
     clickKey(31);
     QVERIFY(w->answerMarked());
-    QCOMPARE(w->series.Counter1, 4);
+    QCOMPARE(w->series().Counter1, 4);
     for (int k = 0; k < 4; ++k)
-        QCOMPARE(w->series.Scores[static_cast<std::size_t>(k)], 0.0);
+        QCOMPARE(w->series().Scores[static_cast<std::size_t>(k)], 0.0);
 
     // Turned off and on, it follows at once.
     w->practiceMenu()->ShowAnswer->trigger();
@@ -352,9 +353,9 @@ void TestPracticeAids::thirdMissMarksTheRightKeyUntilItIsAnswered()
 
     clock.advance(4);
     clickKey(5);
-    QCOMPARE(w->series.Counter1, 5);
-    QCOMPARE(w->series.Scores[4], 100.0);
-    QCOMPARE(w->series.TimeTo100s[4], 596.0);
+    QCOMPARE(w->series().Counter1, 5);
+    QCOMPARE(w->series().Scores[4], 100.0);
+    QCOMPARE(w->series().TimeTo100s[4], 596.0);
     QVERIFY(!w->answerMarked());
     QCOMPARE(w->missesOnQuestion(), 0);
     QCOMPARE(greenPixels(w, d), before);
@@ -367,18 +368,18 @@ void TestPracticeAids::thirdMissMarksTheRightStaffInWriting()
     ScopedRnd rnd;
     scriptWriting(rnd, {7, 23, 3, 19}, 2, 0); // "Ab Major:" names staff 2
     w->ButtonPlay_Action();
-    const QRect staff2 = w->StaffCanvas[2]->geometry();
-    const QRect staff0 = w->StaffCanvas[0]->geometry();
+    const QRect staff2 = w->StaffCanvas()[2]->geometry();
+    const QRect staff0 = w->StaffCanvas()[0]->geometry();
     for (int staff : {0, 1, 3})
         clickStaff(staff);
-    QCOMPARE(w->series.Counter1, 3);
+    QCOMPARE(w->series().Counter1, 3);
     QVERIFY(w->answerMarked());
     QVERIFY(greenPixels(w, staff2) > 2 * (staff2.width() + staff2.height()));
     QCOMPARE(greenPixels(w, staff0), 0);
 
     scriptWriting(rnd, {0, 1, 2, 3}, 0, 0);
     clickStaff(2);
-    QCOMPARE(w->series.Scores[3], 100.0);
+    QCOMPARE(w->series().Scores[3], 100.0);
     QVERIFY(!w->answerMarked());
     QCOMPARE(greenPixels(w, staff2), 0);
 }
@@ -404,20 +405,20 @@ void TestPracticeAids::signatureSetLimitsTheDraw()
     QVERIFY(w->practiceMenu()->SignatureSet[1]->isChecked());
     ScopedRnd rnd{mode(0), ScopedRnd::forIndex(9, 10)};
     w->ButtonPlay_Action();
-    QCOMPARE(w->keypic[0], 24);
+    QCOMPARE(w->keypic()[0], 24);
     QCOMPARE(rnd.consumed(), 2);
     const std::vector<int> eligible{5, 6, 7, 8, 9, 20, 21, 22, 23, 24};
     for (int i = 0; i < 10; ++i) {
         rnd.push(ScopedRnd::forIndex(i, 10));
         QVERIFY(w->PickRnd(0));
-        QCOMPARE(w->keypic[0], eligible[static_cast<std::size_t>(i)]);
+        QCOMPARE(w->keypic()[0], eligible[static_cast<std::size_t>(i)]);
     }
     QCOMPARE(rnd.consumed(), 12);
     // Back to all signatures, the draw is the one of old: Int(Rnd * 75) until a clef fits.
     w->setSignatureSet(SignatureSet::All);
     rnd.push({question(74), question(20)});
     QVERIFY(w->PickRnd(0));
-    QCOMPARE(w->keypic[0], 20);
+    QCOMPARE(w->keypic()[0], 20);
     QCOMPARE(rnd.consumed(), 14);
 }
 
@@ -429,7 +430,7 @@ void TestPracticeAids::writingDrawFindsFourSignaturesInTheSmallestSet()
     for (int game = 0; game < 50; ++game) {
         w->ButtonPlay_Action();
         std::set<int> signatures;
-        for (int k : w->keypic) {
+        for (int k : w->keypic()) {
             QVERIFY(inSignatureSet(SignatureSet::UpToTwo, Question{k}.signature()));
             signatures.insert(Question{k}.signature());
         }
@@ -456,10 +457,10 @@ void TestPracticeAids::timedGameEndShowsTheSummarySheet()
     clickKey(31); // right, 0 sec.
     // The countdown runs the game out, 30 seconds of ticks and the one at 0 that ends it.
     int ticks = 0;
-    while (fireTimer(w->MinTimer) && ticks <= 400)
+    while (fireTimer(w->MinTimer()) && ticks <= 400)
         ++ticks;
     QCOMPARE(ticks, 301);
-    QVERIFY(!w->playing);
+    QVERIFY(!w->playing());
     // A tick already on its way when the game ended finds it over.
     w->MinTimer_Action();
 
@@ -493,9 +494,9 @@ void TestPracticeAids::withoutTheAidATimedGameEndsSilently()
     ScopedRnd rnd;
     scriptWriting(rnd, {7, 23, 3, 19}, 2, 0);
     w->ButtonPlay_Action();
-    while (fireTimer(w->MinTimer))
+    while (fireTimer(w->MinTimer()))
         ;
-    QVERIFY(!w->playing);
+    QVERIFY(!w->playing());
     QCOMPARE(summaries.count(), 0);
     QVERIFY(!Instance<SummarySheet>::exists());
 }
@@ -507,9 +508,9 @@ void TestPracticeAids::manualResetShowsNoSummary()
     QSignalSpy summaries(w, &Window1::timedGameSummaryRequested);
     ScopedRnd rnd{mode(0), question(7)};
     w->ButtonPlay_Action();
-    QVERIFY(fireTimer(w->MinTimer));
-    w->ButtonStop->click();
-    QVERIFY(!w->MinTimer->isActive());
+    QVERIFY(fireTimer(w->MinTimer()));
+    w->ButtonStop()->click();
+    QVERIFY(!w->MinTimer()->isActive());
     QCOMPARE(summaries.count(), 0);
     QVERIFY(!Instance<SummarySheet>::exists());
 }

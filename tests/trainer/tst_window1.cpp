@@ -100,10 +100,6 @@ private Q_SLOTS:
     void spaceBarStartsAndResets();
     void heldSpaceBarCountsOnce();
 
-    void getScoreRecordsEachAnswer_data();
-    void getScoreRecordsEachAnswer();
-    void getScoreWrapsAfterIndex990();
-    void clockSetBackCountsAsZeroSeconds();
     void answerJudgedCarriesWhatAHistoryKeeps();
     void runningTimeText_data();
     void runningTimeText();
@@ -124,7 +120,7 @@ private:
     void clickKey(int k) { click(keyboardKey(k)->hit.center()); }
     void clickStaff(int i)
     {
-        click(w->StaffCanvas[static_cast<std::size_t>(i)]->geometry().center());
+        click(w->StaffCanvas()[static_cast<std::size_t>(i)]->geometry().center());
     }
     void chooseGameType(int p);
     QWidget *control(const QString &name) const { return w->content()->findChild<QWidget *>(name); }
@@ -148,7 +144,7 @@ void TestWindow1::cleanup()
 // The settings drawer's game-type slider, moved to position p.
 void TestWindow1::chooseGameType(int p)
 {
-    w->Drawer->Slidergame->setValue(p);
+    w->Drawer()->Slidergame->setValue(p);
     QCOMPARE(Module1::gGameNum, p);
 }
 
@@ -165,22 +161,22 @@ void TestWindow1::opensWithTheDefaults()
     QCOMPARE(Module1::gGraphLeft, 220);
     QCOMPARE(Module1::gGraphTop, 50);
     QCOMPARE(Module1::StaticMinutesVar, QStringLiteral("Running for 0 minutes"));
-    QVERIFY(w->ButtonPlay->isEnabled() && w->ButtonPlay->isDefault());
-    QVERIFY(!w->ButtonStop->isEnabled() && !w->ButtonStop->isDefault());
-    QCOMPARE(w->ButtonPlay->text(), QStringLiteral("Start"));
-    QCOMPARE(w->ButtonStop->text(), QStringLiteral("Reset"));
-    QVERIFY(!w->playing);
-    QVERIFY(w->TimerMinutes->isActive());
-    QCOMPARE(w->TimerMinutes->interval(), 60000);
-    QVERIFY(!w->Flasher->isActive() && w->Flasher->isSingleShot());
-    QCOMPARE(w->Flasher->interval(), 1000);
-    QVERIFY(!w->MinTimer->isActive());
-    QCOMPARE(w->ProgressBar1->maximum(), 300);
-    QCOMPARE(w->ProgressBar1->value(), 300);
-    QCOMPARE(w->StaffCanvas[0]->backdropId(), pictures::kK000);
-    QCOMPARE(w->StaffCanvas[1]->backdropId(), pictures::kKeyboard3f);
-    QVERIFY(w->StaticText3->text().isEmpty());
-    for (QTimer *t : w->buzzer) {
+    QVERIFY(w->ButtonPlay()->isEnabled() && w->ButtonPlay()->isDefault());
+    QVERIFY(!w->ButtonStop()->isEnabled() && !w->ButtonStop()->isDefault());
+    QCOMPARE(w->ButtonPlay()->text(), QStringLiteral("Start"));
+    QCOMPARE(w->ButtonStop()->text(), QStringLiteral("Reset"));
+    QVERIFY(!w->playing());
+    QVERIFY(w->TimerMinutes()->isActive());
+    QCOMPARE(w->TimerMinutes()->interval(), 60000);
+    QVERIFY(!w->Flasher()->isActive() && w->Flasher()->isSingleShot());
+    QCOMPARE(w->Flasher()->interval(), 1000);
+    QVERIFY(!w->MinTimer()->isActive());
+    QCOMPARE(w->ProgressBar1()->maximum(), 300);
+    QCOMPARE(w->ProgressBar1()->value(), 300);
+    QCOMPARE(w->StaffCanvas()[0]->backdropId(), pictures::kK000);
+    QCOMPARE(w->StaffCanvas()[1]->backdropId(), pictures::kKeyboard3f);
+    QVERIFY(w->StaticText3()->text().isEmpty());
+    for (QTimer *t : w->buzzer()) {
         QVERIFY(!t->isActive());
         QCOMPARE(t->interval(), 150);
     }
@@ -290,49 +286,49 @@ void TestWindow1::eachKeyCatchesTheClicksOfItsVisiblePart()
     // A click through the window reaches the key under the pointer, not the picture.
     ScopedRnd rnd;
     w->ButtonPlay_Action();
-    QVERIFY(w->playing);
+    QVERIFY(w->playing());
     press(QPoint(38, 170)); // the C sharp half over the C key
-    QCOMPARE(w->selection, 4);
-    QCOMPARE(w->RoundRectangle2->geometry(), QRect(35, 165, 9, 25));
-    QVERIFY(w->RoundRectangle2->isVisible());
+    QCOMPARE(w->selection(), 4);
+    QCOMPARE(w->RoundRectangle2()->geometry(), QRect(35, 165, 9, 25));
+    QVERIFY(w->RoundRectangle2()->isVisible());
     release(QPoint(38, 170));
-    QVERIFY(!w->RoundRectangle2->isVisible());
+    QVERIFY(!w->RoundRectangle2()->isVisible());
 }
 
 void TestWindow1::layoutRoundTripRestoresTheIdentificationValues()
 {
     chooseGameType(3);
     QCOMPARE(w->Width(), 358);
-    QCOMPARE(w->Flasher->interval(), 3000);
-    QCOMPARE(rectOf(w->ImageWell2), QRect(17, 39, 328, 31));
-    QCOMPARE(rectOf(w->StaticText3), QRect(17, 43, 328, 26));
-    QCOMPARE(rectOf(w->StaffCanvas[1]), QRect(36, 165, 124, 81));
-    QCOMPARE(w->StaffCanvas[1]->backdropId(), pictures::kK000);
-    QCOMPARE(rectOf(w->GroupBox4), QRect(17, 162, 162, 86));
-    QCOMPARE(rectOf(w->RoundRectangle5), QRect(19, 164, 158, 82));
-    QVERIFY(!w->RoundRectangle5->isHidden());
-    for (QWidget *c :
-         std::initializer_list<QWidget *>{w->GroupBox1, w->StaffCanvas[2], w->RoundRectangle1,
-                                          w->GroupBox3, w->StaffCanvas[3], w->RoundRectangle4})
+    QCOMPARE(w->Flasher()->interval(), 3000);
+    QCOMPARE(rectOf(w->ImageWell2()), QRect(17, 39, 328, 31));
+    QCOMPARE(rectOf(w->StaticText3()), QRect(17, 43, 328, 26));
+    QCOMPARE(rectOf(w->StaffCanvas()[1]), QRect(36, 165, 124, 81));
+    QCOMPARE(w->StaffCanvas()[1]->backdropId(), pictures::kK000);
+    QCOMPARE(rectOf(w->GroupBox4()), QRect(17, 162, 162, 86));
+    QCOMPARE(rectOf(w->RoundRectangle5()), QRect(19, 164, 158, 82));
+    QVERIFY(!w->RoundRectangle5()->isHidden());
+    for (QWidget *c : std::initializer_list<QWidget *>{w->GroupBox1(), w->StaffCanvas()[2],
+                                                       w->RoundRectangle1(), w->GroupBox3(),
+                                                       w->StaffCanvas()[3], w->RoundRectangle4()})
         QVERIFY(!c->isHidden());
-    for (KeyHitArea *k : w->key)
+    for (KeyHitArea *k : w->key())
         QVERIFY(!k || k->isHidden());
 
     chooseGameType(0);
     QCOMPARE(w->Width(), 196);
-    QCOMPARE(w->Flasher->interval(), 1000);
-    QCOMPARE(rectOf(w->ImageWell2), QRect(17, 39, 162, 31));
-    QCOMPARE(rectOf(w->StaticText3), QRect(17, 43, 162, 26));
-    QCOMPARE(rectOf(w->StaffCanvas[1]), QRect(17, 162, 162, 91));
-    QCOMPARE(w->StaffCanvas[1]->backdropId(), pictures::kKeyboard3f);
-    QCOMPARE(rectOf(w->GroupBox4), QRect(17, 162, 162, 91));
-    QVERIFY(w->RoundRectangle5->isHidden());
-    for (QWidget *c :
-         std::initializer_list<QWidget *>{w->GroupBox1, w->StaffCanvas[2], w->RoundRectangle1,
-                                          w->GroupBox3, w->StaffCanvas[3], w->RoundRectangle4})
+    QCOMPARE(w->Flasher()->interval(), 1000);
+    QCOMPARE(rectOf(w->ImageWell2()), QRect(17, 39, 162, 31));
+    QCOMPARE(rectOf(w->StaticText3()), QRect(17, 43, 162, 26));
+    QCOMPARE(rectOf(w->StaffCanvas()[1]), QRect(17, 162, 162, 91));
+    QCOMPARE(w->StaffCanvas()[1]->backdropId(), pictures::kKeyboard3f);
+    QCOMPARE(rectOf(w->GroupBox4()), QRect(17, 162, 162, 91));
+    QVERIFY(w->RoundRectangle5()->isHidden());
+    for (QWidget *c : std::initializer_list<QWidget *>{w->GroupBox1(), w->StaffCanvas()[2],
+                                                       w->RoundRectangle1(), w->GroupBox3(),
+                                                       w->StaffCanvas()[3], w->RoundRectangle4()})
         QVERIFY(c->isHidden());
     int keys = 0;
-    for (KeyHitArea *k : w->key)
+    for (KeyHitArea *k : w->key())
         if (k) {
             QVERIFY(!k->isHidden());
             ++keys;
@@ -427,26 +423,26 @@ void TestWindow1::identificationAnswers()
     // The label is drawn before the question; what follows the script asks major on question 0.
     ScopedRnd rnd{mode(asked), question(n)};
     w->ButtonPlay_Action();
-    QCOMPARE(w->keypic[0], n);
-    QCOMPARE(w->StaffCanvas[0]->backdropId(), pictures::keySignatureId(n));
-    const QString label = w->StaticText3->text();
+    QCOMPARE(w->keypic()[0], n);
+    QCOMPARE(w->StaffCanvas()[0]->backdropId(), pictures::keySignatureId(n));
+    const QString label = w->StaticText3()->text();
     QCOMPARE(label, modeLabel(asked));
     clock.advance(3);
 
     clickKey(keyIndex);
 
-    QCOMPARE(w->series.Counter1, 1);
-    QCOMPARE(w->series.Scores[0], right ? 100.0 : 0.0);
-    QCOMPARE(w->series.Answers[0], label);
-    QCOMPARE(w->xxText[0]->isVisible(), !right);
-    QCOMPARE(w->buzzer[0]->isActive(), !right);
+    QCOMPARE(w->series().Counter1, 1);
+    QCOMPARE(w->series().Scores[0], right ? 100.0 : 0.0);
+    QCOMPARE(w->series().Answers[0], label);
+    QCOMPARE(w->xxText()[0]->isVisible(), !right);
+    QCOMPARE(w->buzzer()[0]->isActive(), !right);
     if (right) {
-        QCOMPARE(w->keypic[0], 0);
-        QCOMPARE(w->StaticText3->text(), QStringLiteral("Major:"));
+        QCOMPARE(w->keypic()[0], 0);
+        QCOMPARE(w->StaticText3()->text(), QStringLiteral("Major:"));
         QCOMPARE(Module1::StaticTestTimeVar, QStringLiteral("3 sec."));
     } else {
-        QCOMPARE(w->keypic[0], n);
-        QCOMPARE(w->StaticText3->text(), label);
+        QCOMPARE(w->keypic()[0], n);
+        QCOMPARE(w->StaticText3()->text(), label);
         QVERIFY(Module1::StaticTestTimeVar.isEmpty());
     }
 }
@@ -454,12 +450,12 @@ void TestWindow1::identificationAnswers()
 void TestWindow1::keyPressWithoutGameShowsMarkerAndJudgesNothing()
 {
     press(keyboardKey(17)->hit.center());
-    QVERIFY(w->RoundRectangle2->isVisible());
-    QCOMPARE(w->RoundRectangle2->geometry(), QRect(95, 165, 9, 25));
-    QCOMPARE(w->selection, 17);
+    QVERIFY(w->RoundRectangle2()->isVisible());
+    QCOMPARE(w->RoundRectangle2()->geometry(), QRect(95, 165, 9, 25));
+    QCOMPARE(w->selection(), 17);
     release(keyboardKey(17)->hit.center());
-    QVERIFY(!w->RoundRectangle2->isVisible());
-    QCOMPARE(w->series.Counter1, 0);
+    QVERIFY(!w->RoundRectangle2()->isVisible());
+    QCOMPARE(w->series().Counter1, 0);
     QVERIFY(!Module1::PushStatsVar);
 }
 
@@ -470,8 +466,8 @@ void TestWindow1::keyReleasedElsewhereStillJudgesThePressedKey()
     press(keyboardKey(0)->hit.center());
     move(QPoint(150, 20));
     release(QPoint(150, 20));
-    QCOMPARE(w->series.Counter1, 1);
-    QCOMPARE(w->series.Scores[0], 100.0);
+    QCOMPARE(w->series().Counter1, 1);
+    QCOMPARE(w->series().Scores[0], 100.0);
 }
 
 void TestWindow1::wrongAnswerFlashesTheMarkOverTheStaffFor900ms()
@@ -480,23 +476,23 @@ void TestWindow1::wrongAnswerFlashesTheMarkOverTheStaffFor900ms()
     ScopedRnd rnd{mode(0), question(7)};
     w->ButtonPlay_Action();
     w->Flasher_Action();
-    QCOMPARE(w->StaffCanvas[0]->backdropId(), pictures::kK000);
-    w->Flasher->stop();
+    QCOMPARE(w->StaffCanvas()[0]->backdropId(), pictures::kK000);
+    w->Flasher()->stop();
     clickKey(5);
-    QVERIFY(w->xxText[0]->isVisible());                       // 0 ms
+    QVERIFY(w->xxText()[0]->isVisible());                     // 0 ms
     const QList<bool> shown{false, true, false, true, false}; // 150, 300, 450, 600, 750 ms
     for (int tick = 0; tick < 5; ++tick) {
         w->buzzer_Action(0);
-        QCOMPARE(w->xxText[0]->isVisible(), shown[tick]);
-        QCOMPARE(w->buzzercount[0], tick + 1);
-        QVERIFY(w->buzzer[0]->isActive());
+        QCOMPARE(w->xxText()[0]->isVisible(), shown[tick]);
+        QCOMPARE(w->buzzercount()[0], tick + 1);
+        QVERIFY(w->buzzer()[0]->isActive());
     }
     w->buzzer_Action(0); // 900 ms
-    QVERIFY(!w->xxText[0]->isVisible());
-    QVERIFY(!w->buzzer[0]->isActive());
-    QCOMPARE(w->buzzercount[0], 0);
-    QCOMPARE(w->StaffCanvas[0]->backdropId(), pictures::keySignatureId(7));
-    QVERIFY(w->Flasher->isActive());
+    QVERIFY(!w->xxText()[0]->isVisible());
+    QVERIFY(!w->buzzer()[0]->isActive());
+    QCOMPARE(w->buzzercount()[0], 0);
+    QCOMPARE(w->StaffCanvas()[0]->backdropId(), pictures::keySignatureId(7));
+    QVERIFY(w->Flasher()->isActive());
 }
 
 void TestWindow1::doubleClickIsTwoClicksNeverThree()
@@ -505,16 +501,16 @@ void TestWindow1::doubleClickIsTwoClicksNeverThree()
     w->ButtonPlay_Action();
     QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {},
                        inWindow(keyboardKey(5)->hit.center()));
-    QCOMPARE(w->series.Counter1, 2);
+    QCOMPARE(w->series().Counter1, 2);
 
     // On a wrong staff the second click finds the staff closed.
     chooseGameType(3);
     scriptWriting(rnd, {7, 23, 3, 19}, 2, 0);
     w->ButtonPlay_Action();
     QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {},
-                       inWindow(w->StaffCanvas[1]->geometry().center()));
-    QCOMPARE(w->series.Counter1, 1);
-    QVERIFY(w->MistakeStaff[1]);
+                       inWindow(w->StaffCanvas()[1]->geometry().center()));
+    QCOMPARE(w->series().Counter1, 1);
+    QVERIFY(w->MistakeStaff()[1]);
 }
 
 void TestWindow1::buzzerEndAfterResetLeavesTheStaffBlank()
@@ -523,10 +519,10 @@ void TestWindow1::buzzerEndAfterResetLeavesTheStaffBlank()
     w->ButtonPlay_Action();
     clickKey(5);
     w->ButtonStop_Action();
-    w->buzzercount[0] = 5;
+    w->game()->setBuzzercount(0, 5);
     w->buzzer_Action(0);
-    QCOMPARE(w->StaffCanvas[0]->backdropId(), pictures::kK000);
-    QVERIFY(!w->xxText[0]->isVisible());
+    QCOMPARE(w->StaffCanvas()[0]->backdropId(), pictures::kK000);
+    QVERIFY(!w->xxText()[0]->isVisible());
 }
 
 void TestWindow1::wrongStaffShowsItsTonicAndTakesNoClicksUntilTheRightOne()
@@ -537,24 +533,24 @@ void TestWindow1::wrongStaffShowsItsTonicAndTakesNoClicksUntilTheRightOne()
     // Staff 2 holds four flats: "Ab Major:". Staff 1 holds G major.
     scriptWriting(rnd, {7, 23, 3, 19}, 2, 0);
     w->ButtonPlay_Action();
-    QCOMPARE(w->keypic, (std::array<int, 4>{7, 23, 3, 19}));
-    QCOMPARE(w->SavedFour, 2);
-    QCOMPARE(w->StaticText3->text(), QStringLiteral("Ab Major:"));
+    QCOMPARE(w->keypic(), (std::array<int, 4>{7, 23, 3, 19}));
+    QCOMPARE(w->SavedFour(), 2);
+    QCOMPARE(w->StaticText3()->text(), QStringLiteral("Ab Major:"));
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(w->StaffCanvas[static_cast<std::size_t>(i)]->backdropId(),
-                 pictures::keySignatureId(w->keypic[static_cast<std::size_t>(i)]));
+        QCOMPARE(w->StaffCanvas()[static_cast<std::size_t>(i)]->backdropId(),
+                 pictures::keySignatureId(w->keypic()[static_cast<std::size_t>(i)]));
 
-    const QRect staff1 = w->StaffCanvas[1]->geometry();
+    const QRect staff1 = w->StaffCanvas()[1]->geometry();
     const QPoint probe(staff1.left() + 8, staff1.top() + 60);
     const QColor before = w->content()->grab().toImage().pixelColor(probe);
     clock.advance(2);
     clickStaff(1);
-    QCOMPARE(w->series.Counter1, 1);
-    QCOMPARE(w->series.Scores[0], 0.0);
-    QCOMPARE(w->SavedIndex, 1);
-    QVERIFY(w->MistakeStaff[1]);
-    QVERIFY(!w->StaffCanvas[1]->isEnabled());
-    QVERIFY(w->xxText[1]->isVisible());
+    QCOMPARE(w->series().Counter1, 1);
+    QCOMPARE(w->series().Scores[0], 0.0);
+    QCOMPARE(w->SavedIndex(), 1);
+    QVERIFY(w->MistakeStaff()[1]);
+    QVERIFY(!w->StaffCanvas()[1]->isEnabled());
+    QVERIFY(w->xxText()[1]->isVisible());
     QCOMPARE(w->PickText2(1), QStringLiteral("G"));
     QCOMPARE(w->highlightedStaff(), -1);
     // The grey answer overlay lies over the marked staff after any redraw.
@@ -563,23 +559,23 @@ void TestWindow1::wrongStaffShowsItsTonicAndTakesNoClicksUntilTheRightOne()
     QVERIFY2(after.value() < before.value(), qPrintable(after.name()));
 
     clickStaff(1);
-    QCOMPARE(w->series.Counter1, 1);
+    QCOMPARE(w->series().Counter1, 1);
 
     scriptWriting(rnd, {0, 1, 2, 3}, 0, 0);
     clock.advance(3);
     clickStaff(2);
-    QCOMPARE(w->series.Counter1, 2);
-    QCOMPARE(w->series.Scores[1], 100.0);
-    QCOMPARE(w->series.TimeTo100s[1], 595.0); // timed from the first showing
-    QCOMPARE(w->MistakeStaff, (std::array<bool, 4>{}));
-    for (Canvas *s : w->StaffCanvas)
+    QCOMPARE(w->series().Counter1, 2);
+    QCOMPARE(w->series().Scores[1], 100.0);
+    QCOMPARE(w->series().TimeTo100s[1], 595.0); // timed from the first showing
+    QCOMPARE(w->MistakeStaff(), (std::array<bool, 4>{}));
+    for (Canvas *s : w->StaffCanvas())
         QVERIFY(s->isEnabled());
-    QCOMPARE(w->buzzercount, (std::array<int, 4>{5, 5, 5, 5}));
-    QCOMPARE(w->keypic, (std::array<int, 4>{0, 1, 2, 3}));
-    QCOMPARE(w->StaticText3->text(), QStringLiteral("Cb Major:"));
+    QCOMPARE(w->buzzercount(), (std::array<int, 4>{5, 5, 5, 5}));
+    QCOMPARE(w->keypic(), (std::array<int, 4>{0, 1, 2, 3}));
+    QCOMPARE(w->StaticText3()->text(), QStringLiteral("Cb Major:"));
     w->buzzer_Action(1);
-    QVERIFY(!w->xxText[1]->isVisible());
-    QVERIFY(!w->buzzer[1]->isActive());
+    QVERIFY(!w->xxText()[1]->isVisible());
+    QVERIFY(!w->buzzer()[1]->isActive());
 }
 
 void TestWindow1::dragOutAndReleaseOutsideJudgesNothing()
@@ -588,23 +584,23 @@ void TestWindow1::dragOutAndReleaseOutsideJudgesNothing()
     ScopedRnd rnd;
     scriptWriting(rnd, {7, 23, 3, 19}, 2, 0);
     w->ButtonPlay_Action();
-    const QRect staff = w->StaffCanvas[2]->geometry();
+    const QRect staff = w->StaffCanvas()[2]->geometry();
     press(staff.center());
-    QVERIFY(w->mButtDn && w->HltOn && w->mousein);
+    QVERIFY(w->mButtDn() && w->HltOn() && w->mousein());
     QCOMPARE(w->highlightedStaff(), 2);
     move(staff.center() + QPoint(0, 100));
-    QVERIFY(!w->mousein && !w->HltOn && w->mButtDn);
+    QVERIFY(!w->mousein() && !w->HltOn() && w->mButtDn());
     QCOMPARE(w->highlightedStaff(), -1);
     release(staff.center() + QPoint(0, 100));
-    QVERIFY(!w->mButtDn);
+    QVERIFY(!w->mButtDn());
     QCOMPARE(w->highlightedStaff(), -1);
-    QCOMPARE(w->series.Counter1, 0);
-    QVERIFY(!w->MistakeStaff[2]);
+    QCOMPARE(w->series().Counter1, 0);
+    QVERIFY(!w->MistakeStaff()[2]);
 
     // Straight to a release outside, with no drag reported on the way, judges nothing either.
     w->StaffCanvas_MouseDown(2, {10, 10});
     w->StaffCanvas_MouseUp(2, {10, 200});
-    QCOMPARE(w->series.Counter1, 0);
+    QCOMPARE(w->series().Counter1, 0);
 }
 
 void TestWindow1::changeOfGameTypeDuringADragJudgesNothing()
@@ -613,15 +609,15 @@ void TestWindow1::changeOfGameTypeDuringADragJudgesNothing()
     ScopedRnd rnd;
     scriptWriting(rnd, {7, 23, 3, 19}, 2, 0);
     w->ButtonPlay_Action();
-    const QRect staff = w->StaffCanvas[2]->geometry();
+    const QRect staff = w->StaffCanvas()[2]->geometry();
     press(staff.center());
     chooseGameType(4);
     move(staff.center() + QPoint(1, 1));
-    QVERIFY(!w->HltOn);
+    QVERIFY(!w->HltOn());
     QCOMPARE(w->highlightedStaff(), -1);
     release(staff.center());
-    QCOMPARE(w->series.Counter1, 0);
-    QVERIFY(!w->playing);
+    QCOMPARE(w->series().Counter1, 0);
+    QVERIFY(!w->playing());
 
     // A switch to the keyboard hides the held staff; back in writing it takes clicks again.
     press(staff.center());
@@ -631,8 +627,8 @@ void TestWindow1::changeOfGameTypeDuringADragJudgesNothing()
     scriptWriting(rnd, {7, 23, 3, 19}, 1, 0);
     w->ButtonPlay_Action();
     clickStaff(2);
-    QCOMPARE(w->series.Counter1, 1);
-    QVERIFY(w->MistakeStaff[2]);
+    QCOMPARE(w->series().Counter1, 1);
+    QVERIFY(w->MistakeStaff()[2]);
 }
 
 void TestWindow1::changeOfGameTypeDuringAKeyPressJudgesNothing()
@@ -640,15 +636,15 @@ void TestWindow1::changeOfGameTypeDuringAKeyPressJudgesNothing()
     ScopedRnd rnd{mode(0), question(7)};
     w->ButtonPlay_Action();
     press(keyboardKey(0)->hit.center());
-    QVERIFY(w->RoundRectangle2->isVisible());
+    QVERIFY(w->RoundRectangle2()->isVisible());
     chooseGameType(3);
-    QVERIFY(!w->RoundRectangle2->isVisible());
+    QVERIFY(!w->RoundRectangle2()->isVisible());
     release(keyboardKey(0)->hit.center());
-    QCOMPARE(w->series.Counter1, 0);
+    QCOMPARE(w->series().Counter1, 0);
     chooseGameType(0);
     w->ButtonPlay_Action();
     clickKey(5);
-    QCOMPARE(w->series.Counter1, 1);
+    QCOMPARE(w->series().Counter1, 1);
 }
 
 void TestWindow1::pressOnAStaffIsRefusedInIdentificationGames()
@@ -656,9 +652,9 @@ void TestWindow1::pressOnAStaffIsRefusedInIdentificationGames()
     ScopedRnd rnd{mode(0), question(7)};
     w->ButtonPlay_Action();
     clickStaff(0);
-    QVERIFY(!w->mButtDn);
+    QVERIFY(!w->mButtDn());
     QCOMPARE(w->highlightedStaff(), -1);
-    QCOMPARE(w->series.Counter1, 0);
+    QCOMPARE(w->series().Counter1, 0);
 }
 
 void TestWindow1::writingDrawsShowFourDifferentSignatures()
@@ -671,13 +667,13 @@ void TestWindow1::writingDrawsShowFourDifferentSignatures()
     for (int round = 0; round < 300; ++round) {
         std::array<int, 4> s{};
         for (int i = 0; i < 4; ++i)
-            s[static_cast<std::size_t>(i)] = w->keypic[static_cast<std::size_t>(i)] % 15;
+            s[static_cast<std::size_t>(i)] = w->keypic()[static_cast<std::size_t>(i)] % 15;
         for (int a = 0; a < 4; ++a)
             for (int b = a + 1; b < 4; ++b)
                 QVERIFY(s[static_cast<std::size_t>(a)] != s[static_cast<std::size_t>(b)]);
-        w->StaffCanvas_MouseDown(w->SavedFour, {5, 5});
-        w->StaffCanvas_MouseUp(w->SavedFour, {5, 5});
-        QCOMPARE(w->series.Scores[static_cast<std::size_t>(round)], 100.0);
+        w->StaffCanvas_MouseDown(w->SavedFour(), {5, 5});
+        w->StaffCanvas_MouseUp(w->SavedFour(), {5, 5});
+        QCOMPARE(w->series().Scores[static_cast<std::size_t>(round)], 100.0);
     }
 }
 
@@ -702,11 +698,11 @@ void TestWindow1::flashedGamesBlankTheQuestion()
     else
         rnd.push({mode(0), question(7)});
     w->ButtonPlay_Action();
-    QVERIFY(w->Flasher->isActive());
-    QCOMPARE(w->Flasher->interval(), period);
+    QVERIFY(w->Flasher()->isActive());
+    QCOMPARE(w->Flasher()->interval(), period);
     w->Flasher_Action();
     for (int i = 0; i < staves; ++i)
-        QCOMPARE(w->StaffCanvas[static_cast<std::size_t>(i)]->backdropId(), pictures::kK000);
+        QCOMPARE(w->StaffCanvas()[static_cast<std::size_t>(i)]->backdropId(), pictures::kK000);
     // The question stays and is still judged against.
     if (staves == 4) {
         scriptWriting(rnd, {0, 1, 2, 3}, 0, 0);
@@ -714,7 +710,7 @@ void TestWindow1::flashedGamesBlankTheQuestion()
     } else {
         clickKey(0);
     }
-    QCOMPARE(w->series.Scores[0], 100.0);
+    QCOMPARE(w->series().Scores[0], 100.0);
 }
 
 void TestWindow1::endOfAFlashedGameCancelsItsFlash_data()
@@ -731,22 +727,22 @@ void TestWindow1::endOfAFlashedGameCancelsItsFlash()
     QFETCH(bool, byGameTypeChange);
     chooseGameType(1);
     ScopedRnd rnd{mode(0), question(7), mode(0), question(23)};
-    w->ButtonPlay->click();
-    QVERIFY(w->Flasher->isActive());
+    w->ButtonPlay()->click();
+    QVERIFY(w->Flasher()->isActive());
     if (byGameTypeChange) {
         chooseGameType(0);
     } else {
-        w->ButtonStop->click();
+        w->ButtonStop()->click();
         chooseGameType(0);
     }
-    QVERIFY(!w->Flasher->isActive());
-    w->ButtonPlay->click();
-    QVERIFY(!w->Flasher->isActive());
-    QCOMPARE(w->StaffCanvas[0]->backdropId(), pictures::keySignatureId(23));
+    QVERIFY(!w->Flasher()->isActive());
+    w->ButtonPlay()->click();
+    QVERIFY(!w->Flasher()->isActive());
+    QCOMPARE(w->StaffCanvas()[0]->backdropId(), pictures::keySignatureId(23));
     // Even a flash that went off regardless leaves a game that is not flashed alone.
     w->Flasher_Action();
-    QCOMPARE(w->StaffCanvas[0]->backdropId(), pictures::keySignatureId(23));
-    QVERIFY(w->playing);
+    QCOMPARE(w->StaffCanvas()[0]->backdropId(), pictures::keySignatureId(23));
+    QVERIFY(w->playing());
 }
 
 void TestWindow1::thirtySecondGameResetsItselfAfterThreeHundredTicks()
@@ -754,20 +750,20 @@ void TestWindow1::thirtySecondGameResetsItselfAfterThreeHundredTicks()
     chooseGameType(2);
     ScopedRnd rnd;
     w->ButtonPlay_Action();
-    QVERIFY(w->MinTimer->isActive());
-    QCOMPARE(w->MinTimer->interval(), 100);
-    QCOMPARE(w->ProgressBar1->value(), 300);
+    QVERIFY(w->MinTimer()->isActive());
+    QCOMPARE(w->MinTimer()->interval(), 100);
+    QCOMPARE(w->ProgressBar1()->value(), 300);
     for (int tick = 0; tick < 300; ++tick)
-        QVERIFY(fireTimer(w->MinTimer));
-    QCOMPARE(w->ProgressBar1->value(), 0);
-    QVERIFY(w->playing);
-    QVERIFY(fireTimer(w->MinTimer));
-    QVERIFY(!w->playing);
-    QVERIFY(!w->MinTimer->isActive());
-    QVERIFY(w->ButtonPlay->isEnabled());
+        QVERIFY(fireTimer(w->MinTimer()));
+    QCOMPARE(w->ProgressBar1()->value(), 0);
+    QVERIFY(w->playing());
+    QVERIFY(fireTimer(w->MinTimer()));
+    QVERIFY(!w->playing());
+    QVERIFY(!w->MinTimer()->isActive());
+    QVERIFY(w->ButtonPlay()->isEnabled());
     w->ButtonPlay_Action();
-    QCOMPARE(w->ProgressBar1->value(), 300);
-    QVERIFY(w->MinTimer->isActive());
+    QCOMPARE(w->ProgressBar1()->value(), 300);
+    QVERIFY(w->MinTimer()->isActive());
 }
 
 void TestWindow1::resetStopsTheCountdown()
@@ -776,15 +772,15 @@ void TestWindow1::resetStopsTheCountdown()
     ScopedRnd rnd;
     scriptWriting(rnd, {7, 23, 3, 19}, 2, 0);
     w->ButtonPlay_Action();
-    QVERIFY(fireTimer(w->MinTimer));
-    QCOMPARE(w->ProgressBar1->value(), 299);
-    w->ButtonStop->click();
-    QVERIFY(!w->MinTimer->isActive());
-    QCOMPARE(w->ProgressBar1->value(), 299); // Reset keeps the bar's value
+    QVERIFY(fireTimer(w->MinTimer()));
+    QCOMPARE(w->ProgressBar1()->value(), 299);
+    w->ButtonStop()->click();
+    QVERIFY(!w->MinTimer()->isActive());
+    QCOMPARE(w->ProgressBar1()->value(), 299); // Reset keeps the bar's value
     chooseGameType(0);
-    w->ButtonPlay->click();
-    QVERIFY(!w->MinTimer->isActive());
-    QVERIFY(w->playing);
+    w->ButtonPlay()->click();
+    QVERIFY(!w->MinTimer()->isActive());
+    QVERIFY(w->playing());
 }
 
 void TestWindow1::countdownBarShowsWhatRemainsOverItsWholeHeight_data()
@@ -803,10 +799,10 @@ void TestWindow1::countdownBarShowsWhatRemainsOverItsWholeHeight()
     QFETCH(int, value);
     QFETCH(int, remaining);
     chooseGameType(2);
-    w->ProgressBar1->setValue(value);
+    w->ProgressBar1()->setValue(value);
     // As the window shows it: the staff's frame runs along the bar's top row.
     const QImage image = w->content()->grab().toImage();
-    const QRect bar = w->ProgressBar1->geometry();
+    const QRect bar = w->ProgressBar1()->geometry();
     for (int y = bar.top(); y <= bar.bottom(); ++y) {
         const QColor left = image.pixelColor(bar.left(), y);
         const QColor right = image.pixelColor(bar.right(), y);
@@ -843,19 +839,19 @@ void TestWindow1::startWithNothingEnabledRunsWithoutAQuestion()
     else
         Module1::gbScaleButton.fill(false);
     ScopedRnd rnd;
-    w->ButtonPlay->click();
-    QVERIFY(w->playing);
-    QVERIFY(!w->ButtonPlay->isEnabled());
-    QVERIFY(w->ButtonStop->isEnabled() && w->ButtonStop->isDefault());
+    w->ButtonPlay()->click();
+    QVERIFY(w->playing());
+    QVERIFY(!w->ButtonPlay()->isEnabled());
+    QVERIFY(w->ButtonStop()->isEnabled() && w->ButtonStop()->isDefault());
     QVERIFY(!w->questionShown());
-    QVERIFY(w->StaticText3->text().isEmpty());
+    QVERIFY(w->StaticText3()->text().isEmpty());
     QCOMPARE(rnd.consumed(), 0);
     clickKey(0);
-    QCOMPARE(w->series.Counter1, 0);
-    w->ButtonStop->click();
-    QVERIFY(!w->playing);
-    QVERIFY(w->ButtonPlay->isEnabled() && w->ButtonPlay->isDefault());
-    QVERIFY(!w->ButtonStop->isEnabled());
+    QCOMPARE(w->series().Counter1, 0);
+    w->ButtonStop()->click();
+    QVERIFY(!w->playing());
+    QVERIFY(w->ButtonPlay()->isEnabled() && w->ButtonPlay()->isDefault());
+    QVERIFY(!w->ButtonStop()->isEnabled());
 }
 
 void TestWindow1::switchingOffTheLastClefDuringAGameEndsIt()
@@ -864,23 +860,23 @@ void TestWindow1::switchingOffTheLastClefDuringAGameEndsIt()
     w->ButtonPlay_Action();
     Module1::gbClefbutton.fill(false);
     clickKey(0);
-    QCOMPARE(w->series.Counter1, 1); // the answer itself still counts
-    QCOMPARE(w->series.Scores[0], 100.0);
-    QVERIFY(!w->playing);
-    QVERIFY(w->ButtonPlay->isEnabled());
-    QVERIFY(w->StaticText3->text().isEmpty());
-    QCOMPARE(w->StaffCanvas[0]->backdropId(), pictures::kK000);
+    QCOMPARE(w->series().Counter1, 1); // the answer itself still counts
+    QCOMPARE(w->series().Scores[0], 100.0);
+    QVERIFY(!w->playing());
+    QVERIFY(w->ButtonPlay()->isEnabled());
+    QVERIFY(w->StaticText3()->text().isEmpty());
+    QCOMPARE(w->StaffCanvas()[0]->backdropId(), pictures::kK000);
 }
 
 void TestWindow1::spaceBarStartsAndResets()
 {
     ScopedRnd rnd;
     QTest::keyClick(w, Qt::Key_Space);
-    QVERIFY(w->playing);
+    QVERIFY(w->playing());
     QTest::keyClick(w, Qt::Key_Space);
-    QVERIFY(!w->playing);
+    QVERIFY(!w->playing());
     QTest::keyClick(w, Qt::Key_A);
-    QVERIFY(!w->playing);
+    QVERIFY(!w->playing());
 }
 
 void TestWindow1::heldSpaceBarCountsOnce()
@@ -894,95 +890,7 @@ void TestWindow1::heldSpaceBarCountsOnce()
                          true);
         QCoreApplication::sendEvent(w, &repeat);
     }
-    QVERIFY(w->playing);
-}
-
-void TestWindow1::getScoreRecordsEachAnswer_data()
-{
-    QTest::addColumn<QList<int>>("scores");
-    QTest::addColumn<QList<int>>("seconds");
-    QTest::addColumn<QString>("score");
-    QTest::addColumn<QString>("average");
-    QTest::addColumn<QString>("time");
-    QTest::addColumn<QString>("averageTime");
-    QTest::addColumn<double>("lastAverage100");
-    QTest::newRow("right wrong right") << QList<int>{100, 0, 100} << QList<int>{4, 9, 2} << "100%"
-                                       << "67%"
-                                       << "2 sec."
-                                       << "3 sec." << 597.0;
-    QTest::newRow("first answer wrong") << QList<int>{0} << QList<int>{5} << "0%"
-                                        << "0%"
-                                        << ""
-                                        << "" << 800.0;
-    QTest::newRow("75 seconds") << QList<int>{100} << QList<int>{75} << "100%"
-                                << "100%"
-                                << "1.2 min."
-                                << "1.2 min." << 525.0;
-    QTest::newRow("0 seconds leaves the time average out")
-        << QList<int>{100} << QList<int>{0} << "100%"
-        << "100%"
-        << "0 sec."
-        << "" << 800.0;
-    QTest::newRow("wrong after a right keeps the times")
-        << QList<int>{100, 0} << QList<int>{61, 3} << "0%"
-        << "50%"
-        << "1.0 min."
-        << "1.0 min." << 539.0;
-}
-
-void TestWindow1::getScoreRecordsEachAnswer()
-{
-    QFETCH(QList<int>, scores);
-    QFETCH(QList<int>, seconds);
-    QFETCH(QString, score);
-    QFETCH(QString, average);
-    QFETCH(QString, time);
-    QFETCH(QString, averageTime);
-    QFETCH(double, lastAverage100);
-    ScopedClock clock;
-    w->StaticText3->setText(QStringLiteral("Dorian:"));
-    for (int i = 0; i < scores.size(); ++i) {
-        w->TestStart = clock.now();
-        clock.advance(seconds[i]);
-        w->tempscore = scores[i];
-        w->GetScore();
-    }
-    const auto last = static_cast<std::size_t>(scores.size() - 1);
-    QCOMPARE(w->series.Counter1, int(scores.size()));
-    QCOMPARE(Module1::StaticScoreVal, score);
-    QCOMPARE(Module1::StaticAvScoreVar, average);
-    QCOMPARE(Module1::StaticTestTimeVar, time);
-    QCOMPARE(Module1::StaticAvTimeVar, averageTime);
-    QCOMPARE(w->series.Average100s[last], lastAverage100);
-    QCOMPARE(w->series.Answers[last], QStringLiteral("Dorian:"));
-    QVERIFY(Module1::PushStatsVar);
-}
-
-void TestWindow1::getScoreWrapsAfterIndex990()
-{
-    ScopedClock clock;
-    w->series.Counter1 = 990;
-    w->TestStart = clock.now();
-    w->tempscore = 100;
-    w->GetScore();
-    QCOMPARE(w->series.Scores[990], 100.0);
-    QCOMPARE(w->series.Counter1, 0);
-    w->tempscore = 0;
-    w->GetScore();
-    QCOMPARE(w->series.Counter1, 1);
-    QCOMPARE(w->series.AverageScores[0], 0.0);
-    QCOMPARE(Module1::StaticAvScoreVar, QStringLiteral("0%"));
-}
-
-void TestWindow1::clockSetBackCountsAsZeroSeconds()
-{
-    ScopedClock clock;
-    w->TestStart = clock.now();
-    clock.advance(-30);
-    w->tempscore = 100;
-    w->GetScore();
-    QCOMPARE(w->series.TimeTo100s[0], 600.0);
-    QCOMPARE(Module1::StaticTestTimeVar, QStringLiteral("0 sec."));
+    QVERIFY(w->playing());
 }
 
 void TestWindow1::answerJudgedCarriesWhatAHistoryKeeps()
@@ -1035,7 +943,7 @@ void TestWindow1::runningTimeText()
     QFETCH(QString, text);
     for (int i = 0; i < minutes; ++i)
         w->TimerMinutes_Action();
-    QCOMPARE(w->MinutesRun, minutes);
+    QCOMPARE(w->MinutesRun(), minutes);
     QCOMPARE(Module1::StaticMinutesVar, text);
 }
 

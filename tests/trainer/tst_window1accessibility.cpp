@@ -122,7 +122,7 @@ void TestWindow1Accessibility::keysArePushButtonsNamedByTheirNote()
 {
     QFETCH(int, k);
     QFETCH(QString, name);
-    QAccessibleInterface *i = a11y(w->key[static_cast<std::size_t>(k)]);
+    QAccessibleInterface *i = a11y(w->key()[static_cast<std::size_t>(k)]);
     QVERIFY(i);
     QCOMPARE(i->role(), QAccessible::Button);
     QCOMPARE(i->text(QAccessible::Name), name);
@@ -138,44 +138,44 @@ void TestWindow1Accessibility::pressingAKeyThroughItsActionAnswersLikeAClick()
     ScopedRnd rnd{mode(0), question(7), mode(0), question(7)};
     w->ButtonPlay_Action();
     clock.advance(4);
-    a11y(w->key[4])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(w->series.Counter1, 1);
-    QCOMPARE(w->series.Scores[0], 0.0);
-    a11y(w->key[31])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(w->series.Counter1, 2);
-    QCOMPARE(w->series.Scores[1], 100.0);
-    QCOMPARE(w->series.TimeTo100s[1], 600.0 - 4);
-    QVERIFY(!w->RoundRectangle2->isVisible());
+    a11y(w->key()[4])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(w->series().Counter1, 1);
+    QCOMPARE(w->series().Scores[0], 0.0);
+    a11y(w->key()[31])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(w->series().Counter1, 2);
+    QCOMPARE(w->series().Scores[1], 100.0);
+    QCOMPARE(w->series().TimeTo100s[1], 600.0 - 4);
+    QVERIFY(!w->RoundRectangle2()->isVisible());
 }
 
 void TestWindow1Accessibility::stavesArePicturesInIdentificationAndNamedButtonsInWriting()
 {
-    QAccessibleInterface *staff = a11y(w->StaffCanvas[0]);
+    QAccessibleInterface *staff = a11y(w->StaffCanvas()[0]);
     QCOMPARE(staff->role(), QAccessible::Graphic);
     QCOMPARE(staff->text(QAccessible::Name), QStringLiteral("Key signature"));
     QVERIFY(!hasAction(staff, QAccessibleActionInterface::pressAction()));
-    QAccessibleInterface *keyboard = a11y(w->StaffCanvas[1]);
+    QAccessibleInterface *keyboard = a11y(w->StaffCanvas()[1]);
     QCOMPARE(keyboard->role(), QAccessible::Graphic);
     QCOMPARE(keyboard->text(QAccessible::Name), QStringLiteral("Keyboard"));
 
-    w->Drawer->Slidergame->setValue(3);
+    w->Drawer()->Slidergame->setValue(3);
     const std::array<QString, 4> names{"Staff 1", "Staff 3", "Staff 2", "Staff 4"};
     for (std::size_t i = 0; i < 4; ++i) {
-        QAccessibleInterface *s = a11y(w->StaffCanvas[i]);
+        QAccessibleInterface *s = a11y(w->StaffCanvas()[i]);
         QCOMPARE(s->role(), QAccessible::Button);
         QCOMPARE(s->text(QAccessible::Name), names[i]);
         QVERIFY(hasAction(s, QAccessibleActionInterface::pressAction()));
         // The picture is the question: nothing describes it.
         QVERIFY(s->text(QAccessible::Description).isEmpty());
     }
-    QVERIFY(a11y(w->key[0])->state().invisible);
+    QVERIFY(a11y(w->key()[0])->state().invisible);
 }
 
 void TestWindow1Accessibility::drawerButtonsAreToggleButtonsThatOpenAndCloseTheirDrawers()
 {
     for (auto [button, name] :
-         {std::pair<QWidget *, const char *>{w->cSquareMultiButton0, "Settings"},
-          {w->cSquareMultiButton1, "Scores"}}) {
+         {std::pair<QWidget *, const char *>{w->cSquareMultiButton0(), "Settings"},
+          {w->cSquareMultiButton1(), "Scores"}}) {
         QAccessibleInterface *i = a11y(button);
         QCOMPARE(i->role(), QAccessible::Button);
         QCOMPARE(i->text(QAccessible::Name), QString::fromLatin1(name));
@@ -183,14 +183,14 @@ void TestWindow1Accessibility::drawerButtonsAreToggleButtonsThatOpenAndCloseThei
         QVERIFY(i->state().checked);
         QVERIFY(hasAction(i, QAccessibleActionInterface::toggleAction()));
     }
-    QVERIFY(!w->Drawer->IsClosed());
+    QVERIFY(!w->Drawer()->IsClosed());
     g_heard.clear();
-    a11y(w->cSquareMultiButton0)
+    a11y(w->cSquareMultiButton0())
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::toggleAction());
-    QVERIFY(!a11y(w->cSquareMultiButton0)->state().checked);
-    QCOMPARE(heardCount(w->cSquareMultiButton0, QAccessible::StateChanged), 1);
-    QTRY_VERIFY(w->Drawer->IsClosed());
+    QVERIFY(!a11y(w->cSquareMultiButton0())->state().checked);
+    QCOMPARE(heardCount(w->cSquareMultiButton0(), QAccessible::StateChanged), 1);
+    QTRY_VERIFY(w->Drawer()->IsClosed());
 }
 
 void TestWindow1Accessibility::clefAndModeButtonsAreToggleButtonsNamedByWhatTheyChoose_data()
@@ -223,7 +223,7 @@ void TestWindow1Accessibility::clefAndModeButtonsAreToggleButtonsNamedByWhatThey
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(bool, checked);
-    auto *c = w->Drawer->findChild<QWidget *>(control);
+    auto *c = w->Drawer()->findChild<QWidget *>(control);
     QVERIFY(c);
     QAccessibleInterface *i = a11y(c);
     QCOMPARE(i->role(), QAccessible::Button);
@@ -242,7 +242,7 @@ void TestWindow1Accessibility::clefAndModeButtonsAreToggleButtonsNamedByWhatThey
 
 void TestWindow1Accessibility::sliderIsNamedGameTypeAndReadsTheTypeAsItsValue()
 {
-    QAccessibleInterface *i = a11y(w->Drawer->Slidergame);
+    QAccessibleInterface *i = a11y(w->Drawer()->Slidergame);
     QCOMPARE(i->role(), QAccessible::Slider);
     QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Game type"));
     QCOMPARE(i->text(QAccessible::Value), QStringLiteral("Normal Identification"));
@@ -253,12 +253,12 @@ void TestWindow1Accessibility::sliderIsNamedGameTypeAndReadsTheTypeAsItsValue()
     QCOMPARE(Module1::gGameNum, 4);
     QCOMPARE(i->text(QAccessible::Value), QStringLiteral("Flashed Writing"));
     QCOMPARE(i->text(QAccessible::Description), QStringLiteral("Flashed Writing"));
-    QVERIFY(heardCount(w->Drawer->Slidergame, QAccessible::ValueChanged) >= 1);
+    QVERIFY(heardCount(w->Drawer()->Slidergame, QAccessible::ValueChanged) >= 1);
 }
 
 void TestWindow1Accessibility::statsButtonIsAPushButtonDisabledUntilTheFirstAnswer()
 {
-    QAccessibleInterface *i = a11y(w->Drawer2->PushStats);
+    QAccessibleInterface *i = a11y(w->Drawer2()->PushStats);
     QCOMPARE(i->role(), QAccessible::Button);
     QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Stats"));
     QVERIFY(!i->state().checkable);
@@ -267,18 +267,18 @@ void TestWindow1Accessibility::statsButtonIsAPushButtonDisabledUntilTheFirstAnsw
 
     ScopedRnd rnd{mode(0), question(7), mode(0), question(8)};
     w->ButtonPlay_Action();
-    w->key[0]->click();
+    w->key()[0]->click();
     QVERIFY(!i->state().disabled);
     QCOMPARE(i->text(QAccessible::Description), QStringLiteral("Stats (out of 1)"));
     i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(w->StatsOpen);
+    QVERIFY(w->StatsOpen());
 }
 
 void TestWindow1Accessibility::questionChangesAndWrongAnswersAreAnnounced()
 {
-    QAccessibleInterface *label = a11y(w->StaticText3);
+    QAccessibleInterface *label = a11y(w->StaticText3());
     QCOMPARE(label->role(), QAccessible::StaticText);
-    QAccessibleInterface *xx = a11y(w->xxText[0]);
+    QAccessibleInterface *xx = a11y(w->xxText()[0]);
     QCOMPARE(xx->role(), QAccessible::StaticText);
     QCOMPARE(xx->text(QAccessible::Name), QStringLiteral("Wrong"));
     QVERIFY(xx->state().invisible);
@@ -289,25 +289,25 @@ void TestWindow1Accessibility::questionChangesAndWrongAnswersAreAnnounced()
     ScopedRnd rnd{mode(1), question(7), mode(1), question(8)};
     w->ButtonPlay_Action();
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Dorian:"));
-    QCOMPARE(heardCount(w->StaticText3, QAccessible::NameChanged), 1);
+    QCOMPARE(heardCount(w->StaticText3(), QAccessible::NameChanged), 1);
 
     g_heard.clear();
-    w->key[0]->click(); // C is wrong in D Dorian's key
-    QCOMPARE(heardCount(w->StaticText3, QAccessible::NameChanged), 1);
+    w->key()[0]->click(); // C is wrong in D Dorian's key
+    QCOMPARE(heardCount(w->StaticText3(), QAccessible::NameChanged), 1);
     QCOMPARE(label->text(QAccessible::Description), QStringLiteral("Wrong answer"));
     QVERIFY(!xx->state().invisible);
 
     g_heard.clear();
-    w->key[5]->click(); // D
-    QCOMPARE(w->series.Scores[1], 100.0);
-    QCOMPARE(heardCount(w->StaticText3, QAccessible::NameChanged), 1);
+    w->key()[5]->click(); // D
+    QCOMPARE(w->series().Scores[1], 100.0);
+    QCOMPARE(heardCount(w->StaticText3(), QAccessible::NameChanged), 1);
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Dorian:"));
     QVERIFY(label->text(QAccessible::Description).isEmpty());
 }
 
 void TestWindow1Accessibility::wrongStaffShowsItsTonicAsStaticText()
 {
-    w->Drawer->Slidergame->setValue(3);
+    w->Drawer()->Slidergame->setValue(3);
     ScopedRnd rnd;
     // Staff 1 (bottom left) holds G major; the label asks for staff 2's A flat major.
     for (int n : {7, 23, 3, 19})
@@ -315,16 +315,16 @@ void TestWindow1Accessibility::wrongStaffShowsItsTonicAsStaticText()
     rnd.push(ScopedRnd::forIndex(2, 4));
     rnd.push(mode(0));
     w->ButtonPlay_Action();
-    for (QLabel *t : w->tonicText)
+    for (QLabel *t : w->tonicText())
         QVERIFY(a11y(t)->state().invisible);
 
-    w->StaffCanvas[1]->click();
-    QAccessibleInterface *t = a11y(w->tonicText[1]);
+    w->StaffCanvas()[1]->click();
+    QAccessibleInterface *t = a11y(w->tonicText()[1]);
     QCOMPARE(t->role(), QAccessible::StaticText);
     QVERIFY(!t->state().invisible);
     QCOMPARE(t->text(QAccessible::Name), QStringLiteral("G"));
     QCOMPARE(t->text(QAccessible::Description), QStringLiteral("Staff 3"));
-    QVERIFY(a11y(w->StaffCanvas[1])->state().disabled);
+    QVERIFY(a11y(w->StaffCanvas()[1])->state().disabled);
 
     // Reset takes the marks away, and their texts with them.
     w->ButtonStop_Action();
@@ -337,7 +337,7 @@ void TestWindow1Accessibility::graphsAreImagesDescribedByTheirLatestValue()
     ScopedRnd rnd{mode(0), question(7), mode(0), question(8)};
     w->ButtonPlay_Action();
     clock.advance(5);
-    w->key[0]->click();
+    w->key()[0]->click();
     GraphWindow *g = showStatsWindow();
     const std::array<QString, 4> names{"Scores graph", "100% time graph", "Average score graph",
                                        "Average 100% time graph"};
@@ -351,7 +351,7 @@ void TestWindow1Accessibility::graphsAreImagesDescribedByTheirLatestValue()
         QCOMPARE(graph->text(QAccessible::Description), described[i]);
     }
     g_heard.clear();
-    w->key[4]->click(); // wrong: no time
+    w->key()[4]->click(); // wrong: no time
     QCOMPARE(a11y(g->GraphCanvas[0])->text(QAccessible::Description),
              QStringLiteral("Answers: 2, latest: 0%"));
     QCOMPARE(a11y(g->GraphCanvas[1])->text(QAccessible::Description),

@@ -102,7 +102,7 @@ private Q_SLOTS:
         QFETCH(bool, byReturn);
         Window1 *main = window1();
         Module1::gbClefbutton.fill(false);
-        main->ButtonPlay->click();
+        main->ButtonPlay()->click();
 
         QPointer<AlertWindow> alert = Instance<AlertWindow>::existing();
         QVERIFY(alert);
@@ -111,13 +111,13 @@ private Q_SLOTS:
         QCOMPARE(alert->parentWidget(), main);
         // Start ended at the alert: nothing is asked and nothing counts down.
         QVERIFY(!main->questionShown());
-        QVERIFY(!main->MinTimer->isActive());
-        QVERIFY(!main->Flasher->isActive());
-        QVERIFY(main->StaticText3->text().isEmpty());
+        QVERIFY(!main->MinTimer()->isActive());
+        QVERIFY(!main->Flasher()->isActive());
+        QVERIFY(main->StaticText3()->text().isEmpty());
 
-        QSignalSpy resets(main->ButtonStop, &QPushButton::clicked);
-        QVERIFY(main->ButtonStop->isEnabled());
-        systemClick(main->ButtonStop);
+        QSignalSpy resets(main->ButtonStop(), &QPushButton::clicked);
+        QVERIFY(main->ButtonStop()->isEnabled());
+        systemClick(main->ButtonStop());
         QCOMPARE(resets.size(), 0);
 
         if (byReturn)
@@ -126,12 +126,12 @@ private Q_SLOTS:
             QTest::mouseClick(alert->PushButton1, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(alert.isNull());
-        QVERIFY(!main->MinTimer->isActive());
+        QVERIFY(!main->MinTimer()->isActive());
         QVERIFY(!main->questionShown());
 
-        systemClick(main->ButtonStop);
+        systemClick(main->ButtonStop());
         QCOMPARE(resets.size(), 1);
-        QVERIFY(!main->playing);
+        QVERIFY(!main->playing());
         Module1::gbClefbutton[0] = true;
     }
 };

@@ -161,9 +161,9 @@ private Q_SLOTS:
             QVERIFY2(help::generalText().contains(QString::fromLatin1(name) + u':'),
                      qPrintable(QString::fromLatin1(name)));
         QVERIFY(gameType.contains(QStringLiteral("under the slider")));
-        const QLabel *underTheSlider = window1()->Drawer->StaticText12;
+        const QLabel *underTheSlider = window1()->Drawer()->StaticText12;
         QCOMPARE(underTheSlider->text(), QString::fromLatin1(kGameTypeNames[0]));
-        QVERIFY(underTheSlider->y() > window1()->Drawer->Slidergame->geometry().bottom());
+        QVERIFY(underTheSlider->y() > window1()->Drawer()->Slidergame->geometry().bottom());
     }
 
     void helpColumnsStandLevel_data()

@@ -95,12 +95,12 @@ void TestSummarySheet::blocksTheMainWindowUntilDismissed()
     QCOMPARE(sheet->parentWidget(), main);
 
     // The main window takes no clicks meanwhile.
-    QSignalSpy starts(main->ButtonPlay, &QPushButton::clicked);
+    QSignalSpy starts(main->ButtonPlay(), &QPushButton::clicked);
     const auto systemClick = [](QWidget *w, QPoint at) {
         QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {},
                           w->mapTo(w->window(), at));
     };
-    systemClick(main->ButtonPlay, main->ButtonPlay->rect().center());
+    systemClick(main->ButtonPlay(), main->ButtonPlay()->rect().center());
     QCOMPARE(starts.size(), 0);
 
     // A click at once is a student still answering: it leaves the sheet up.
@@ -125,7 +125,7 @@ void TestSummarySheet::blocksTheMainWindowUntilDismissed()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(sheet.isNull());
 
-    systemClick(main->ButtonPlay, main->ButtonPlay->rect().center());
+    systemClick(main->ButtonPlay(), main->ButtonPlay()->rect().center());
     QCOMPARE(starts.size(), 1);
     main->ButtonStop_Action();
 }

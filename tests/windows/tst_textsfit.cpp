@@ -13,6 +13,7 @@
 #include "core/keynames.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
+#include "progress/progresswindow.h"
 #include "stats/graphwindow.h"
 #include "trainer/keyboardlabels.h"
 #include "trainer/window1.h"
@@ -201,11 +202,11 @@ class TestTextsFit : public QObject {
 
     void startGame(int type)
     {
-        w->Drawer->Slidergame->setValue(type);
+        w->Drawer()->Slidergame->setValue(type);
         settle();
-        if (w->ButtonStop->isEnabled())
-            w->ButtonStop->click();
-        w->ButtonPlay->click();
+        if (w->ButtonStop()->isEnabled())
+            w->ButtonStop()->click();
+        w->ButtonPlay()->click();
         settle();
     }
 
@@ -235,10 +236,10 @@ private Q_SLOTS:
         if (gameType >= 0) {
             startGame(gameType);
         } else {
-            w->Drawer->Slidergame->setValue(0);
+            w->Drawer()->Slidergame->setValue(0);
             settle();
         }
-        VERIFY_FITS(problemsIn(w) + problemsIn(w->Drawer) + problemsIn(w->Drawer2));
+        VERIFY_FITS(problemsIn(w) + problemsIn(w->Drawer()) + problemsIn(w->Drawer2()));
     }
 
     void everyQuestionLabelFits()
@@ -252,9 +253,9 @@ private Q_SLOTS:
                 keys << keyLabel(t, m);
         }
         startGame(0);
-        VERIFY_FITS(problemsWithTexts(w->StaticText3, modes));
+        VERIFY_FITS(problemsWithTexts(w->StaticText3(), modes));
         startGame(3);
-        VERIFY_FITS(problemsWithTexts(w->StaticText3, keys));
+        VERIFY_FITS(problemsWithTexts(w->StaticText3(), keys));
     }
 
     void everyTonicOverAStaffAndPressedKeyNameFits()
@@ -266,9 +267,9 @@ private Q_SLOTS:
             tonics << tonicLabel(t);
             spoken << spokenTonicName(t);
         }
-        for (QLabel *l : w->tonicText)
+        for (QLabel *l : w->tonicText())
             VERIFY_FITS(problemsWithTexts(l, tonics));
-        VERIFY_FITS(problemsWithTexts(w->PressedKeyName, spoken));
+        VERIFY_FITS(problemsWithTexts(w->PressedKeyName(), spoken));
     }
 
     void keyboardLabelsStayOnTheirKeys()
@@ -286,6 +287,22 @@ private Q_SLOTS:
         GraphWindow *g = showStatsWindow();
         settle();
         VERIFY_FITS(problemsIn(g));
+    }
+
+    void progressWindow()
+    {
+        ProgressWindow *p = showProgressWindow();
+        // Figures as wide as a long history gives.
+        std::vector<PracticeRecord> history(1200);
+        for (std::size_t i = 0; i < history.size(); ++i) {
+            history[i].utcMilliseconds = 1'773'144'000'000 + static_cast<qint64>(i) * 3'600'000;
+            history[i].right = i % 3 != 0;
+            history[i].milliseconds = 12345;
+        }
+        p->setHistory(history);
+        settle();
+        VERIFY_FITS(problemsIn(p));
+        p->close();
     }
 
     void auxiliaryWindows()
