@@ -49,20 +49,22 @@ void alert(const QString &message, const QString &copyable = QString())
 
 void askToForget(Window1 *w, PracticeHistory *h)
 {
-    using T = ProgressCommands;
     if (h->answerCount() == 0) {
-        alert(T::tr("No progress has been kept."));
+        alert(ProgressCommands::tr("No progress has been kept."));
         return;
     }
-    auto *box = new QMessageBox(QMessageBox::Warning, T::tr("Forget My Progress"),
-                                T::tr("Your practice history holds %1 from %2 of practice. "
-                                      "Forget them all?")
-                                    .arg(T::answers(h->answerCount()), T::days(h->dayCount())),
-                                QMessageBox::NoButton, w);
+    auto *box =
+        new QMessageBox(QMessageBox::Warning, ProgressCommands::tr("Forget My Progress"),
+                        ProgressCommands::tr("Your practice history holds %1 from %2 of practice. "
+                                             "Forget them all?")
+                            .arg(ProgressCommands::answers(h->answerCount()),
+                                 ProgressCommands::days(h->dayCount())),
+                        QMessageBox::NoButton, w);
     box->setObjectName(QStringLiteral("ForgetProgressQuestion"));
-    box->setInformativeText(
-        T::tr("They cannot be brought back. To keep a copy, export your progress first."));
-    QPushButton *forget = box->addButton(T::tr("Forget"), QMessageBox::DestructiveRole);
+    box->setInformativeText(ProgressCommands::tr(
+        "They cannot be brought back. To keep a copy, export your progress first."));
+    QPushButton *forget =
+        box->addButton(ProgressCommands::tr("Forget"), QMessageBox::DestructiveRole);
     forget->setObjectName(QStringLiteral("Forget"));
     box->setDefaultButton(box->addButton(QMessageBox::Cancel));
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -84,18 +86,17 @@ void forgetProgress(Window1 *w)
 
 void exportProgress(Window1 *w)
 {
-    using T = ProgressCommands;
     PracticeHistory *h = practiceHistory();
     if (!h) {
-        alert(T::tr("No progress has been kept."));
+        alert(ProgressCommands::tr("No progress has been kept."));
         return;
     }
-    const QString name =
-        T::tr("Velkora progress %1.csv").arg(QDate::currentDate().toString(Qt::ISODate));
+    const QString name = ProgressCommands::tr("Velkora progress %1.csv")
+                             .arg(QDate::currentDate().toString(Qt::ISODate));
     auto *dialog = new QFileDialog(
-        w, T::tr("Export Progress"),
+        w, ProgressCommands::tr("Export Progress"),
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name),
-        T::tr("CSV files (*.csv)"));
+        ProgressCommands::tr("CSV files (*.csv)"));
     dialog->setObjectName(QStringLiteral("ExportProgressDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("csv"));

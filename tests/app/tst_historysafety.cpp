@@ -44,16 +44,17 @@ struct Judged {
 // A key that answers the question wrongly.
 QWidget *wrongKey(Window1 *w)
 {
-    for (KeyHitArea *k : w->key) {
+    for (KeyHitArea *k : w->key()) {
         const auto info = k ? keyboardKey(k->index()) : std::nullopt;
-        if (info && !isRightIdentification(info->tonic, Question{w->keypic[0]}, w->ScaleOffset))
+        if (info && !isRightIdentification(info->tonic, Question{w->keypic()[0]}, w->ScaleOffset()))
             return k;
     }
     return nullptr;
 }
 
-// The child: plays identification games, answering every few milliseconds (one answer in five
-// wrong), and tells on stdout what it did; with a count it quits after that many answers.
+// The child: plays identification games, an answer every few milliseconds once the last is
+// written (one in five wrong), and tells on stdout what it did; with a count it quits after
+// that many answers.
 int child(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -76,14 +77,23 @@ int child(int argc, char **argv)
         if (++answers == count)
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
-    if (PracticeHistory *h = practiceHistory())
+    // A student answers far slower than an answer is written: the next answer comes once the
+    // last one is in the file (and the first once the file is read).
+    bool writing = false;
+    PracticeHistory *h = practiceHistory();
+    if (h) {
         QObject::connect(h, &PracticeHistory::problem,
                          [&](HistoryProblem, const QString &m) { say("problem " + m.toUtf8()); });
+        QObject::connect(h, &PracticeHistory::recordAdded, [&] { writing = false; });
+        QObject::connect(w, &Window1::answerJudged, [&] { writing = true; });
+    }
     int tick = 0;
     QTimer play;
     QObject::connect(&play, &QTimer::timeout, [&] {
-        if (w->ButtonPlay->isEnabled()) {
-            w->ButtonPlay->click();
+        if (h && (!h->isLoaded() || writing))
+            return;
+        if (w->ButtonPlay()->isEnabled()) {
+            w->ButtonPlay()->click();
             return;
         }
         QWidget *target = ++tick % 5 ? test::rightAnswerTarget(w) : wrongKey(w);

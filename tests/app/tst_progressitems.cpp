@@ -43,8 +43,8 @@ template <class T> T *shown(const QString &name = QString())
 
 void answer(Window1 *w, int n)
 {
-    if (w->ButtonPlay->isEnabled())
-        w->ButtonPlay->click();
+    if (w->ButtonPlay()->isEnabled())
+        w->ButtonPlay()->click();
     for (int i = 0; i < n; ++i) {
         QWidget *t = test::rightAnswerTarget(w);
         QTest::mouseClick(t, Qt::LeftButton, {}, t->rect().center());
@@ -54,7 +54,7 @@ void answer(Window1 *w, int n)
 
 } // namespace
 
-class TestProgressMenu : public QObject {
+class TestProgressItems : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -64,14 +64,14 @@ private Q_SLOTS:
     void exportWritesTheAnswers();
 };
 
-void TestProgressMenu::initTestCase()
+void TestProgressItems::initTestCase()
 {
     qputenv("XDG_DATA_HOME", QFile::encodeName(home().filePath(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home().filePath(QStringLiteral("config"))));
     Module1::reset();
 }
 
-void TestProgressMenu::keepMyProgressStartsUncheckedAndWritesNothing()
+void TestProgressItems::keepMyProgressStartsUncheckedAndWritesNothing()
 {
     Window1 *w = window1();
     QAction *keep = w->practiceMenu()->KeepProgress;
@@ -83,7 +83,7 @@ void TestProgressMenu::keepMyProgressStartsUncheckedAndWritesNothing()
     QVERIFY(!QFileInfo::exists(home().filePath(QStringLiteral("config"))));
 }
 
-void TestProgressMenu::checkedItKeepsEveryAnswerAndIsRemembered()
+void TestProgressItems::checkedItKeepsEveryAnswerAndIsRemembered()
 {
     Window1 *w = window1();
     w->practiceMenu()->KeepProgress->trigger();
@@ -101,12 +101,13 @@ void TestProgressMenu::checkedItKeepsEveryAnswerAndIsRemembered()
     w->practiceMenu()->KeepProgress->trigger();
 }
 
-void TestProgressMenu::forgetAsksWithTheCountsFirst()
+void TestProgressItems::forgetAsksWithTheCountsFirst()
 {
     Window1 *w = window1();
     PracticeHistory *h = practiceHistory();
     h->waitForWrites();
     w->practiceMenu()->ForgetProgress->trigger();
+    h->waitForWrites();
     auto *box = shown<QMessageBox>(QStringLiteral("ForgetProgressQuestion"));
     QVERIFY(box);
     QVERIFY2(box->text().contains(QStringLiteral("7 answers from one day")),
@@ -115,6 +116,7 @@ void TestProgressMenu::forgetAsksWithTheCountsFirst()
     h->waitForWrites();
     QCOMPARE(h->answerCount(), 7);
     w->practiceMenu()->ForgetProgress->trigger();
+    h->waitForWrites();
     box = shown<QMessageBox>(QStringLiteral("ForgetProgressQuestion"));
     QSignalSpy forgotten(h, &PracticeHistory::forgotten);
     box->findChild<QPushButton *>(QStringLiteral("Forget"))->click();
@@ -125,13 +127,14 @@ void TestProgressMenu::forgetAsksWithTheCountsFirst()
     QVERIFY(store.loadAll().empty());
     // Nothing left to forget: an alert says so.
     w->practiceMenu()->ForgetProgress->trigger();
+    h->waitForWrites();
     auto *alert = shown<AlertWindow>();
     QVERIFY(alert);
     QCOMPARE(alert->StaticText2->text(), QStringLiteral("No progress has been kept."));
     alert->close();
 }
 
-void TestProgressMenu::exportWritesTheAnswers()
+void TestProgressItems::exportWritesTheAnswers()
 {
     Window1 *w = window1();
     answer(w, 4);
@@ -150,5 +153,5 @@ void TestProgressMenu::exportWritesTheAnswers()
     QCOMPARE(csv.readAll().count("\r\n"), 5);
 }
 
-QTEST_MAIN(TestProgressMenu)
-#include "tst_progressmenu.moc"
+QTEST_MAIN(TestProgressItems)
+#include "tst_progressitems.moc"
