@@ -9,6 +9,7 @@
 #include "controls/menu.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
+#include "history/practicehistory.h"
 #include "progress/progresswindow.h"
 #include "stats/graphdata.h"
 #include "stats/graphwindow.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QPointer>
 #include <QSlider>
 
 namespace velkora {
@@ -84,8 +86,16 @@ MissedSignaturesWindow *createMissedSignaturesWindow(Window1 *main)
     return m;
 }
 
+QPointer<PracticeHistory> &shownHistory()
+{
+    static QPointer<PracticeHistory> history;
+    return history;
+}
+
 ProgressWindow *createProgressWindow()
 {
+    if (PracticeHistory *h = shownHistory())
+        return new ProgressWindow(*h);
     return new ProgressWindow({});
 }
 
@@ -230,6 +240,13 @@ ProgressWindow *showProgressWindow()
     p->raise();
     p->activateWindow();
     return p;
+}
+
+void setPracticeHistory(PracticeHistory *history)
+{
+    shownHistory() = history;
+    if (ProgressWindow *p = Instance<ProgressWindow>::existing())
+        p->follow(history);
 }
 
 void openStatsWindowFromButton(Qt::KeyboardModifiers held)

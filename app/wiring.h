@@ -6,6 +6,7 @@
 namespace velkora {
 
 class GraphWindow;
+class PracticeHistory;
 class MissedSignaturesWindow;
 class ProgressWindow;
 class StartupScreen;
@@ -37,6 +38,10 @@ MissedSignaturesWindow *showMissedSignatures();
 // The Progress window of the kept history, created if there is none, shown and brought to the
 // front.
 ProgressWindow *showProgressWindow();
+
+// The practice history the windows show (none while nothing is kept); the Progress window, if
+// open, follows the new one at once.
+void setPracticeHistory(PracticeHistory *history);
 
 // The Stats button of the statistics drawer: applies the chords in `held` (the keys held at
 // the press, e.g. QGuiApplication::queryKeyboardModifiers()), then shows the window.

@@ -5,6 +5,7 @@
 #include "controls/factory.h"
 #include "controls/fonts.h"
 #include "controls/keyboardfocus.h"
+#include "core/series.h"
 #include "progress/progresstexts.h"
 #include "progress/progresswindowlayout.h"
 
@@ -387,11 +388,13 @@ void DayChart::drawAxis(QPainter &p, int graph) const
         labels << T::count(m_answersTop) << T::count(m_answersTop / 2) << T::count(0);
         break;
     case FirstTry:
-        labels << QStringLiteral("100%") << QStringLiteral("50%") << QStringLiteral("0%");
+        labels << percentText(100) << percentText(50) << percentText(0);
         break;
     case MedianTime: {
         //: Seconds on the axis of the right-time graph, as the Stats window writes them
-        const auto sec = [this](qint64 ms) { return tr("%1 sec").arg(ms / 1000); };
+        const auto sec = [this](qint64 ms) {
+            return tr("%1 sec").arg(T::locale().toString(static_cast<double>(ms) / 1000.0));
+        };
         labels << sec(0) << sec(m_timeTop / 2) << sec(m_timeTop);
         break;
     }

@@ -8,6 +8,7 @@
 #include "controls/roundrectangle.h"
 #include "core/catalogue.h"
 #include "history/mastery.h"
+#include "history/practicehistory.h"
 #include "platform/windowservices.h"
 #include "progress/daychart.h"
 #include "progress/masterymap.h"
@@ -71,6 +72,41 @@ ProgressWindow::ProgressWindow(std::span<const PracticeRecord> history,
                                std::optional<QTimeZone> zone, QWidget *parent)
     : QWidget(parent, Qt::Window), m_zone(std::move(zone))
 {
+    setUp();
+    setHistory(history);
+    fitOnScreen();
+}
+
+ProgressWindow::ProgressWindow(PracticeHistory &history, std::optional<QTimeZone> zone,
+                               QWidget *parent)
+    : QWidget(parent, Qt::Window), m_zone(std::move(zone))
+{
+    setUp();
+    follow(&history);
+    fitOnScreen();
+}
+
+void ProgressWindow::follow(PracticeHistory *history)
+{
+    if (m_history)
+        disconnect(m_history, nullptr, this, nullptr);
+    m_history = history;
+    if (!history) {
+        setHistory({});
+        return;
+    }
+    setHistory(history->records());
+    connect(history, &PracticeHistory::recordAdded, this, &ProgressWindow::addRecord);
+    const auto reread = [this] {
+        if (m_history)
+            setHistory(m_history->records());
+    };
+    connect(history, &PracticeHistory::loaded, this, reread);
+    connect(history, &PracticeHistory::forgotten, this, reread);
+}
+
+void ProgressWindow::setUp()
+{
     setObjectName(QStringLiteral("ProgressWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Progress"));
@@ -87,8 +123,6 @@ ProgressWindow::ProgressWindow(std::span<const PracticeRecord> history,
     layout->addWidget(m_scroll);
     velkora::Menu::get()->installOn(this);
     createControls();
-    setHistory(history);
-    fitOnScreen();
     // Quitting closes no window, yet it ends this one too.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!m_closed) {

@@ -6,6 +6,7 @@
 #include "history/progressstats.h"
 #include "history/scheduler.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -21,6 +22,7 @@ namespace velkora {
 
 class DayChart;
 class MasteryMap;
+class PracticeHistory;
 class RoundRectangle;
 
 // The Progress window: what the kept practice history says. Along the top the totals, the
@@ -34,6 +36,10 @@ public:
     // `zone`: where the days are counted; none for the system's local time.
     explicit ProgressWindow(std::span<const PracticeRecord> history,
                             std::optional<QTimeZone> zone = std::nullopt,
+                            QWidget *parent = nullptr);
+    // The window of the program's history: it shows what the history holds and follows it,
+    // each answer as it is kept, the whole again when it is read or forgotten.
+    explicit ProgressWindow(PracticeHistory &history, std::optional<QTimeZone> zone = std::nullopt,
                             QWidget *parent = nullptr);
     ~ProgressWindow() override;
 
@@ -61,6 +67,8 @@ public:
     void addRecord(const PracticeRecord &record);
     // The whole history anew (after it was forgotten, say).
     void setHistory(std::span<const PracticeRecord> history);
+    // Shows and follows that history from now on (none: an empty one).
+    void follow(PracticeHistory *history);
     // Everything shown, worked out again for the present moment.
     void refresh();
 
@@ -83,7 +91,10 @@ private:
     void refreshChart(QDate today);
     void refreshMap(qint64 now, QDate today);
 
+    void setUp();
+
     std::optional<QTimeZone> m_zone;
+    QPointer<PracticeHistory> m_history;
     std::unique_ptr<ProgressStats> m_stats;
     std::unique_ptr<Scheduler> m_scheduler;
     QWidget *m_content = nullptr;

@@ -146,9 +146,11 @@ std::optional<Failure> Exerciser::run(const std::vector<Event> &events)
                          qPrintable(describe(events[i])), qPrintable(windowList()),
                          QApplication::activePopupWidget() ? "yes" : "no",
                          QApplication::activeModalWidget() ? "yes" : "no");
+        m_expectedWindow.clear();
         perform(events[i]);
         settle();
         judge();
+        note(checkExpectedWindow());
         m_times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         if (!existed && velkora::Instance<Window1>::exists())
             m_openedAt = static_cast<int>(i);

@@ -109,6 +109,8 @@ private:
     void key(const Event &e, bool space);
     void keyChord(QWindow *window, Qt::Key k, Qt::KeyboardModifiers mods);
     void menuCommand(const Event &e);
+    // After a menu command: the window it should have brought up is on the screen.
+    std::optional<QString> checkExpectedWindow();
     void slider(const Event &e);
     void fireTimer(const Event &e);
     void closeWindow(const Event &e);
@@ -163,6 +165,7 @@ private:
     bool m_historyWatched = false;
     int m_exports = 0;
     bool m_keepQuit = false;
+    QString m_expectedWindow; // the window class the event's menu command should show
     // Settling: what was delivered in the last pass of the event loop.
     bool m_counting = false;
     int m_activity = 0;

@@ -28,9 +28,12 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <random>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -512,10 +515,49 @@ void Exerciser::keyChord(QWindow *window, Qt::Key k, Qt::KeyboardModifiers mods)
         }
 }
 
+namespace {
+
+// The Help commands each window answers (About, mouse tips, licence, instructions); a window
+// not named here is not judged.
+std::optional<std::array<bool, 4>> commandsAnswered(const QWidget *front)
+{
+    if (!front)
+        return std::array<bool, 4>{};
+    static const std::map<QString, std::array<bool, 4>> answered{
+        {QStringLiteral("velkora::Window1"), {true, true, true, true}},
+        {QStringLiteral("velkora::GraphWindow"), {true, true, true, true}},
+        {QStringLiteral("velkora::InfoWindow"), {true, false, true, true}},
+        {QStringLiteral("velkora::MissedSignaturesWindow"), {true, false, true, true}},
+        {QStringLiteral("velkora::License"), {true, false, false, false}},
+        {QStringLiteral("velkora::AquaAboutBox"), {}},
+        {QStringLiteral("velkora::AlertWindow"), {}},
+        {QStringLiteral("velkora::Settings"), {}},
+    };
+    const auto it = answered.find(QString::fromLatin1(front->metaObject()->className()));
+    if (it == answered.end())
+        return std::nullopt;
+    return it->second;
+}
+
+} // namespace
+
 void Exerciser::menuCommand(const Event &e)
 {
     velkora::Menu *menu = velkora::Menu::get();
     menu->updateMenus();
+    const std::array<QAction *, 4> commands{menu->aboutPLV, menu->MouseTipsMenu, menu->PLVLic,
+                                            menu->instructionsmenu};
+    QWidget *front = menu->frontWindow();
+    if (const auto answered = commandsAnswered(front)) {
+        for (std::size_t i = 0; i < commands.size(); ++i)
+            if (commands[i]->isEnabled() != (*answered)[i])
+                note(QStringLiteral("with %1 in front, \"%2\" is %3")
+                         .arg(QString::fromLatin1(front ? front->metaObject()->className()
+                                                        : "no window"),
+                              commands[i]->text().trimmed(),
+                              commands[i]->isEnabled() ? QStringLiteral("enabled")
+                                                       : QStringLiteral("disabled")));
+    }
     QList<QAction *> actions{menu->aboutPLV, menu->MouseTipsMenu, menu->PLVLic,
                              menu->instructionsmenu, menu->FileQuit};
     // The main window's Practice menu, which only its own bar holds.
@@ -532,11 +574,27 @@ void Exerciser::menuCommand(const Event &e)
     if (a && a->isEnabled()) {
         armRescue();
         a->trigger();
+        // About and the licence bring their own window up (or to the front).
+        if (a == menu->aboutPLV)
+            m_expectedWindow = QStringLiteral("velkora::AquaAboutBox");
+        else if (a == menu->PLVLic)
+            m_expectedWindow = QStringLiteral("velkora::License");
         PracticeMenu *practice = main ? main->practiceMenu() : nullptr;
         if (practice && (a == practice->KeepProgress || a == practice->ForgetProgress ||
                          a == practice->ExportProgress))
             answerProgressCommand(a, e);
     }
+}
+
+std::optional<QString> Exerciser::checkExpectedWindow()
+{
+    const QString expected = std::exchange(m_expectedWindow, QString());
+    if (expected.isEmpty())
+        return std::nullopt;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && QString::fromLatin1(w->metaObject()->className()) == expected)
+            return std::nullopt;
+    return QStringLiteral("the menu command left no %1 on the screen").arg(expected);
 }
 
 void Exerciser::slider(const Event &e)

@@ -4,6 +4,7 @@
 #include "app/wiring.h"
 #include "base/instance.h"
 #include "base/module1.h"
+#include "history/practicehistory.h"
 #include "progress/progresswindow.h"
 #include "trainer/practicemenu.h"
 #include "trainer/window1.h"
@@ -11,7 +12,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velkora;
@@ -55,6 +59,34 @@ private Q_SLOTS:
         p->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Instance<ProgressWindow>::exists());
+    }
+
+    void theWindowShowsTheHistoryItIsGiven()
+    {
+        QTemporaryDir dir;
+        PracticeHistory history(dir.filePath(QStringLiteral("history.sqlite")));
+        QSignalSpy loaded(&history, &PracticeHistory::loaded);
+        history.open();
+        QVERIFY(loaded.wait(20000));
+        PracticeRecord r;
+        r.utcMilliseconds = QDateTime::currentMSecsSinceEpoch();
+        r.right = true;
+        QSignalSpy added(&history, &PracticeHistory::recordAdded);
+        history.record(r);
+        QVERIFY(added.wait(20000));
+
+        setPracticeHistory(&history);
+        ProgressWindow *p = showProgressWindow();
+        const auto answers = [p] { return p->TotalValue[ProgressWindow::TotalAnswers]->text(); };
+        QCOMPARE(answers(), QStringLiteral("1"));
+        history.record(r);
+        QVERIFY(added.wait(20000));
+        QCOMPARE(answers(), QStringLiteral("2"));
+        // Nothing kept any more: the open window empties.
+        setPracticeHistory(nullptr);
+        QCOMPARE(answers(), QStringLiteral("0"));
+        p->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "base/clock.h"
 #include "core/catalogue.h"
+#include "history/practicehistory.h"
 #include "progress/daychart.h"
 #include "progress/masterymap.h"
 #include "progress/progresswindow.h"
@@ -11,6 +12,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velkora;
@@ -203,6 +206,43 @@ private Q_SLOTS:
         w.setHistory({});
         QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("0"));
         QVERIFY(w.Chart->practised().empty());
+    }
+
+    // The program's history, on a real file: the window shows what it read and follows what it
+    // keeps and forgets.
+    void followsThePracticeHistory()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("history.sqlite"));
+        {
+            PracticeHistory first(file);
+            QSignalSpy loaded(&first, &PracticeHistory::loaded);
+            first.open();
+            QVERIFY(loaded.wait(20000));
+            first.record(answer(daysAgo(2), true));
+            first.record(answer(daysAgo(1), true));
+            first.waitForWrites();
+        }
+        PracticeHistory h(file);
+        // Opened while the file is still being read: empty, then what was read.
+        ProgressWindow w(h, kZone);
+        QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("0"));
+        QSignalSpy loaded(&h, &PracticeHistory::loaded);
+        h.open();
+        QVERIFY(loaded.wait(20000));
+        QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("2"));
+
+        QSignalSpy added(&h, &PracticeHistory::recordAdded);
+        h.record(answer(daysAgo(0), false));
+        QVERIFY(added.wait(20000));
+        QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("3"));
+        QCOMPARE(w.TotalValue[ProgressWindow::TotalStreak]->text(), QStringLiteral("3"));
+
+        QSignalSpy forgotten(&h, &PracticeHistory::forgotten);
+        h.forget();
+        QVERIFY(forgotten.wait(20000));
+        QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("0"));
+        QCOMPARE(w.ChartCaption->text(), QStringLiteral("No answers kept yet"));
     }
 
     void cellsTellTheirFigures()

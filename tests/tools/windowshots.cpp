@@ -2,6 +2,7 @@
 // Writes a PNG of every window in a fixed scripted state, for before/after comparisons of
 // changes that must not move a pixel: windowshots <directory>.
 #include "app/wiring.h"
+#include "base/clock.h"
 #include "base/instance.h"
 #include "base/module1.h"
 #include "base/random.h"
@@ -12,6 +13,7 @@
 #include "core/selection.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
+#include "progress/progresswindow.h"
 #include "stats/graphdata.h"
 #include "stats/graphwindow.h"
 #include "support/pointing.h"
@@ -219,5 +221,26 @@ int main(int argc, char **argv)
     CustomSignaturesDialog custom(ticked);
     custom.show();
     shot(&custom, QStringLiteral("practice-custom-signatures"));
+    // The Progress window over a month of a scripted history, seen at noon on its last day.
+    const QDateTime noon(QDate(2026, 3, 10), QTime(12, 0), QTimeZone::utc());
+    velkora::setUtcMillisecondsSource([noon] { return noon.toMSecsSinceEpoch(); });
+    std::vector<PracticeRecord> history;
+    for (int day = 0; day < 30; ++day) {
+        if (day % 7 == 3)
+            continue; // a day off each week
+        for (int i = 0; i < 20 + day; ++i) {
+            PracticeRecord r;
+            r.utcMilliseconds = noon.addDays(day - 29).addSecs(-3600 + i * 10).toMSecsSinceEpoch();
+            r.item = {(i * 7 + day) % kQuestionCount, i % kModeCount,
+                      i % 4 == 0 ? Task::Writing : Task::Identification};
+            r.right = (i + day) % 5 != 0;
+            r.milliseconds = 1500 + (i * 37 % 20) * 100;
+            history.push_back(r);
+        }
+    }
+    ProgressWindow progress(history, QTimeZone::utc());
+    progress.show();
+    shot(&progress, QStringLiteral("progress"));
+    velkora::setUtcMillisecondsSource({});
     return 0;
 }
