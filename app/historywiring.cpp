@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/historywiring.h"
 
+#include "app/wiring.h"
+
 #include "base/instance.h"
 #include "core/judgedanswer.h"
 #include "history/practicehistory.h"
@@ -134,6 +136,8 @@ PracticeHistory *practiceHistory()
                 alert(ProgressCommands::tr("The progress could not be exported: %1").arg(why));
         });
     g_history->open();
+    // The Progress window shows it.
+    setPracticeHistory(g_history);
     return g_history;
 }
 

@@ -94,7 +94,8 @@ QPointer<PracticeHistory> &shownHistory()
 
 ProgressWindow *createProgressWindow()
 {
-    if (PracticeHistory *h = shownHistory())
+    // A history kept earlier shows too while Keep My Progress is off.
+    if (PracticeHistory *h = shownHistory() ? shownHistory().data() : practiceHistory())
         return new ProgressWindow(*h);
     return new ProgressWindow({});
 }
