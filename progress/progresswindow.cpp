@@ -3,6 +3,7 @@
 
 #include "base/clock.h"
 #include "controls/accessible.h"
+#include "controls/defaultbutton.h"
 #include "controls/factory.h"
 #include "controls/menu.h"
 #include "controls/roundrectangle.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -227,6 +227,7 @@ void ProgressWindow::createControls()
     CloseButton->setGeometry(L::kCloseButton);
     CloseButton->setFont(optionFont);
     CloseButton->setDefault(true);
+    velkora::pressDefaultButtonOnReturn(this, CloseButton);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     layOutOptions();
 
@@ -413,15 +414,6 @@ void ProgressWindow::changeEvent(QEvent *e)
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_stats)
         refresh();
     QWidget::changeEvent(e);
-}
-
-void ProgressWindow::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-        CloseButton->click();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 MenuCommands ProgressWindow::answeredCommands() const

@@ -81,7 +81,6 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void createControls();

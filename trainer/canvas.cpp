@@ -58,8 +58,8 @@ void Canvas::setRole(Role role)
 void Canvas::click()
 {
     const QPoint middle(width() / 2, height() / 2);
-    if (onMouseDown && onMouseDown(m_index, middle) && onMouseUp)
-        onMouseUp(m_index, middle);
+    if (pressed(middle))
+        Q_EMIT MouseUp(m_index, middle);
 }
 
 void Canvas::keyPressEvent(QKeyEvent *e)
@@ -69,7 +69,7 @@ void Canvas::keyPressEvent(QKeyEvent *e)
         // hidden canvas (a key of the other layout) keeps the focus of an inactive window, and
         // takes no more answers than clicks.
         if (!e->isAutoRepeat() && !m_keyHeld && !m_tracking && isVisible())
-            m_keyHeld = onMouseDown && onMouseDown(m_index, QPoint(width() / 2, height() / 2));
+            m_keyHeld = pressed(QPoint(width() / 2, height() / 2));
         return;
     }
     if (m_keyHeld)
@@ -85,8 +85,7 @@ void Canvas::keyReleaseEvent(QKeyEvent *e)
     if (velkora::isActivationKey(e)) {
         if (!e->isAutoRepeat() && m_keyHeld) {
             m_keyHeld = false;
-            if (onMouseUp)
-                onMouseUp(m_index, QPoint(width() / 2, height() / 2));
+            Q_EMIT MouseUp(m_index, QPoint(width() / 2, height() / 2));
         }
         return;
     }
@@ -96,8 +95,7 @@ void Canvas::keyReleaseEvent(QKeyEvent *e)
 void Canvas::focusInEvent(QFocusEvent *e)
 {
     QWidget::focusInEvent(e);
-    if (onFocusChanged)
-        onFocusChanged(m_index);
+    Q_EMIT focusChanged(m_index);
 }
 
 void Canvas::focusOutEvent(QFocusEvent *e)
@@ -105,11 +103,9 @@ void Canvas::focusOutEvent(QFocusEvent *e)
     QWidget::focusOutEvent(e);
     if (m_keyHeld) {
         m_keyHeld = false;
-        if (onPressCancelled)
-            onPressCancelled(m_index);
+        Q_EMIT pressCancelled(m_index);
     }
-    if (onFocusChanged)
-        onFocusChanged(m_index);
+    Q_EMIT focusChanged(m_index);
 }
 
 void Canvas::setBackdrop(int pictureId)
@@ -137,7 +133,7 @@ void Canvas::mousePressEvent(QMouseEvent *e)
         e->ignore();
         return;
     }
-    m_tracking = onMouseDown && onMouseDown(m_index, e->position().toPoint());
+    m_tracking = pressed(e->position().toPoint());
     e->setAccepted(m_tracking);
 }
 
@@ -147,8 +143,7 @@ void Canvas::mouseMoveEvent(QMouseEvent *e)
         e->ignore();
         return;
     }
-    if (onMouseDrag)
-        onMouseDrag(m_index, e->position().toPoint());
+    Q_EMIT MouseDrag(m_index, e->position().toPoint());
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent *e)
@@ -158,22 +153,19 @@ void Canvas::mouseReleaseEvent(QMouseEvent *e)
         return;
     }
     m_tracking = false;
-    if (onMouseUp)
-        onMouseUp(m_index, e->position().toPoint());
+    Q_EMIT MouseUp(m_index, e->position().toPoint());
 }
 
 void Canvas::enterEvent(QEnterEvent *e)
 {
     QWidget::enterEvent(e);
-    if (onMouseEnter)
-        onMouseEnter(m_index);
+    Q_EMIT MouseEnter(m_index);
 }
 
 void Canvas::leaveEvent(QEvent *e)
 {
     QWidget::leaveEvent(e);
-    if (onMouseExit)
-        onMouseExit(m_index);
+    Q_EMIT MouseExit(m_index);
 }
 
 void Canvas::mouseDoubleClickEvent(QMouseEvent *e)

@@ -20,16 +20,10 @@ public:
     void setBackdrop(int pictureId);
     int backdropId() const { return m_backdropId; }
 
-    // The press handler returns true to keep the drag and release.
-    std::function<bool(int index, QPoint pos)> onMouseDown;
-    std::function<void(int index, QPoint pos)> onMouseDrag;
-    std::function<void(int index, QPoint pos)> onMouseUp;
-    std::function<void(int index)> onMouseEnter;
-    std::function<void(int index)> onMouseExit;
-    // A press made with Return ended without its release: focus went elsewhere.
-    std::function<void(int index)> onPressCancelled;
-    // The canvas took or lost the focus.
-    std::function<void(int index)> onFocusChanged;
+    // The press handler returns true to keep the drag and release; without one every press
+    // is refused.
+    using MouseDownHandler = std::function<bool(int index, QPoint pos)>;
+    void setMouseDownHandler(MouseDownHandler handler) { m_mouseDown = std::move(handler); }
 
     // What assistive technology is told it is: a graphic (the question, the keyboard) or a
     // button that answers (a key, a writing staff). Its name is its accessibleName.
@@ -40,6 +34,18 @@ public:
     void click();
     // Return went down here and has not come up.
     bool keyHeld() const { return m_keyHeld; }
+
+Q_SIGNALS:
+    // The canvas's events after an accepted press: the drag, the release (judged where it
+    // comes up), and the pointer coming in and going out.
+    void MouseDrag(int index, QPoint pos);
+    void MouseUp(int index, QPoint pos);
+    void MouseEnter(int index);
+    void MouseExit(int index);
+    // A press made with Return ended without its release: focus went elsewhere.
+    void pressCancelled(int index);
+    // The canvas took or lost the focus.
+    void focusChanged(int index);
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -56,6 +62,9 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
 
 private:
+    bool pressed(QPoint pos) { return m_mouseDown && m_mouseDown(m_index, pos); }
+
+    MouseDownHandler m_mouseDown;
     int m_index;
     int m_backdropId = -1;
     bool m_tracking = false; // a press was accepted and its release has not come yet

@@ -19,9 +19,11 @@
 #include "trainer/bigmark.h"
 #include "trainer/canvas.h"
 #include "trainer/keyboardlabels.h"
+#include "trainer/keyboardplay.h"
 #include "trainer/keyhitarea.h"
 #include "trainer/nametag.h"
 #include "trainer/practicemenu.h"
+#include "trainer/typednames.h"
 #include "trainer/window1layout.h"
 #include "trainer/window1overlay.h"
 
@@ -150,7 +152,7 @@ void Window1::gameStarted_()
 
 void Window1::gameReset_()
 {
-    setTyped(QString());
+    m_typedNames->clear();
     m_ui.ButtonPlay->setEnabled(true);
     m_ui.ButtonPlay->setDefault(true);
     m_ui.ButtonStop->setDefault(false);
@@ -169,7 +171,7 @@ void Window1::refuseStaff(int i)
 {
     Canvas *staff = m_ui.StaffCanvas[static_cast<std::size_t>(i)];
     // The keyboard's focus moves on to a staff that can still be chosen.
-    m_staffFocus->leave(staff);
+    m_keyboardPlay->staffFocus()->leave(staff);
     staff->setEnabled(false);
 }
 
@@ -270,21 +272,6 @@ void Window1::setDrawers(Settings *drawer, Settings2 *drawer2)
     m_drawer2 = drawer2;
 }
 
-Window1::~Window1()
-{
-    // The controls outlive this part of the window: the focus leaving them as they go must not
-    // call back into it.
-    for (Canvas *c : m_ui.StaffCanvas)
-        c->onFocusChanged = nullptr;
-    for (KeyHitArea *k : m_ui.key)
-        if (k) {
-            k->onFocusChanged = nullptr;
-            k->onPressCancelled = nullptr;
-        }
-    for (Canvas *c : m_ui.StaffCanvas)
-        c->onPressCancelled = nullptr;
-}
-
 void Window1::createControls()
 {
     QWidget *c = m_content;
@@ -324,11 +311,15 @@ void Window1::createControls()
         canvas->setObjectName(indexedName("StaffCanvas", i));
         canvas->setGeometry(geometry);
         canvas->setBackdrop(picture);
-        canvas->onMouseDown = [this](int s, QPoint p) { return StaffCanvas_MouseDown(s, p); };
-        canvas->onMouseDrag = [this](int s, QPoint p) { StaffCanvas_MouseDrag(s, p); };
-        canvas->onMouseUp = [this](int s, QPoint p) { StaffCanvas_MouseUp(s, p); };
-        canvas->onMouseEnter = [this](int s) { StaffCanvas_MouseEnter(s); };
-        canvas->onMouseExit = [this](int s) { StaffCanvas_MouseExit(s); };
+        canvas->setMouseDownHandler(
+            [this](int s, QPoint p) { return StaffCanvas_MouseDown(s, p); });
+        QObject *to = &m_controlsReceiver;
+        connect(canvas, &Canvas::MouseDrag, to,
+                [this](int s, QPoint p) { StaffCanvas_MouseDrag(s, p); });
+        connect(canvas, &Canvas::MouseUp, to,
+                [this](int s, QPoint p) { StaffCanvas_MouseUp(s, p); });
+        connect(canvas, &Canvas::MouseEnter, to, [this](int s) { StaffCanvas_MouseEnter(s); });
+        connect(canvas, &Canvas::MouseExit, to, [this](int s) { StaffCanvas_MouseExit(s); });
         m_ui.StaffCanvas[static_cast<std::size_t>(i)] = canvas;
         return canvas;
     };
@@ -341,8 +332,9 @@ void Window1::createControls()
         auto *area = new KeyHitArea(k, c);
         area->setObjectName(indexedName("key", k));
         area->setGeometry(info->hit);
-        area->onMouseDown = [this](int i, QPoint p) { return key_MouseDown(i, p); };
-        area->onMouseUp = [this](int i, QPoint p) { key_MouseUp(i, p); };
+        area->setMouseDownHandler([this](int i, QPoint p) { return key_MouseDown(i, p); });
+        connect(area, &Canvas::MouseUp, &m_controlsReceiver,
+                [this](int i, QPoint p) { key_MouseUp(i, p); });
         m_ui.key[static_cast<std::size_t>(k)] = area;
     }
 
@@ -444,89 +436,22 @@ void Window1::createControls()
     m_overlay->setGeometry(0, 0, layout::kWritingWidth, layout::kHeight);
     m_overlay->raise();
 
-    createKeyboardPlay();
-}
-
-const std::array<int, 22> &Window1::keysInPitchOrder()
-{
-    // Equal pitches in letter order: E before F flat, E sharp before F, B before C flat.
-    static constexpr std::array<int, 22> kOrder{0,  4,  3,  5,  9,  8,  10, 11, 15, 13, 17,
-                                                16, 18, 22, 21, 23, 27, 26, 28, 29, 33, 31};
-    return kOrder;
-}
-
-void Window1::createKeyboardPlay()
-{
-    QList<QWidget *> chain{m_ui.ButtonPlay, m_ui.ButtonStop};
-    QList<QWidget *> keys;
-    for (int k : keysInPitchOrder()) {
-        KeyHitArea *area = m_ui.key[static_cast<std::size_t>(k)];
-        area->setFocusPolicy(Qt::TabFocus);
-        area->setRole(Canvas::Role::Button);
-        area->setAccessibleName(velkora::spokenTonicName(velkora::keyboardKey(k)->tonic));
-        area->onPressCancelled = [this](int) { m_ui.RoundRectangle2->hide(); };
-        area->onFocusChanged = [this](int) { m_overlay->update(); };
-        keys << area;
-    }
-    QList<QWidget *> staves;
-    for (int i : kStavesInReadingOrder) {
-        Canvas *staff = m_ui.StaffCanvas[static_cast<std::size_t>(i)];
-        staff->setFocusPolicy(Qt::TabFocus);
-        staff->onPressCancelled = [this](int) {
+    m_keyboardPlay = new KeyboardPlay(this, m_ui, m_overlay);
+    for (KeyHitArea *k : m_ui.key)
+        if (k)
+            connect(k, &Canvas::pressCancelled, m_ui.RoundRectangle2, &QWidget::hide);
+    for (Canvas *staff : m_ui.StaffCanvas)
+        connect(staff, &Canvas::pressCancelled, &m_controlsReceiver, [this] {
             m_mButtDn = false;
             m_hltOn = false;
             m_mousein = false;
             redrawWindow();
-        };
-        staff->onFocusChanged = [this](int) { m_overlay->update(); };
-        staves << staff;
-    }
-    chain << keys << staves << m_ui.cSquareMultiButton0 << m_ui.cSquareMultiButton1;
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
-    m_keyFocus = new velkora::FocusGroup(keys, 1, velkora::FocusGroup::Stops::OneStop, this);
-    m_staffFocus = new velkora::FocusGroup(staves, 2, velkora::FocusGroup::Stops::OneStop, this);
-    connect(velkora::FocusMarks::get(), &velkora::FocusMarks::changed, m_overlay,
-            qOverload<>(&QWidget::update));
-    nameForAssistiveTechnology(false);
-}
-
-void Window1::nameForAssistiveTechnology(bool writing)
-{
-    for (std::size_t place = 0; place < kStavesInReadingOrder.size(); ++place) {
-        Canvas *staff = m_ui.StaffCanvas[static_cast<std::size_t>(kStavesInReadingOrder[place])];
-        staff->setRole(Canvas::Role::Button);
-        //: A writing staff, by its place: 1 top left, 2 top right, 3 bottom left, 4 bottom right
-        staff->setAccessibleName(tr("Staff %1").arg(place + 1));
-    }
-    if (!writing) {
-        m_ui.StaffCanvas[0]->setRole(Canvas::Role::Graphic);
-        //: The staff that shows the question in identification games
-        m_ui.StaffCanvas[0]->setAccessibleName(tr("Key signature"));
-        m_ui.StaffCanvas[1]->setRole(Canvas::Role::Graphic);
-        //: The picture of the piano keyboard under the keys
-        m_ui.StaffCanvas[1]->setAccessibleName(tr("Keyboard"));
-    }
-    m_keyFocus->setActive(!writing);
-    m_staffFocus->setActive(writing);
-}
-
-int Window1::focusMarkedKey() const
-{
-    for (const KeyHitArea *k : m_ui.key)
-        if (k && k->isVisible() && velkora::showsFocusMark(k))
-            return k->index();
-    return -1;
-}
-
-int Window1::focusMarkedStaff() const
-{
-    if (!velkora::isWritingGame(Module1::gGameNum))
-        return -1;
-    for (const Canvas *s : m_ui.StaffCanvas)
-        if (s->isVisible() && velkora::showsFocusMark(s))
-            return s->index();
-    return -1;
+        });
+    m_typedNames = new TypedNames(this, m_ui.typedNote, m_game);
+    connect(m_typedNames, &TypedNames::keyPressed, this,
+            [this](int k) { key_MouseDown(k, QPoint()); });
+    connect(m_typedNames, &TypedNames::keyReleased, this,
+            [this](int k) { key_MouseUp(k, QPoint()); });
 }
 
 void Window1::updateTonicTexts()
@@ -548,7 +473,7 @@ void Window1::updateTonicTexts()
 
 void Window1::questionChanged()
 {
-    setTyped(QString());
+    m_typedNames->clear();
     m_ui.StaticText3->setAccessibleDescription(QString());
     velkora::announce(m_ui.StaticText3, QAccessible::NameChanged);
 }
@@ -735,7 +660,7 @@ void Window1::applyLayout(const layout::TaskLayout &layout)
         w->setVisible(layout.fourStaves);
 
     m_game->Flasher()->setInterval(layout.flashPeriod);
-    nameForAssistiveTechnology(layout.fourStaves);
+    m_keyboardPlay->setTask(layout.fourStaves);
     updateTonicTexts();
     // A highlight can only be left over from a writing game.
     if (layout.fourStaves)
@@ -935,61 +860,10 @@ void Window1::drawHighlight(int i)
 
 void Window1::keyPressEvent(QKeyEvent *e)
 {
-    if (typeNote(e))
+    if (m_typedNames->type(e))
         return;
     spaceBar(e);
     e->ignore();
-}
-
-int Window1::keyForName(const QString &name)
-{
-    for (const velkora::KeyboardKey &k : velkora::kKeyboard)
-        if (velkora::PickLetter(k.tonic) == name)
-            return k.index == 31 ? 0 : k.index;
-    return -1;
-}
-
-void Window1::setTyped(const QString &typed)
-{
-    if (typed == m_typed)
-        return;
-    const bool wasTyping = !m_typed.isEmpty();
-    m_typed = typed;
-    m_ui.typedNote->setText(typed);
-    m_ui.typedNote->setVisible(!typed.isEmpty());
-    // While a name is typed, Return answers with it wherever the focus is.
-    if (wasTyping != !typed.isEmpty()) {
-        if (typed.isEmpty())
-            qApp->removeEventFilter(this);
-        else
-            qApp->installEventFilter(this);
-    }
-}
-
-bool Window1::typeNote(QKeyEvent *e)
-{
-    const bool asking = m_game->judging() && !velkora::isWritingGame(Module1::gGameNum);
-    if (!asking) {
-        setTyped(QString());
-        return false;
-    }
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QString t = e->text();
-    if (t.size() != 1)
-        return false;
-    const QChar c = t.front();
-    // A letter A to G starts a name; then # or a small b makes it sharp or flat.
-    if (m_typed.size() == 1 && (c == u'#' || c == u'b')) {
-        setTyped(m_typed + (c == u'#' ? u'#' : u'b'));
-        return true;
-    }
-    const QChar letter = c.toUpper();
-    if (letter >= u'A' && letter <= u'G') {
-        setTyped(QString(letter));
-        return true;
-    }
-    return false;
 }
 
 void Window1::spaceBar(QKeyEvent *e)
@@ -1005,38 +879,6 @@ void Window1::spaceBar(QKeyEvent *e)
 
 bool Window1::eventFilter(QObject *watched, QEvent *e)
 {
-    // A typed name waits for Return (or Enter), which answers with its key as a click on it
-    // would: the marker while it is held, the judgement at its release. Backspace and Escape
-    // take the name back. Only keys meant for this window count.
-    if (watched != qApp && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
-        (!m_typed.isEmpty() || m_typedKeyHeld >= 0)) {
-        auto *k = static_cast<QKeyEvent *>(e);
-        const auto *target = qobject_cast<QWidget *>(watched);
-        const bool ours = target && target->window() == this;
-        if (ours && velkora::isActivationKey(k)) {
-            if (k->isAutoRepeat())
-                return true;
-            if (e->type() == QEvent::KeyPress && m_typedKeyHeld < 0 && !m_typed.isEmpty()) {
-                m_typedKeyHeld = keyForName(m_typed);
-                setTyped(QString());
-                // The filter stays until the release.
-                qApp->installEventFilter(this);
-                if (m_typedKeyHeld >= 0)
-                    key_MouseDown(m_typedKeyHeld, QPoint());
-            } else if (e->type() == QEvent::KeyRelease && m_typedKeyHeld >= 0) {
-                const int held = m_typedKeyHeld;
-                m_typedKeyHeld = -1;
-                qApp->removeEventFilter(this);
-                key_MouseUp(held, QPoint());
-            }
-            return true;
-        }
-        if (ours && e->type() == QEvent::KeyPress && !m_typed.isEmpty() &&
-            (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Escape)) {
-            setTyped(k->key() == Qt::Key_Backspace ? m_typed.left(m_typed.size() - 1) : QString());
-            return true;
-        }
-    }
     // The space bar keeps its meaning on the focused Start and Reset buttons: it starts or
     // resets at its press, as everywhere else, instead of clicking the button at its release.
     if ((watched == m_ui.ButtonPlay || watched == m_ui.ButtonStop) &&

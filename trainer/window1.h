@@ -9,7 +9,9 @@
 #include "core/practiceaids.h"
 #include "core/series.h"
 #include "trainer/canvas.h"
+#include "trainer/keyboardplay.h"
 #include "trainer/keyhitarea.h"
+#include "trainer/typednames.h"
 #include "trainer/window1controls.h"
 
 #include <QMainWindow>
@@ -50,7 +52,6 @@ class Window1 : public QMainWindow, public velkora::MenuClient {
     Q_OBJECT
 public:
     explicit Window1(QWidget *parent = nullptr);
-    ~Window1() override;
 
     // The help tag of ButtonPlay while mouse tips are on.
     static constexpr char kButtonPlayHelpTag[] = QT_TRANSLATE_NOOP(
@@ -180,23 +181,26 @@ public:
 
     // Keyboard play: the keys (one Tab stop, the arrows move in pitch order) and the writing
     // staves (one Tab stop, the arrows move in the two-by-two grid).
-    velkora::FocusGroup *keyboardFocus() const { return m_keyFocus; }
-    velkora::FocusGroup *staffFocus() const { return m_staffFocus; }
+    velkora::FocusGroup *keyboardFocus() const { return m_keyboardPlay->keyboardFocus(); }
+    velkora::FocusGroup *staffFocus() const { return m_keyboardPlay->staffFocus(); }
     // The focused key or staff as the overlay marks it: its index, or -1.
-    int focusMarkedKey() const;
-    int focusMarkedStaff() const;
+    int focusMarkedKey() const { return m_keyboardPlay->focusMarkedKey(); }
+    int focusMarkedStaff() const { return m_keyboardPlay->focusMarkedStaff(); }
     // The key indices in pitch order (C, C sharp, D flat, D ... B sharp, C), and the staves in
     // reading order (top left, top right, bottom left, bottom right).
-    static const std::array<int, 22> &keysInPitchOrder();
-    static constexpr std::array<int, 4> kStavesInReadingOrder{0, 2, 1, 3};
+    static const std::array<int, 22> &keysInPitchOrder()
+    {
+        return KeyboardPlay::keysInPitchOrder();
+    }
+    static constexpr std::array<int, 4> kStavesInReadingOrder = KeyboardPlay::kStavesInReadingOrder;
     // The labels that name, for assistive technology, the tonic over a wrongly chosen staff.
     const std::array<QLabel *, 4> &tonicText() const { return m_ui.tonicText; }
     // A note name typed in an identification game ("F#"), shown in the question's frame until
     // Return answers with it; empty when none is being typed.
     QLabel *typedNote() const { return m_ui.typedNote; }
-    QString typedName() const { return m_typed; }
+    QString typedName() const { return m_typedNames->typed(); }
     // The key a typed name answers with (the first of the two Cs), or -1 for none.
-    static int keyForName(const QString &name);
+    static int keyForName(const QString &name) { return TypedNames::keyForName(name); }
 
     // The practice aids, off at start. The Practice menu's items call these; each keeps its
     // item's check mark.
@@ -263,19 +267,19 @@ private:
     void updateSurface(const QRect &area);
     void beginAnswer();
     void endAnswer();
-    void createKeyboardPlay();
-    void nameForAssistiveTechnology(bool writing);
     void questionChanged();
     void wrongAnswer(int key);
     void spaceBar(QKeyEvent *e);
-    bool typeNote(QKeyEvent *e);
-    void setTyped(const QString &typed);
     void updateTonicTexts();
     void createPracticeAids();
     void hidePressedKeyName();
     void updateAnswerMark();
     void setAids(const std::function<void(velkora::PracticeAids &)> &change);
 
+    // The controls' signals reach the window through this receiver. It goes first as the window
+    // is destroyed, so what the controls report as they lose the focus and the pointer then
+    // reaches nothing.
+    QObject m_controlsReceiver;
     velkora::Game *m_game = nullptr;
     velkora::Window1Controls m_ui;
     QWidget *m_frame = nullptr;
@@ -295,10 +299,8 @@ private:
     int m_heldAnswer = 0;
     velkora::JudgedAnswer m_heldJudged;
     bool m_opened = false;
-    velkora::FocusGroup *m_keyFocus = nullptr;
-    velkora::FocusGroup *m_staffFocus = nullptr;
-    QString m_typed;
-    int m_typedKeyHeld = -1; // the key a typed name pressed with Return, until Return comes up
+    KeyboardPlay *m_keyboardPlay = nullptr;
+    TypedNames *m_typedNames = nullptr;
 
     PracticeMenu *m_practiceMenu = nullptr;
     KeyboardLabels *m_keyboardLabels = nullptr;

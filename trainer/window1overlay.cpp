@@ -8,6 +8,7 @@
 #include "core/keyboard.h"
 #include "core/selection.h"
 #include "platform/pixel.h"
+#include "trainer/answermark.h"
 #include "trainer/bigmark.h"
 #include "trainer/canvas.h"
 #include "trainer/window1.h"
@@ -25,26 +26,15 @@ constexpr QColor kAnswerText{91, 140, 216, velkora::toComponent(255 * 0.5)};
 constexpr QColor kAnswerFill{133, 133, 133, velkora::toComponent(255 * 0.2)};
 constexpr QColor kAnswerBorder{0, 0, 0, velkora::toComponent(255 * 0.1)};
 constexpr QColor kHighlightFill{104, 169, 234, velkora::toComponent(255 * 0.3)};
-// The right answer, marked after three misses.
-constexpr QColor kMarkFill{46, 170, 70, velkora::toComponent(255 * 0.35)};
-constexpr QColor kMarkBorder{22, 130, 44};
-constexpr int kMarkBorderWidth = 2;
-constexpr double kKeyMarkRadius = 3;
 constexpr int kAnswerFontSize = 70;
 constexpr int kAnswerBaselineBelowCentre = 30;
 constexpr int kAnswerBorderWidth = 3;
-// Corner ellipse of the staff overlays: 10 wide, 70 tall.
-constexpr double kCornerRadiusX = 10 / 2.0;
-constexpr double kCornerRadiusY = 70 / 2.0;
+constexpr double kCornerRadiusX = Window1Overlay::kCornerRadiusX;
+constexpr double kCornerRadiusY = Window1Overlay::kCornerRadiusY;
 
-// As wide as the staff and one pixel taller, centred on the staff's centre.
 QRect staffShape(const QRect &staff)
 {
-    const double x0 = staff.left() + staff.width() / 2.0;
-    const double y0 = staff.top() + staff.height() / 2.0;
-    const int w = staff.width();
-    const int h = staff.height() + 1;
-    return {velkora::toPixel(x0 - w / 2.0), velkora::toPixel(y0 - h / 2.0), w, h};
+    return Window1Overlay::staffShape(staff);
 }
 
 const QFont &answerFont()
@@ -101,30 +91,16 @@ void drawHighlight(QPainter &p, const QRect &staff)
     p.drawRoundedRect(QRectF(staffShape(staff)), kCornerRadiusX, kCornerRadiusY);
 }
 
-void drawMark(QPainter &p, const QRectF &shape, double rx, double ry)
-{
-    const double inset = kMarkBorderWidth / 2.0;
-    p.setPen(QPen(kMarkBorder, kMarkBorderWidth));
-    p.setBrush(kMarkFill);
-    p.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), rx, ry);
-}
-
-// Every key that names the tonic asked (C has two), or the staff the label names.
-void drawAnswerMark(QPainter &p, const Window1 &w)
-{
-    if (velkora::isWritingGame(Module1::gGameNum)) {
-        const Canvas *staff = w.StaffCanvas()[static_cast<std::size_t>(w.SavedFour())];
-        if (staff->isVisible())
-            drawMark(p, QRectF(staffShape(staff->geometry())), kCornerRadiusX, kCornerRadiusY);
-        return;
-    }
-    const velkora::Question q{w.keypic()[0]};
-    for (const velkora::KeyboardKey &k : velkora::kKeyboard)
-        if (velkora::isRightIdentification(k.tonic, q, w.ScaleOffset()))
-            drawMark(p, QRectF(k.marker), kKeyMarkRadius, kKeyMarkRadius);
-}
-
 } // namespace
+
+QRect Window1Overlay::staffShape(const QRect &staff)
+{
+    const double x0 = staff.left() + staff.width() / 2.0;
+    const double y0 = staff.top() + staff.height() / 2.0;
+    const int w = staff.width();
+    const int h = staff.height() + 1;
+    return {velkora::toPixel(x0 - w / 2.0), velkora::toPixel(y0 - h / 2.0), w, h};
+}
 
 QRect Window1Overlay::highlightArea(const QRect &staff)
 {
@@ -165,7 +141,7 @@ void Window1Overlay::paintEvent(QPaintEvent *e)
             drawAnswer(p, staff->geometry(), tonic);
     }
     if (m_window->answerMarked())
-        drawAnswerMark(p, *m_window);
+        drawAnswerMark(p, *m_window->game(), m_window->StaffCanvas());
     const int h = m_window->highlightedStaff();
     if (h >= 0) {
         const Canvas *staff = m_window->StaffCanvas()[static_cast<std::size_t>(h)];

@@ -18,6 +18,11 @@ public:
     // Where the highlight, and the answer overlay showing `tonic`, of the staff at `staff`
     // paint.
     static QRect highlightArea(const QRect &staff);
+    // The staff overlays' shape: as wide as the staff and one pixel taller, centred on the
+    // staff's centre, with a corner ellipse 10 wide and 70 tall.
+    static QRect staffShape(const QRect &staff);
+    static constexpr double kCornerRadiusX = 10 / 2.0;
+    static constexpr double kCornerRadiusY = 70 / 2.0;
     static QRect answerArea(const QRect &staff, const QString &tonic);
 
 protected:

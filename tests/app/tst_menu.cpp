@@ -5,6 +5,7 @@
 #include "base/instance.h"
 #include "base/module1.h"
 #include "drawers/settings.h"
+#include "progress/progresswindow.h"
 #include "stats/graphwindow.h"
 #include "trainer/window1.h"
 #include "windows/alertwindow.h"
@@ -41,7 +42,7 @@ private:
                  Instance<AquaAboutBox>::existing(), Instance<License>::existing(),
                  Instance<InfoWindow>::existing(), Instance<AlertWindow>::existing(),
                  Instance<GraphWindow>::existing(), Instance<MissedSignaturesWindow>::existing(),
-                 Instance<SummarySheet>::existing()}) {
+                 Instance<SummarySheet>::existing(), Instance<ProgressWindow>::existing()}) {
             if (w)
                 w->close();
         }
@@ -56,6 +57,8 @@ private:
             return showStatsWindow();
         if (name == "MissedSignaturesWindow")
             return showMissedSignatures();
+        if (name == "ProgressWindow")
+            return showProgressWindow();
         if (name == "InfoWindow")
             w = Instance<InfoWindow>::get();
         else if (name == "License")
@@ -187,6 +190,10 @@ private Q_SLOTS:
         row("MissedSignaturesWindow", "mouse tips", C::MouseTips, false, nothing);
         row("MissedSignaturesWindow", "licence", C::License, true, licence);
         row("MissedSignaturesWindow", "instructions", C::Instructions, true, instructions);
+        row("ProgressWindow", "about", C::About, true, about);
+        row("ProgressWindow", "mouse tips", C::MouseTips, false, nothing);
+        row("ProgressWindow", "licence", C::License, true, licence);
+        row("ProgressWindow", "instructions", C::Instructions, true, instructions);
         for (const char *w : {"AquaAboutBox", "AlertWindow", "SummarySheet"}) {
             row(w, "about", C::About, false, nothing);
             row(w, "mouse tips", C::MouseTips, false, nothing);
