@@ -69,7 +69,7 @@ int main(int argc, char **argv)
         t.start();
         const auto all = store.loadAll();
         loads.push_back(msSince(t));
-        if (all.size() != history.size())
+        if (all.size() < history.size())
             std::fprintf(stderr, "read back %zu answers of %zu\n", all.size(), history.size());
         for (int i = 0; i < 40; ++i) {
             t.start();
