@@ -55,13 +55,13 @@ int main(int argc, char **argv)
     // The splash is the first window; it brings up the main window as it closes.
     velkora::StartupScreen *splash = velkora::splashScreen();
     velkora::centreOnScreen(splash);
-    // The installed theme icon brings every size; the built-in picture serves an uninstalled run.
-    // The theme is searched once the splash is on the screen, which need not wait for it.
+    // The installed icon in the sizes a window manager shows; the built-in picture serves an
+    // uninstalled run. It is looked up once the splash is on the screen, which need not wait.
     QObject::connect(
         splash, &velkora::StartupScreen::firstFramePainted, &app,
         [] {
-            QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(VELKORA_APP_ID),
-                                                         QIcon(velkora::pictures::icon64x64())));
+            QApplication::setWindowIcon(velkora::windowIcon(QStringLiteral(VELKORA_APP_ID),
+                                                            QIcon(velkora::pictures::icon64x64())));
         },
         Qt::QueuedConnection);
     splash->show();

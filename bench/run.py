@@ -16,7 +16,6 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import startup  # noqa: E402
@@ -70,18 +69,6 @@ def rss_kb(pid):
     return 0
 
 
-def bare_rss(bench, env, runs=3):
-    values = []
-    for _ in range(runs):
-        p = subprocess.Popen([os.path.join(bench, "velkora_barewindow")], env=env,
-                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        p.stdout.readline()  # its first frame
-        time.sleep(0.5)
-        values.append(rss_kb(p.pid))
-        startup.stop(p)
-    return statistics.median(values)
-
-
 def memory(bench, env):
     with tempfile.NamedTemporaryFile(suffix=".json") as f:
         run([os.path.join(bench, "velkora_memory"), "--sessions", "4", "--json", f.name], env)
@@ -131,7 +118,7 @@ def recording_env(env, home):
     return dict(env, XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(home, "data"))
 
 
-def table(off, xcb, mem, bare_kb, st, when, draws, prog, rec=None, hfile=None):
+def table(off, xcb, mem, st, when, draws, prog, rec=None, hfile=None):
     model, cpus, debian, qt = machine()
     load = os.getloadavg()[0]
     rows = []
@@ -142,8 +129,8 @@ def table(off, xcb, mem, bare_kb, st, when, draws, prog, rec=None, hfile=None):
     def answer(name, label):
         o, x = off[name], xcb[name]
         ok = o["median"] < 0.5 and x["median"] < 1 and x["p99"] < 2
-        rows.append("| %s | %s / %s / %s ms | %s / %s / %s ms | median < 0.5 ms offscreen, "
-                    "< 1 ms xcb; p99 < 2 ms xcb | %s |"
+        rows.append("| %s | inside | %s / %s / %s ms | %s / %s / %s ms | median < 0.5 ms "
+                    "offscreen, < 1 ms xcb; p99 < 2 ms xcb | %s |"
                     % (label, ms(o["median"]), ms(o["p99"]), ms(o["max"]), ms(x["median"]),
                        ms(x["p99"]), ms(x["max"]), verdict(ok)))
 
@@ -159,7 +146,7 @@ def table(off, xcb, mem, bare_kb, st, when, draws, prog, rec=None, hfile=None):
             r, o = rec[name], off[name]
             ok = r["median"] < 0.5 and r["median"] <= o["median"] * 1.2 + 0.02
             rows.append("| Right answer, %s, with Keep My Progress on (each answer written to the "
-                        "history) | %s / %s / %s ms | | as without it: within noise of %s ms, "
+                        "history) | inside | %s / %s / %s ms | | as without it: within noise of %s ms, "
                         "under 0.5 ms | %s |"
                         % (label, ms(r["median"]), ms(r["p99"]), ms(r["max"]), ms(o["median"]),
                            verdict(ok)))
@@ -169,68 +156,84 @@ def table(off, xcb, mem, bare_kb, st, when, draws, prog, rec=None, hfile=None):
         shown = sum(x["frames"] for x in frames.values())
         blank = sum(x["blank"] for x in frames.values())
         rows.append("| Frames between two questions, read back from the X server after each of the "
-                    "main window's paint passes (%d right answers, both tasks) | | %d frames, %d "
+                    "main window's paint passes (%d right answers, both tasks) | outside | | %d "
+                    "frames, %d "
                     "with a blank staff | none blank or half-drawn | %s |"
                     % (answers, shown, blank, verdict(blank == 0)))
     so, sx = off["stats.repaint"], xcb["stats.repaint"]
-    rows.append("| Full repaint of the Stats window, 30 entries, every option on | %s / %s / %s "
-                "ms | %s / %s / %s ms | median < 0.7 ms (offscreen) | %s |"
+    rows.append("| Full repaint of the Stats window, 30 entries, every option on | inside | %s / "
+                "%s / %s ms | %s / %s / %s ms | median < 0.7 ms (offscreen) | %s |"
                 % (ms(so["median"]), ms(so["p99"]), ms(so["max"]), ms(sx["median"]),
                    ms(sx["p99"]), ms(sx["max"]), verdict(so["median"] < 0.7)))
     po, px = prog["offscreen"], prog["xcb"]
     rows.append("| The Progress window's first frame, %s answers over %d days generated, the main "
-                "window up (%d openings; the first in the process is the max) | %s / %s / %s ms | "
-                "%s / %s / %s ms | under 100 ms | %s |"
+                "window up (%d openings; the first in the process is the max) | inside | %s / %s / "
+                "%s ms | %s / %s / %s ms | under 100 ms | %s |"
                 % ("{:,}".format(po["answers"]), po["days"], po["n"], ms(po["median"]),
                    ms(po["p99"]), ms(po["max"]), ms(px["median"]), ms(px["p99"]), ms(px["max"]),
                    verdict(po["max"] < 100 and px["max"] < 100)))
     if hfile:
         rows.append("| The history file with %s answers over %d days: size; one answer written "
                     "in its own transaction, synchronised, on the history's thread; opened with "
-                    "its check, and read back | | %.2f MB; %s ms; %s ms and %s ms | under 10 MB "
+                    "its check, and read back | inside | %.2f MB; %s ms; %s ms and %s ms | | under 10 MB "
                     "| %s |"
                     % ("{:,}".format(hfile["answers"]), hfile["days"], hfile["size_mb"],
                        ms(hfile["append_ms"]), ms(hfile["open_ms"]), ms(hfile["load_ms"]),
                        verdict(hfile["size_mb"] < 10)))
     g = off["getscore.989"]
-    rows.append("| GetScore at series index 989 | %.1f / %.1f / %.1f µs | | < 50 µs | %s |"
+    rows.append("| GetScore at series index 989 | inside | %.1f / %.1f / %.1f µs | | < 50 µs | %s |"
                 % (g["median"], g["p99"], g["max"], verdict(g["p99"] < 50)))
     due = draws["BM_DueForReviewDraw"]
     rows.append("| Due for Review draw with 200,000 answers over two years (the scheduler's "
-                "outlook now, the weights, one random number; median of 5) | %.1f µs | | < 1 ms "
+                "outlook now, the weights, one random number; median of 5) | inside | %.1f µs | | "
+                "< 1 ms "
                 "| %s |" % (due, verdict(due < 1000)))
-    rows.append("| My Weak Signatures draw, the same history | %.1f µs | | | |"
+    rows.append("| My Weak Signatures draw, the same history | inside | %.1f µs | | | |"
                 % draws["BM_WeakSignaturesDraw"])
-    rows.append("| Replay of the 200,000 answers into the scheduler; one answer added | %.1f ms; "
-                "%.2f µs | | | |" % (draws["BM_ReplayHistory"] / 1000, draws["BM_AddOneAnswer"]))
-    rows.append("| Launch to the splash's first frame, beside a bare Qt window (%d runs, medians)"
-                " | | %.1f ms against %.1f ms: %.2f times | at most 1.1 times | %s |"
-                % (st["runs"], st["splash_ms"]["median"], st["bare_ms"]["median"],
-                   st["splash_ratio"], verdict(st["splash_ratio"] <= 1.1)))
-    rows.append("| Click on the splash to the main window's first frame | | %.1f ms: %.2f times "
-                "the bare window's launch | at most 0.35 times | %s |"
-                % (st["click_ms"]["median"], st["click_ratio"], verdict(st["click_ratio"] <= 0.35)))
-    up = mem["main_up_kb"] / bare_kb
+    rows.append("| Replay of the 200,000 answers into the scheduler; one answer added | inside | "
+                "%.1f ms; %.2f µs | | | |" % (draws["BM_ReplayHistory"] / 1000, draws["BM_AddOneAnswer"]))
+    for prefix, how in (("", "icons not installed"), ("installed_", "icons installed")):
+        if prefix + "splash_ms" not in st:
+            continue
+        rows.append("| Launch to the splash's first frame, %s, beside a bare Qt window (%d runs, "
+                    "medians) | outside | | %.1f ms against %.1f ms: %.2f times | at most 1.0 "
+                    "times | %s |"
+                    % (how, st["runs"], st[prefix + "splash_ms"]["median"],
+                       st["bare_ms"]["median"], st[prefix + "splash_ratio"],
+                       verdict(st[prefix + "splash_ratio"] <= 1.0)))
+        rows.append("| Click on the splash to the main window's first frame, %s | outside | | "
+                    "%.1f ms: %.2f times the bare window's launch | at most 0.35 times | %s |"
+                    % (how, st[prefix + "click_ms"]["median"], st[prefix + "click_ratio"],
+                       verdict(st[prefix + "click_ratio"] <= 0.35)))
+        rows.append("| Resident memory a second after the main window's first frame, on the "
+                    "shipped path (splash, window icon, warm-up), %s, beside the bare window "
+                    "with its push button | outside | | %.1f MB against %.1f MB: %.2f times | "
+                    "at most 1.1 times | %s |"
+                    % (how, st[prefix + "rss_kb"]["median"] / 1024,
+                       st["bare_rss_kb"]["median"] / 1024, st[prefix + "rss_ratio"],
+                       verdict(st[prefix + "rss_ratio"] <= 1.1)))
+    bare_kb = st["bare_rss_kb"]["median"]
     after = mem["after_sessions_kb"]
     session = after[0] / bare_kb
     growth = (after[-1] - after[0]) / 1024
-    rows.append("| Resident memory, main window up, beside the bare window | | %.1f MB against "
-                "%.1f MB: %.2f times | at most 1.1 times | %s |"
-                % (mem["main_up_kb"] / 1024, bare_kb / 1024, up, verdict(up <= 1.1)))
     rows.append("| Resident memory after the scripted session (1,200 answers over the six game "
-                "types, drawers toggled, Stats window opened and closed) | | %.1f MB: %.2f times "
-                "| at most 1.3 times | %s |" % (after[0] / 1024, session, verdict(session <= 1.3)))
-    rows.append("| Growth over %d further sessions in the same process | | %+.2f MB | at most "
-                "0.5 MB | %s |" % (len(after) - 1, growth, verdict(growth <= 0.5)))
+                "types, drawers toggled, Stats window opened and closed), beside the bare window "
+                "| inside | | %.1f MB: %.2f times | at most 1.25 times | %s |"
+                % (after[0] / 1024, session, verdict(session <= 1.25)))
+    rows.append("| Growth over %d further sessions in the same process | inside | | %+.2f MB | "
+                "at most 0.5 MB | %s |" % (len(after) - 1, growth, verdict(growth <= 0.5)))
     head = ("Figures of one `make bench` run on %s: %s (%d logical CPUs, load average %.1f at "
             "the end), Debian %s, Qt %s, Xvfb for xcb. Latencies end when the main window's "
             "paint pass that shows the outcome has been flushed; questions that came again are "
-            "left out. Start-up and memory are under Xvfb, timed from the X side "
-            "(`bench/velkora_xtiming`: the first damage after each window's first Expose, the "
-            "click through XTEST).\n\n"
+            "left out. *Inside*: timed by the program's own clock (the answers: from the release "
+            "to the end of the paint pass), or its own resident set; *outside*: seen from the X "
+            "server, as users get it (`bench/velkora_xtiming`: the first damage after each "
+            "window's first Expose, the click through XTEST; the resident set read from /proc "
+            "while the program runs as shipped). \"Icons installed\" is the package's icon "
+            "folders laid out from the build, named first in XDG_DATA_DIRS.\n\n"
             % (when, model or platform.processor(), cpus or 0, load, debian, qt))
-    return (head + "| What | offscreen median / p99 / max | xcb median / p99 / max | Target | |\n"
-            "|---|---|---|---|---|\n" + "\n".join(rows) + "\n")
+    return (head + "| What | Measured | offscreen median / p99 / max | xcb median / p99 / max | "
+            "Target | |\n|---|---|---|---|---|---|\n" + "\n".join(rows) + "\n")
 
 
 def main():
@@ -259,13 +262,12 @@ def main():
         xcb = latencies(bench, env_x, args.iterations)
         prog["xcb"] = progress_first_frame(bench, env_x)
         mem = memory(bench, env_x)
-        bare_kb = bare_rss(bench, env_x)
     finally:
         startup.stop(xvfb)
     st = startup.measure(args.build, args.startup_runs, args.display)
     startup.report(st)
 
-    section = table(off, xcb, mem, bare_kb, st, when, draws, prog, rec, hfile)
+    section = table(off, xcb, mem, st, when, draws, prog, rec, hfile)
     print(section)
     with open(os.path.join(args.build, "performance.md"), "w") as f:
         f.write(section)

@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Start-up figures timed from the X server's side, beside a bare Qt Widgets window.
+"""Start-up and memory figures taken from the X server's side, beside a bare Qt Widgets window.
 
-Each run starts, in turn, the bare window built in the same run and Velkora under its own Xvfb,
-both through velkora_xtiming, which maps their windows and times the first damage after each
-window's first Expose. For Velkora it then clicks the splash (through XTEST) and times the main
-window's first frame from the press. Prints the medians and writes them as JSON (--json).
+Each run starts, in turn, the bare window built in the same run and Velkora (twice: without and
+with its icons installed) under its own Xvfb, all through velkora_xtiming, which maps their
+windows and times the first damage after each window's first Expose. For Velkora it then clicks
+the splash (through XTEST) and times the main window's first frame from the press. A second
+after the last frame it reads each program's resident set: Velkora's on the shipped path
+(splash, window icon, warm-up, main window up), the bare window's with a push button drawn.
+"Installed" is the package's icon folders, laid out from this build's icons in a folder that
+XDG_DATA_DIRS names first, as the package puts them under /usr/share. Prints the medians and
+writes them as JSON (--json).
 """
 import argparse
 import json
@@ -13,6 +18,9 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
+
+APP_ID = "org.velkora.Velkora"
 
 
 def start_xvfb(display):
@@ -44,22 +52,39 @@ def stop(proc):
         proc.wait()
 
 
-def timed(xtiming, env, program, click=None):
-    args = [xtiming]
+def timed(xtiming, env, program, click=None, rss_after=1000, extra=()):
+    args = [xtiming, "--rss-after", str(rss_after)]
     if click:
         args += ["--click", "735x534", "--after", str(click)]
-    args += ["--", program]
+    args += ["--", program] + list(extra)
     out = subprocess.run(args, env=env, capture_output=True, text=True, timeout=60)
     if out.returncode != 0:
         raise RuntimeError("%s: %s" % (os.path.basename(program), out.stderr.strip()))
-    frames, click_ms = [], None
+    frames, click_ms, rss = [], None, None
     for line in out.stdout.splitlines():
         parts = line.split()
         if parts[:1] == ["frame"]:
             frames.append((parts[1], float(parts[2])))
         elif parts[:1] == ["click-to-frame"]:
             click_ms = float(parts[2])
-    return frames, click_ms
+        elif parts[:1] == ["rss"]:
+            rss = int(parts[1])
+    return frames, click_ms, rss
+
+
+def icon_folders(build, root):
+    """The package's hicolor folders under root/icons, from this build's icons; False if the
+    build has none."""
+    icons = os.path.join(build, "packaging", "icons")
+    if not os.path.isdir(icons):
+        return False
+    for name in os.listdir(icons):
+        size = name.split(".")[0]
+        folder = os.path.join(root, "icons", "hicolor", size, "apps")
+        os.makedirs(folder, exist_ok=True)
+        os.symlink(os.path.abspath(os.path.join(icons, name)),
+                   os.path.join(folder, APP_ID + ".png"))
+    return True
 
 
 def summary(values):
@@ -76,39 +101,67 @@ def measure(build, runs, display=None, click_after=800):
     xvfb, display = start_xvfb(display)
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     env.pop("VELKORA_REPORT_FIRST_FRAME", None)
-    bare_ms, splash_ms, click_ms = [], [], []
+    installed = tempfile.TemporaryDirectory()
+    env_icons = dict(env, XDG_DATA_DIRS=installed.name + ":" +
+                     env.get("XDG_DATA_DIRS", "/usr/local/share:/usr/share"))
+    has_icons = icon_folders(build, installed.name)
+    # The bare window alone is the launch's yardstick, with its push button the memory's.
+    cases = [("bare", bare, env, None, ()), ("button", bare, env, None, ("--button",)),
+             ("velkora", velkora, env, click_after, ())]
+    if has_icons:
+        cases.append(("installed", velkora, env_icons, click_after, ()))
+    seen = {name: {"launch": [], "click": [], "rss": []} for name, _, _, _, _ in cases}
     try:
         for _ in range(runs):
-            frames, _ = timed(xtiming, env, bare)
-            bare_ms.append(frames[0][1])
-            frames, clicked = timed(xtiming, env, velkora, click=click_after)
-            splash_ms.append(frames[0][1])
-            click_ms.append(clicked)
+            for name, program, environment, click, extra in cases:
+                frames, clicked, rss = timed(xtiming, environment, program, click=click,
+                                             extra=extra)
+                seen[name]["launch"].append(frames[0][1])
+                if clicked is not None:
+                    seen[name]["click"].append(clicked)
+                if rss is not None:
+                    seen[name]["rss"].append(rss)
     finally:
         stop(xvfb)
+        installed.cleanup()
 
-    b, s, c = summary(bare_ms), summary(splash_ms), summary(click_ms)
-    return {
-        "runs": runs,
-        "bare_ms": b,
-        "splash_ms": s,
-        "click_ms": c,
-        "splash_ratio": s["median"] / b["median"],
-        "click_ratio": c["median"] / b["median"],
-    }
+    b = summary(seen["bare"]["launch"])
+    result = {"runs": runs, "bare_ms": b, "bare_rss_kb": summary(seen["button"]["rss"])}
+    for name in [c[0] for c in cases[2:]]:
+        s, c = summary(seen[name]["launch"]), summary(seen[name]["click"])
+        r = summary(seen[name]["rss"])
+        prefix = "" if name == "velkora" else name + "_"
+        result.update({
+            prefix + "splash_ms": s,
+            prefix + "click_ms": c,
+            prefix + "rss_kb": r,
+            prefix + "splash_ratio": s["median"] / b["median"],
+            prefix + "click_ratio": c["median"] / b["median"],
+            prefix + "rss_ratio": r["median"] / result["bare_rss_kb"]["median"],
+        })
+    return result
 
 
 def report(result):
-    b, s, c = result["bare_ms"], result["splash_ms"], result["click_ms"]
+    b = result["bare_ms"]
     print("start-up under Xvfb, timed from the X side, %d interleaved runs (medians; min..max):"
           % result["runs"])
-    print("  bare Qt window, launch to first frame:      %6.1f ms (%.1f..%.1f)"
-          % (b["median"], b["min"], b["max"]))
-    print("  Velkora's splash, launch to first frame:    %6.1f ms (%.1f..%.1f): %.2f times the"
-          " bare window (target at most 1.1)" % (s["median"], s["min"], s["max"],
-                                                 result["splash_ratio"]))
-    print("  click on the splash to the main window's first frame: %6.1f ms (%.1f..%.1f): %.2f"
-          " times (target at most 0.35)" % (c["median"], c["min"], c["max"], result["click_ratio"]))
+    print("  bare Qt window, launch to first frame:      %6.1f ms (%.1f..%.1f); resident with its "
+          "push button %.1f MB"
+          % (b["median"], b["min"], b["max"], result["bare_rss_kb"]["median"] / 1024))
+    for prefix, what in (("", "icons not installed"), ("installed_", "icons installed")):
+        if prefix + "splash_ms" not in result:
+            continue
+        s, c = result[prefix + "splash_ms"], result[prefix + "click_ms"]
+        print("  Velkora, %s:" % what)
+        print("    launch to the splash's first frame:      %6.1f ms (%.1f..%.1f): %.2f times the"
+              " bare window (target at most 1.1)" % (s["median"], s["min"], s["max"],
+                                                     result[prefix + "splash_ratio"]))
+        print("    click on the splash to the main window:  %6.1f ms (%.1f..%.1f): %.2f times"
+              " (target at most 0.35)" % (c["median"], c["min"], c["max"],
+                                          result[prefix + "click_ratio"]))
+        print("    resident, main window up:                %6.1f MB: %.2f times the bare window"
+              % (result[prefix + "rss_kb"]["median"] / 1024, result[prefix + "rss_ratio"]))
 
 
 def main():

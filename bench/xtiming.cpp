@@ -3,13 +3,16 @@
 // reports, in milliseconds on the monotonic clock, when each of its top-level windows shows its
 // first frame (the first DAMAGE report after the window is mapped).
 //
-//   velkora_xtiming [--click WIDTHxHEIGHT --after MS] [--timeout MS] -- program [arguments]
+//   velkora_xtiming [--click WIDTHxHEIGHT --after MS] [--rss-after MS] [--timeout MS] --
+//                   program [arguments]
 //
 // With --click, MS milliseconds after the first frame of the window of that size a click is
 // sent at its centre through XTEST, and the first frame of the next window that maps is timed
 // from the press. Output, one line each:
 //   frame <width>x<height> <ms since launch>   (its size when it was mapped)
 //   click-to-frame <width>x<height> <ms since the press>
+//   rss <kB>   (with --rss-after: the program's resident set MS milliseconds after the last frame
+//              asked for, read from /proc while it runs as it was started)
 // The program is ended (SIGTERM) once everything asked for has been seen.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -43,10 +46,25 @@ struct Shown {
     bool framed = false;
 };
 
+long residentKb(pid_t pid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/status", static_cast<int>(pid));
+    long kb = -1;
+    if (FILE *f = std::fopen(path, "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (!std::strncmp(line, "VmRSS:", 6))
+                kb = std::atol(line + 6);
+        std::fclose(f);
+    }
+    return kb;
+}
+
 int usage()
 {
-    std::fprintf(stderr, "usage: velkora_xtiming [--click WxH --after MS] [--timeout MS] -- "
-                         "program [arguments]\n");
+    std::fprintf(stderr, "usage: velkora_xtiming [--click WxH --after MS] [--rss-after MS] "
+                         "[--timeout MS] -- program [arguments]\n");
     return 2;
 }
 
@@ -58,6 +76,7 @@ int main(int argc, char **argv)
     int clickH = 0;
     double clickAfter = 1000;
     double timeout = 20000;
+    double rssAfter = -1;
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (!std::strcmp(argv[i], "--click") && i + 1 < argc) {
@@ -65,6 +84,8 @@ int main(int argc, char **argv)
                 return usage();
         } else if (!std::strcmp(argv[i], "--after") && i + 1 < argc) {
             clickAfter = std::atof(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--rss-after") && i + 1 < argc) {
+            rssAfter = std::atof(argv[++i]);
         } else if (!std::strcmp(argv[i], "--timeout") && i + 1 < argc) {
             timeout = std::atof(argv[++i]);
         } else {
@@ -116,6 +137,7 @@ int main(int argc, char **argv)
     double clickDue = -1;
     double pressed = -1;
     bool done = false;
+    double rssDue = -1;
     int status = 0;
     const int fd = xcb_get_file_descriptor(c);
     while (!done) {
@@ -123,6 +145,11 @@ int main(int argc, char **argv)
         if (now - launched > timeout) {
             std::fprintf(stderr, "velkora_xtiming: timed out\n");
             status = 1;
+            break;
+        }
+        if (rssDue >= 0 && now >= rssDue) {
+            std::printf("rss %ld\n", residentKb(child));
+            std::fflush(stdout);
             break;
         }
         if (clickDue >= 0 && now >= clickDue) {
@@ -149,7 +176,8 @@ int main(int argc, char **argv)
             clickDue = -1;
         }
         pollfd p{fd, POLLIN, 0};
-        const double wait = clickDue >= 0 ? clickDue - nowMs() : 50;
+        const double due = clickDue >= 0 ? clickDue : rssDue;
+        const double wait = due >= 0 ? due - nowMs() : 50;
         poll(&p, 1, wait > 0 ? static_cast<int>(wait) + 1 : 0);
         while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
             const double at = nowMs();
@@ -206,7 +234,7 @@ int main(int argc, char **argv)
                 auto *d = reinterpret_cast<xcb_damage_notify_event_t *>(e);
                 auto it = windows.find(d->drawable);
                 // Before the Expose: the server's background.
-                if (it != windows.end() && it->second.exposed && !it->second.framed) {
+                if (it != windows.end() && it->second.exposed && !it->second.framed && rssDue < 0) {
                     Shown &s = it->second;
                     s.framed = true;
                     std::printf("frame %dx%d %.3f\n", s.width, s.height, at - launched);
@@ -219,6 +247,12 @@ int main(int argc, char **argv)
                         done = true;
                     } else if (!clickW) {
                         done = true;
+                    }
+                    // With --rss-after it keeps serving maps and configures while the program
+                    // settles, then reads its resident set.
+                    if (done && rssAfter >= 0) {
+                        done = false;
+                        rssDue = at + rssAfter;
                     }
                     std::fflush(stdout);
                 }

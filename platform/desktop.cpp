@@ -2,6 +2,12 @@
 #include "platform/desktop.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+
+#include <set>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,6 +69,48 @@ void keepSessionBusFromAutolaunching()
         return;
     qputenv(kBusVariable, kNoBus);
     busVariableIsOurs() = true;
+}
+
+namespace {
+// The N of an icon folder named NxN; 0 for any other name. Read by hand: a regular expression
+// would bring in its library's pages (about 0.4 MB resident) for this alone.
+int squareSize(const QString &folder)
+{
+    const qsizetype x = folder.indexOf(QLatin1Char('x'));
+    if (x <= 0 || folder.left(x) != folder.mid(x + 1))
+        return 0;
+    bool ok = false;
+    const int size = folder.left(x).toInt(&ok);
+    return ok ? size : 0;
+}
+} // namespace
+
+QIcon windowIcon(const QString &name, const QIcon &fallback, int largest)
+{
+    // Read from the files (decoded through QImage, never filed in the pixmap cache); the first
+    // folder of the search path that has a size wins, as in the theme lookup.
+    QIcon icon;
+    std::set<int> taken;
+    for (const QString &base : QIcon::themeSearchPaths()) {
+        const QDir hicolor(base + QStringLiteral("/hicolor"));
+        if (!hicolor.exists())
+            continue;
+        for (const QString &folder : hicolor.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const int size = squareSize(folder);
+            if (size <= 0 || size > largest || taken.count(size))
+                continue;
+            const QString file =
+                hicolor.filePath(folder + QStringLiteral("/apps/") + name + QStringLiteral(".png"));
+            if (!QFileInfo::exists(file))
+                continue;
+            const QImage image(file);
+            if (image.size() != QSize(size, size))
+                continue;
+            icon.addPixmap(QPixmap::fromImage(image));
+            taken.insert(size);
+        }
+    }
+    return taken.empty() ? fallback : icon;
 }
 
 } // namespace velkora

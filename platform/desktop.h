@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QIcon>
 #include <QUrl>
 
 #include <functional>
@@ -20,5 +21,11 @@ void setUrlOpener(std::function<bool(const QUrl &)> opener);
 // this points libdbus at an address that fails at once instead. Programs started through
 // openUrl still get the environment as it was. Call it before the application object exists.
 void keepSessionBusFromAutolaunching();
+
+// The window icon: the sizes of the installed hicolor icon named name up to largest pixels, or
+// fallback when none is installed. A window manager shows 16 to 128 pixels; Qt hands every size an
+// icon has to the window system as each window is created, so the large sizes, which are for the
+// desktop's menus (they read the files themselves), would only cost start-up time and memory.
+QIcon windowIcon(const QString &name, const QIcon &fallback, int largest = 128);
 
 } // namespace velkora

@@ -193,14 +193,16 @@ MasteryCell *MasteryMap::cell(int row, int column) const
     return m_cells[static_cast<std::size_t>(row * kMapColumns + column)];
 }
 
-QString MasteryMap::cellName(int clef, int row, int column)
+QString MasteryMap::cellName(int clef, int row, int column, NameForm form)
 {
     const Question q{clef * kSignatureCount + column};
     if (row == kWritingRow)
         //: A cell of the mastery map's writing row: clef, signature
         return tr("%1 clef, %2, writing").arg(clefName(clef), accidentalsText(q));
-    //: A cell of the mastery map: clef, signature, key
-    return tr("%1 clef, %2, %3").arg(clefName(clef), accidentalsText(q), keyName(q, row));
+    const int tonic = tonicIndex(q, row);
+    const QString key = form == NameForm::Spoken ? spokenTonicName(tonic) : tonicLabel(tonic);
+    //: A cell of the mastery map: clef, signature, the key's tonic and mode
+    return tr("%1 clef, %2, %3 %4").arg(clefName(clef), accidentalsText(q), key, modeName(row));
 }
 
 QString MasteryMap::cellFigures(const MasteryCellState &s)
@@ -231,7 +233,7 @@ void MasteryMap::setCells(int clef, const MasteryCells &cells)
         const QString figures = cellFigures(s);
         c->setState(s);
         c->setToolTip(name + QLatin1Char('\n') + figures);
-        c->setAccessibleName(name);
+        c->setAccessibleName(cellName(clef, c->row(), c->column(), NameForm::Spoken));
         const QString description =
             QString(figures).replace(QLatin1Char('\n'), QStringLiteral(", "));
         if (c->accessibleDescription() != description) {

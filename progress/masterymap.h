@@ -65,7 +65,9 @@ public:
     MasteryCell *shownCell() const { return m_shown; }
 
     // The name and the figures of a cell, as its tip and to screen readers.
-    static QString cellName(int clef, int row, int column);
+    // Written ("B♭ Phrygian") or as a screen reader says it ("B flat Phrygian").
+    enum class NameForm { Written, Spoken };
+    static QString cellName(int clef, int row, int column, NameForm form = NameForm::Written);
     static QString cellFigures(const MasteryCellState &s);
 
 protected:

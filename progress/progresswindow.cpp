@@ -118,6 +118,8 @@ void ProgressWindow::setUp()
     m_scroll->setObjectName(QStringLiteral("scroll"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(false);
+    // The controls inside take the focus, the scrolling area only follows it.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_content = new ProgressContent(m_scroll);
     m_scroll->setWidget(m_content);
     layout->addWidget(m_scroll);

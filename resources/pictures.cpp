@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 
 #include <map>
 
@@ -24,6 +25,8 @@ Cache &cache()
 
 // On a dense screen the double-resolution drawing is taken; it keeps the picture's size in
 // logical pixels. Pictures with words come in the user's language where there is a copy for it.
+// Decoded through QImage: QPixmap::load would also file every picture in Qt's pixmap cache,
+// which would keep it after we let it go.
 QPixmap load(const QString &name)
 {
     const bool dense = qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
@@ -31,19 +34,21 @@ QPixmap load(const QString &name)
     if (const QString language = uiLanguage(); !language.isEmpty())
         folders << language + QLatin1Char('/');
     folders << QString();
-    QPixmap pixmap;
     for (const QString &folder : folders) {
         const QString file = QStringLiteral(":/pictures/%1%2").arg(folder, name);
-        if (dense && QFile::exists(file + QStringLiteral("@2x.png")) &&
-            pixmap.load(file + QStringLiteral("@2x.png"))) {
-            pixmap.setDevicePixelRatio(2.0);
-            return pixmap;
+        if (dense && QFile::exists(file + QStringLiteral("@2x.png"))) {
+            if (const QImage image(file + QStringLiteral("@2x.png")); !image.isNull()) {
+                QPixmap pixmap = QPixmap::fromImage(image);
+                pixmap.setDevicePixelRatio(2.0);
+                return pixmap;
+            }
         }
-        if (QFile::exists(file + QStringLiteral(".png")) &&
-            pixmap.load(file + QStringLiteral(".png")))
-            return pixmap;
+        if (QFile::exists(file + QStringLiteral(".png"))) {
+            if (const QImage image(file + QStringLiteral(".png")); !image.isNull())
+                return QPixmap::fromImage(image);
+        }
     }
-    return pixmap;
+    return QPixmap();
 }
 } // namespace
 
@@ -57,6 +62,13 @@ const QPixmap &byId(int id)
         it = c.pixmaps.emplace(id, name.isEmpty() ? QPixmap() : load(name)).first;
     }
     return it->second;
+}
+
+QPixmap decoded(int id)
+{
+    ++cache().loads[id];
+    const QString name = nameOf(id);
+    return name.isEmpty() ? QPixmap() : load(name);
 }
 
 int loadCount(int id)

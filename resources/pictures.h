@@ -47,14 +47,14 @@ inline const QPixmap &StatsSEL()
 {
     return byId(kStatsSEL);
 }
-inline const QPixmap &mykey12()
-{
-    return byId(kMykey12);
-}
 inline const QPixmap &icon64x64()
 {
     return byId(kIcon64x64);
 }
+
+// The picture decoded afresh and not kept: for a picture shown once (the splash), which goes
+// when its user lets it go.
+QPixmap decoded(int id);
 
 // How many times the picture with this id has been read from the resources (tests).
 int loadCount(int id);

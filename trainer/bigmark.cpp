@@ -11,6 +11,8 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace velkora {
 
@@ -34,6 +36,16 @@ void BigMark::resizeEvent(QResizeEvent *e)
     QLabel::resizeEvent(e);
     // Fitted when it is first painted: a mark may stay hidden for the whole run.
     m_fitted = false;
+    m_picture = QImage();
+}
+
+void BigMark::changeEvent(QEvent *e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::FontChange) {
+        m_fitted = false;
+        m_picture = QImage();
+    }
 }
 
 namespace {
@@ -83,11 +95,46 @@ void BigMark::fitFont()
     m_fitted = true;
 }
 
-void BigMark::paintEvent(QPaintEvent *)
+void BigMark::showEvent(QShowEvent *e)
 {
+    QLabel::showEvent(e);
+    m_showing = true;
+    m_dropUpdateLater = false;
+}
+
+bool BigMark::event(QEvent *e)
+{
+    if (e->type() == QEvent::UpdateLater && std::exchange(m_dropUpdateLater, false))
+        return true;
+    return QLabel::event(e);
+}
+
+void BigMark::paintEvent(QPaintEvent *e)
+{
+    if (std::exchange(m_showing, false) && e->region().contains(rect()))
+        m_dropUpdateLater = true;
     if (!m_fitted)
         fitFont();
     QPainter p(this);
+    const qreal dpr = devicePixelRatioF();
+    // At a fractional ratio the label may sit between device pixels, where a copied picture
+    // would not fall on the pixels the glyphs fill: drawn as they are.
+    if (dpr != std::round(dpr)) {
+        drawMark(p);
+        return;
+    }
+    if (m_picture.isNull() || m_picture.devicePixelRatio() != dpr) {
+        m_picture = QImage(size() * static_cast<int>(dpr), QImage::Format_ARGB32_Premultiplied);
+        m_picture.setDevicePixelRatio(dpr);
+        m_picture.fill(Qt::transparent);
+        QPainter into(&m_picture);
+        drawMark(into);
+    }
+    p.drawImage(QPoint(0, 0), m_picture);
+}
+
+void BigMark::drawMark(QPainter &p) const
+{
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(m_drawFont);
     p.setPen(palette().color(QPalette::WindowText));

@@ -60,6 +60,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override {}
+    // Showing a child posts a later repaint of its area; this one has nothing to paint there,
+    // and what lies under it has painted in the frame that showed it.
+    bool event(QEvent *e) override { return e->type() == QEvent::UpdateLater || QLabel::event(e); }
 };
 
 } // namespace

@@ -18,6 +18,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
 namespace velkora {
 
 namespace {
@@ -59,11 +63,52 @@ QPointF answerOrigin(const QRect &staff, const QString &tonic)
             static_cast<qreal>(velkora::toPixel(y0 + kAnswerBaselineBelowCentre))};
 }
 
-void drawAnswer(QPainter &p, const QRect &staff, const QString &tonic)
+void writeTonic(QPainter &p, QPointF origin, const QString &tonic)
 {
     p.setFont(answerFont());
     p.setPen(kAnswerText);
-    p.drawText(answerOrigin(staff, tonic), tonic);
+    p.drawText(origin, tonic);
+}
+
+// Glyphs of 70 pixels are past Qt's glyph cache and would be filled as outlines at every paint:
+// at a whole device pixel ratio each tonic is written once into a picture, which is copied. The
+// four last written are kept, as many as there are staves.
+void drawTonic(QPainter &p, QPointF origin, const QString &tonic, qreal dpr)
+{
+    if (dpr != std::round(dpr)) {
+        writeTonic(p, origin, tonic);
+        return;
+    }
+    struct Written {
+        QString tonic;
+        qreal dpr = 0;
+        QImage picture;
+        QPoint offset;
+    };
+    static std::deque<Written> written;
+    auto it = std::find_if(written.begin(), written.end(),
+                           [&](const Written &w) { return w.tonic == tonic && w.dpr == dpr; });
+    if (it == written.end()) {
+        if (written.size() >= 4)
+            written.pop_front();
+        const QRect ink =
+            answerMetrics().boundingRect(tonic).toAlignedRect().adjusted(-3, -3, 3, 3);
+        QImage picture(ink.size() * static_cast<int>(dpr), QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::transparent);
+        QPainter into(&picture);
+        into.setRenderHints(p.renderHints());
+        writeTonic(into, QPointF(-ink.topLeft()), tonic);
+        into.end();
+        written.push_back({tonic, dpr, picture, ink.topLeft()});
+        it = written.end() - 1;
+    }
+    p.drawImage(origin.toPoint() + it->offset, it->picture);
+}
+
+void drawAnswer(QPainter &p, const QRect &staff, const QString &tonic, qreal dpr)
+{
+    drawTonic(p, answerOrigin(staff, tonic), tonic, dpr);
 
     const QRectF shape = QRectF(staffShape(staff));
     const double inset = kAnswerBorderWidth / 2.0;
@@ -138,7 +183,7 @@ void Window1Overlay::paintEvent(QPaintEvent *e)
         // Only the marked staves whose overlay lies in the part being painted.
         const QString tonic = m_window->PickText2(i);
         if (e->region().intersects(answerArea(staff->geometry(), tonic)))
-            drawAnswer(p, staff->geometry(), tonic);
+            drawAnswer(p, staff->geometry(), tonic, devicePixelRatioF());
     }
     if (m_window->answerMarked())
         drawAnswerMark(p, *m_window->game(), m_window->StaffCanvas());

@@ -1308,11 +1308,6 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <translation>%1schlüssel, %2, Schreiben</translation>
     </message>
     <message>
-        <source>%1 clef, %2, %3</source>
-        <extracomment>A cell of the mastery map: clef, signature, key</extracomment>
-        <translation>%1schlüssel, %2, %3</translation>
-    </message>
-    <message>
         <source>Not practised yet</source>
         <extracomment>A cell of the mastery map that was never answered</extracomment>
         <translation>Noch nicht geübt</translation>
@@ -1364,6 +1359,11 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <source>Point at a cell, or move to it with the arrow keys, for its figures.</source>
         <extracomment>The mastery map&apos;s details when no cell is pointed at or focused</extracomment>
         <translation>Zeigen Sie auf ein Feld oder gehen Sie mit den Pfeiltasten hin, um seine Zahlen zu sehen.</translation>
+    </message>
+    <message>
+        <source>%1 clef, %2, %3 %4</source>
+        <extracomment>A cell of the mastery map: clef, signature, the key&apos;s tonic and mode</extracomment>
+        <translation>%1schlüssel, %2, %3 %4</translation>
     </message>
 </context>
 <context>

@@ -1308,11 +1308,6 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <translation>Clé : %1, %2, écriture</translation>
     </message>
     <message>
-        <source>%1 clef, %2, %3</source>
-        <extracomment>A cell of the mastery map: clef, signature, key</extracomment>
-        <translation>Clé : %1, %2, %3</translation>
-    </message>
-    <message>
         <source>Not practised yet</source>
         <extracomment>A cell of the mastery map that was never answered</extracomment>
         <translation>Pas encore travaillé</translation>
@@ -1364,6 +1359,11 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <source>Point at a cell, or move to it with the arrow keys, for its figures.</source>
         <extracomment>The mastery map&apos;s details when no cell is pointed at or focused</extracomment>
         <translation>Pointez une case, ou allez-y avec les flèches, pour voir ses chiffres.</translation>
+    </message>
+    <message>
+        <source>%1 clef, %2, %3 %4</source>
+        <extracomment>A cell of the mastery map: clef, signature, the key&apos;s tonic and mode</extracomment>
+        <translation>Clé : %1, %2, %3 %4</translation>
     </message>
 </context>
 <context>

@@ -54,10 +54,12 @@ void StartupScreen::SSClose()
 
 void StartupScreen::paintEvent(QPaintEvent *)
 {
-    const QPixmap &art = velkora::pictures::mykey12();
-    if (!art.isNull()) {
+    // The splash's own copy, gone with the splash.
+    if (m_art.isNull())
+        m_art = velkora::pictures::decoded(velkora::pictures::kMykey12);
+    if (!m_art.isNull()) {
         QPainter p(this);
-        p.drawPixmap(0, 0, art);
+        p.drawPixmap(0, 0, m_art);
     }
     if (!std::exchange(m_painted, true))
         Q_EMIT firstFramePainted();

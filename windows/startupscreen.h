@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QTimer;
@@ -37,6 +38,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    QPixmap m_art;
     bool m_closed = false;
     bool m_painted = false;
 };

@@ -7,6 +7,7 @@
 #include "controls/autobutton.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
+#include "support/mainwindow.h"
 #include "trainer/window1.h"
 #include "windows/aquaaboutbox.h"
 #include "windows/auxwindows.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 
 using namespace velkora;
+using velkora::test::closeMainWindow;
+using velkora::test::openMainWindow;
 
 namespace {
 
@@ -64,15 +67,12 @@ private:
 void TestDenseWindows::init()
 {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
-    Module1::reset();
-    w = window1();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(openMainWindow(w));
 }
 
 void TestDenseWindows::cleanup()
 {
-    delete w;
-    w = nullptr;
+    closeMainWindow(w);
 }
 
 void TestDenseWindows::clefButtonsShowTheirDoubledPictures_data()

@@ -2,12 +2,15 @@
 #include "app/wiring.h"
 #include "base/module1.h"
 #include "controls/csquaremultibutton2.h"
+#include "support/mainwindow.h"
 #include "trainer/window1.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace velkora;
+using velkora::test::closeMainWindow;
+using velkora::test::openMainWindow;
 
 class TestDrawerButtons : public QObject {
     Q_OBJECT
@@ -29,15 +32,12 @@ private:
 
 void TestDrawerButtons::init()
 {
-    Module1::reset();
-    w = window1();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(openMainWindow(w));
 }
 
 void TestDrawerButtons::cleanup()
 {
-    delete w;
-    w = nullptr;
+    closeMainWindow(w);
 }
 
 void TestDrawerButtons::buttonsOpenPressedWithTheirCaptions_data()

@@ -3,6 +3,7 @@
 #include "app/wiring.h"
 #include "base/module1.h"
 #include "drawers/settings.h"
+#include "support/mainwindow.h"
 #include "trainer/window1.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <cmath>
 
 using namespace velkora;
+using velkora::test::closeMainWindow;
+using velkora::test::openMainWindow;
 
 class TestDenseSlider : public QObject {
     Q_OBJECT
@@ -33,15 +36,12 @@ private:
 
 void TestDenseSlider::init()
 {
-    Module1::reset();
-    w = window1();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(openMainWindow(w));
 }
 
 void TestDenseSlider::cleanup()
 {
-    delete w;
-    w = nullptr;
+    closeMainWindow(w);
 }
 
 void TestDenseSlider::everyTickShowsUnderTheThumbAtItsPosition_data()

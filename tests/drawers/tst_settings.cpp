@@ -4,6 +4,7 @@
 #include "controls/csquaremultibutton.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
+#include "support/mainwindow.h"
 #include "support/testsupport.h"
 #include "trainer/window1.h"
 
@@ -15,7 +16,9 @@
 #include <QTest>
 
 using namespace velkora;
+using velkora::test::closeMainWindow;
 using velkora::test::fireTimer;
+using velkora::test::openMainWindow;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedRnd;
 using velkora::test::scriptWriting;
@@ -75,17 +78,14 @@ private:
 
 void TestSettings::init()
 {
-    Module1::reset();
-    w = window1();
+    QVERIFY(openMainWindow(w));
     s = w->Drawer();
     QVERIFY(s);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
 }
 
 void TestSettings::cleanup()
 {
-    delete w;
-    w = nullptr;
+    closeMainWindow(w);
     s = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
 #include "stats/graphwindow.h"
+#include "support/mainwindow.h"
 #include "support/testsupport.h"
 #include "trainer/window1.h"
 
@@ -16,6 +17,8 @@
 #include <QTest>
 
 using namespace velkora;
+using velkora::test::closeMainWindow;
+using velkora::test::openMainWindow;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedRnd;
 
@@ -67,17 +70,14 @@ private:
 
 void TestSettings2::init()
 {
-    Module1::reset();
-    w = window1();
+    QVERIFY(openMainWindow(w));
     d = w->Drawer2();
     QVERIFY(d);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
 }
 
 void TestSettings2::cleanup()
 {
-    delete w;
-    w = nullptr;
+    closeMainWindow(w);
     d = nullptr;
     QVERIFY(!Module1::gSettingsWindowOpen2);
 }

@@ -528,6 +528,7 @@ std::optional<std::array<bool, 4>> commandsAnswered(const QWidget *front)
         {QStringLiteral("velkora::GraphWindow"), {true, true, true, true}},
         {QStringLiteral("velkora::InfoWindow"), {true, false, true, true}},
         {QStringLiteral("velkora::MissedSignaturesWindow"), {true, false, true, true}},
+        {QStringLiteral("velkora::ProgressWindow"), {true, false, true, true}},
         {QStringLiteral("velkora::License"), {true, false, false, false}},
         {QStringLiteral("velkora::AquaAboutBox"), {}},
         {QStringLiteral("velkora::AlertWindow"), {}},

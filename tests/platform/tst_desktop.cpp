@@ -2,8 +2,13 @@
 #include "platform/desktop.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QIcon>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -137,6 +142,47 @@ private Q_SLOTS:
         const QUrl url(QStringLiteral("mailto:someone@example.org"));
         QCOMPARE(openUrl(url), opens);
         QCOMPARE(given, QList<QUrl>{url});
+    }
+
+    // Two icon folders as the search path gives them: the first that has a size wins, sizes over
+    // 128 px and files that are not the size of their folder are left out.
+    void windowIconTakesTheSizesAWindowManagerShows()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto put = [&](const QString &base, const QString &folder, int size, QColor colour) {
+            const QString path =
+                QStringLiteral("%1/%2/hicolor/%3/apps").arg(dir.path(), base, folder);
+            QVERIFY(QDir().mkpath(path));
+            QImage image(size, size, QImage::Format_ARGB32);
+            image.fill(colour);
+            QVERIFY(image.save(path + QStringLiteral("/org.example.App.png")));
+        };
+        for (int size : {16, 48, 256})
+            put(QStringLiteral("first"), QStringLiteral("%1x%1").arg(size), size, Qt::red);
+        for (int size : {16, 32, 128, 512})
+            put(QStringLiteral("second"), QStringLiteral("%1x%1").arg(size), size, Qt::blue);
+        put(QStringLiteral("second"), QStringLiteral("64x64"), 60, Qt::blue);
+        put(QStringLiteral("second"), QStringLiteral("scalable"), 64, Qt::blue);
+        const QStringList searched = QIcon::themeSearchPaths();
+        QIcon::setThemeSearchPaths({dir.filePath(QStringLiteral("none")),
+                                    dir.filePath(QStringLiteral("first")),
+                                    dir.filePath(QStringLiteral("second"))});
+        QImage fallbackImage(8, 8, QImage::Format_ARGB32);
+        fallbackImage.fill(Qt::green);
+        const QIcon fallback(QPixmap::fromImage(fallbackImage));
+
+        const QIcon icon = windowIcon(QStringLiteral("org.example.App"), fallback);
+        QList<QSize> sizes = icon.availableSizes();
+        std::sort(sizes.begin(), sizes.end(),
+                  [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {128, 128}}));
+        QCOMPARE(icon.pixmap(QSize(16, 16), 1.0).toImage().pixelColor(8, 8), QColor(Qt::red));
+        QCOMPARE(icon.pixmap(QSize(128, 128), 1.0).toImage().pixelColor(8, 8), QColor(Qt::blue));
+
+        const QIcon absent = windowIcon(QStringLiteral("org.example.Other"), fallback);
+        QCOMPARE(absent.availableSizes(), (QList<QSize>{{8, 8}}));
+        QIcon::setThemeSearchPaths(searched);
     }
 };
 

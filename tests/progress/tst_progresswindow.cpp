@@ -254,13 +254,18 @@ private Q_SLOTS:
                          kZone);
         MasteryCell *cell = w.Map->cell(1, 7);
         QCOMPARE(cell->accessibleName(), QStringLiteral("Treble clef, no accidentals, D Dorian"));
+        // Written with signs, spoken in words.
+        QCOMPARE(MasteryMap::cellName(0, 2, 1),
+                 QStringLiteral("Treble clef, 6 flats, B♭ Phrygian"));
+        QCOMPARE(MasteryMap::cellName(0, 2, 1, MasteryMap::NameForm::Spoken),
+                 QStringLiteral("Treble clef, 6 flats, B flat Phrygian"));
         const QString figures = cell->accessibleDescription();
         QVERIFY2(figures.startsWith(QStringLiteral("Answers: 2, Right at the first try: 0%, "
                                                    "Median right time: 6.0 sec., Last seen: 7 "
                                                    "Mar 2026, Recall now: ")),
                  qPrintable(figures));
         QVERIFY2(figures.contains(QStringLiteral("Next review: ")), qPrintable(figures));
-        QVERIFY(cell->toolTip().startsWith(cell->accessibleName() + QLatin1Char('\n')));
+        QVERIFY(cell->toolTip().startsWith(MasteryMap::cellName(0, 1, 7) + QLatin1Char('\n')));
         QVERIFY(cell->state().reviewed);
         QCOMPARE(QAccessible::queryAccessibleInterface(cell)->role(), QAccessible::Cell);
         // The other clef's map does not show it.

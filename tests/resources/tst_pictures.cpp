@@ -14,6 +14,7 @@ private Q_SLOTS:
     void everyPictureLoadsAtItsSize();
     void aPictureAskedForTwiceIsLoadedOnce();
     void anUnknownIdGivesANullPicture();
+    void aDecodedPictureIsNotKept();
     void stavesAndKeyboardComeAtDoubleResolution_data();
     void stavesAndKeyboardComeAtDoubleResolution();
     void theStaffPicturesDifferPairwise();
@@ -59,6 +60,21 @@ void TestPictures::anUnknownIdGivesANullPicture()
 {
     QVERIFY(pictures::byId(171).isNull());
     QVERIFY(pictures::byName(QStringLiteral("QuestLight")).isNull());
+}
+
+// The splash's picture: its own copy with the same pixels, not kept in the picture cache.
+void TestPictures::aDecodedPictureIsNotKept()
+{
+    const int id = pictures::kMykey12;
+    const int before = pictures::loadCount(id);
+    const QPixmap first = pictures::decoded(id);
+    QVERIFY(!first.isNull());
+    QCOMPARE(first.toImage(), pictures::byId(id).toImage());
+    QVERIFY(first.cacheKey() != pictures::byId(id).cacheKey());
+    const QPixmap second = pictures::decoded(id);
+    QCOMPARE(second.toImage(), first.toImage());
+    QVERIFY(second.cacheKey() != first.cacheKey());
+    QCOMPARE(pictures::loadCount(id), before + 2 + (before == 0 ? 1 : 0));
 }
 
 void TestPictures::stavesAndKeyboardComeAtDoubleResolution_data()

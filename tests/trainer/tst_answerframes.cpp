@@ -13,6 +13,7 @@
 #include "drawers/settings2.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindow.h"
+#include "support/mainwindow.h"
 #include "support/testsupport.h"
 #include "trainer/window1.h"
 
@@ -22,7 +23,9 @@
 #include <QTest>
 
 using namespace velkora;
+using velkora::test::closeMainWindow;
 using velkora::test::mode;
+using velkora::test::openMainWindow;
 using velkora::test::question;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedRnd;
@@ -65,6 +68,8 @@ private Q_SLOTS:
     void drawYieldsPaintNothingOfTheMainWindow();
     void answerIsAnnouncedOnceItsOutcomeIsPainted_data();
     void answerIsAnnouncedOnceItsOutcomeIsPainted();
+    void aWrongAnswerPaintsItsMarkOnce_data();
+    void aWrongAnswerPaintsItsMarkOnce();
     void drawerAndStatsWindowShowEveryAnswerOnceIdle();
     void partialRedrawsLeaveTheScreenAsAWholeRepaintWould();
 
@@ -97,9 +102,7 @@ private:
 
 void TestAnswerFrames::init()
 {
-    Module1::reset();
-    w = window1();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(openMainWindow(w));
 }
 
 void TestAnswerFrames::cleanup()
@@ -107,8 +110,7 @@ void TestAnswerFrames::cleanup()
     setYieldHook({});
     if (GraphWindow *g = velkora::Instance<GraphWindow>::existing())
         g->close();
-    delete w;
-    w = nullptr;
+    closeMainWindow(w);
     settle();
 }
 
@@ -205,6 +207,37 @@ void TestAnswerFrames::answerIsAnnouncedOnceItsOutcomeIsPainted()
     QCOMPARE(w->series().Scores[0], right ? 100.0 : 0.0);
     QCOMPARE(announced, 1);
     QVERIFY(paintedFirst);
+}
+
+void TestAnswerFrames::aWrongAnswerPaintsItsMarkOnce_data()
+{
+    QTest::addColumn<int>("gameType");
+    QTest::newRow("identification") << 0;
+    QTest::newRow("writing") << 3;
+}
+
+// The frame that shows the mark paints it and the staff under it; nothing paints them again
+// until the mark flashes.
+void TestAnswerFrames::aWrongAnswerPaintsItsMarkOnce()
+{
+    QFETCH(int, gameType);
+    ScopedClock clock;
+    ScopedRnd rnd;
+    startGame(gameType, rnd);
+    const bool writing = isWritingGame(gameType);
+    const int wrongStaff = writing ? 1 : 0;
+    // D on C major's staff, or a staff that is not the one named.
+    const QPoint at =
+        writing ? w->StaffCanvas()[1]->geometry().center() : keyboardKey(5)->hit.center();
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, inWindow(at));
+    settle();
+    PaintLog log(w);
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, inWindow(at));
+    settle();
+    settle();
+    QCOMPARE(w->series().Scores[0], 0.0);
+    QCOMPARE(log.painted.count(w->xxText()[static_cast<std::size_t>(wrongStaff)]), 1);
+    QCOMPARE(log.painted.count(w->StaffCanvas()[static_cast<std::size_t>(wrongStaff)]), 1);
 }
 
 void TestAnswerFrames::drawerAndStatsWindowShowEveryAnswerOnceIdle()

@@ -10,6 +10,7 @@
 #include "core/selection.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
+#include "support/mainwindow.h"
 #include "support/testsupport.h"
 #include "trainer/window1.h"
 
@@ -20,10 +21,13 @@
 #include <QTest>
 
 using namespace velkora;
+using velkora::test::closeMainWindow;
 using velkora::test::mode;
+using velkora::test::openMainWindow;
 using velkora::test::question;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedRnd;
+using velkora::test::Shown;
 
 namespace {
 
@@ -75,18 +79,14 @@ private:
 
 void TestKeyboardPlay::init()
 {
-    Module1::reset();
-    w = window1();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(openMainWindow(w, Shown::Active));
     // Whatever the last test did with the keyboard, the marks start hidden, as after a click.
     QTest::mouseClick(w->content(), Qt::LeftButton, {}, QPoint(2, 2));
 }
 
 void TestKeyboardPlay::cleanup()
 {
-    delete w;
-    w = nullptr;
+    closeMainWindow(w);
 }
 
 void TestKeyboardPlay::tabTo(QWidget *target)

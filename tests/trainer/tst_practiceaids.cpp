@@ -8,6 +8,7 @@
 #include "core/keyboard.h"
 #include "drawers/settings.h"
 #include "resources/pictures.h"
+#include "support/mainwindow.h"
 #include "support/testsupport.h"
 #include "trainer/keyboardlabels.h"
 #include "trainer/practicemenu.h"
@@ -33,8 +34,10 @@
 #include <set>
 
 using namespace velkora;
+using velkora::test::closeMainWindow;
 using velkora::test::fireTimer;
 using velkora::test::mode;
+using velkora::test::openMainWindow;
 using velkora::test::question;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedRnd;
@@ -131,10 +134,8 @@ private:
 
 void TestPracticeAids::init()
 {
-    Module1::reset();
-    w = window1();
+    QVERIFY(openMainWindow(w));
     installMainMenus(w);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
 }
 
 void TestPracticeAids::cleanup()
@@ -144,8 +145,7 @@ void TestPracticeAids::cleanup()
                                           Instance<InfoWindow>::existing()})
         if (open)
             open->close();
-    delete w;
-    w = nullptr;
+    closeMainWindow(w);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

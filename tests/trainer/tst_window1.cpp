@@ -7,6 +7,7 @@
 #include "core/keyboard.h"
 #include "drawers/settings.h"
 #include "resources/picturetable.h"
+#include "support/mainwindow.h"
 #include "support/testsupport.h"
 #include "trainer/window1.h"
 
@@ -20,8 +21,10 @@
 #include <QTimer>
 
 using namespace velkora;
+using velkora::test::closeMainWindow;
 using velkora::test::fireTimer;
 using velkora::test::mode;
+using velkora::test::openMainWindow;
 using velkora::test::question;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedNoYield;
@@ -130,15 +133,12 @@ private:
 
 void TestWindow1::init()
 {
-    Module1::reset();
-    w = window1();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(openMainWindow(w));
 }
 
 void TestWindow1::cleanup()
 {
-    delete w;
-    w = nullptr;
+    closeMainWindow(w);
 }
 
 // The settings drawer's game-type slider, moved to position p.

@@ -11,6 +11,7 @@
 #include "drawers/settings2.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindow.h"
+#include "support/mainwindow.h"
 #include "support/testsupport.h"
 #include "trainer/window1.h"
 
@@ -23,7 +24,9 @@
 #include <QTest>
 
 using namespace velkora;
+using velkora::test::closeMainWindow;
 using velkora::test::mode;
+using velkora::test::openMainWindow;
 using velkora::test::question;
 using velkora::test::ScopedClock;
 using velkora::test::ScopedRnd;
@@ -91,16 +94,13 @@ void TestWindow1Accessibility::initTestCase()
 
 void TestWindow1Accessibility::init()
 {
-    Module1::reset();
-    w = window1();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(openMainWindow(w));
     g_heard.clear();
 }
 
 void TestWindow1Accessibility::cleanup()
 {
-    delete w;
-    w = nullptr;
+    closeMainWindow(w);
 }
 
 void TestWindow1Accessibility::keysArePushButtonsNamedByTheirNote_data()
