@@ -243,7 +243,7 @@ Figure wrongAnswers(bench::BenchApp &app, int gameType, int iterations)
             f.samples.push_back(ms);
         bench::settle();
         // The flashing ends as at its last tick, then a right answer brings a new question.
-        w->game()->setBuzzercount(staff, window1layout::kBuzzerLastTick);
+        w->game()->setBuzzercount(staff, Game::kBuzzerLastTick);
         w->buzzer_Action(staff);
         bench::answerRight();
     }

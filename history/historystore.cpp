@@ -3,10 +3,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QTimeZone>
 #include <QVariant>
 
@@ -131,8 +133,18 @@ QString HistoryStore::damagedName(const QString &path, qint64 utcMs, int counter
 
 HistoryStore::Opened HistoryStore::open()
 {
-    close();
-    return openFile(true);
+    // Where waiting could deadlock (two Velkoras making a new file at once, one of them moving
+    // it to WAL) SQLite answers "locked" at once instead of waiting its busy timeout; such a
+    // lock is gone a moment later, so it is tried again for as long as the timeout would wait.
+    QElapsedTimer since;
+    since.start();
+    for (;;) {
+        close();
+        const Opened opened = openFile(true);
+        if (opened.problem != HistoryProblem::Locked || since.elapsed() >= kBusyTimeoutMs)
+            return opened;
+        QThread::msleep(20);
+    }
 }
 
 bool HistoryStore::exec(const QString &sql, QString *error)

@@ -2,11 +2,13 @@
 #include "trainer/typednames.h"
 
 #include "base/module1.h"
+#include "base/translation.h"
 #include "controls/keyboardfocus.h"
 #include "core/catalogue.h"
 #include "core/game.h"
 #include "core/gametypes.h"
 #include "core/keyboard.h"
+#include "core/typednames.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,12 +19,19 @@ namespace velkora {
 TypedNames::TypedNames(QWidget *window, QLabel *note, const Game *game)
     : QObject(window), m_window(window), m_note(note), m_game(game)
 {
+    // Return answers a typed name wherever the focus is in the window, and its release ends the
+    // press whichever window it lands in: the application's keys pass by here.
+    qApp->installEventFilter(this);
+    window->installEventFilter(this);
 }
 
 int TypedNames::keyForName(const QString &name)
 {
+    const int tonic = velkora::typedTonic(name, uiLanguage());
+    if (tonic < 0)
+        return -1;
     for (const velkora::KeyboardKey &k : velkora::kKeyboard)
-        if (velkora::PickLetter(k.tonic) == name)
+        if (k.tonic == tonic)
             return k.index == 31 ? 0 : k.index;
     return -1;
 }
@@ -31,17 +40,9 @@ void TypedNames::setTyped(const QString &typed)
 {
     if (typed == m_typed)
         return;
-    const bool wasTyping = !m_typed.isEmpty();
     m_typed = typed;
     m_note->setText(typed);
     m_note->setVisible(!typed.isEmpty());
-    // While a name is typed, Return answers with it wherever the focus is.
-    if (wasTyping != !typed.isEmpty()) {
-        if (typed.isEmpty())
-            qApp->removeEventFilter(this);
-        else
-            qApp->installEventFilter(this);
-    }
 }
 
 bool TypedNames::type(QKeyEvent *e)
@@ -56,45 +57,51 @@ bool TypedNames::type(QKeyEvent *e)
     const QString t = e->text();
     if (t.size() != 1)
         return false;
-    const QChar c = t.front();
-    // A letter A to G starts a name; then # or a small b makes it sharp or flat.
-    if (m_typed.size() == 1 && (c == u'#' || c == u'b')) {
-        setTyped(m_typed + (c == u'#' ? u'#' : u'b'));
-        return true;
-    }
-    const QChar letter = c.toUpper();
-    if (letter >= u'A' && letter <= u'G') {
-        setTyped(QString(letter));
-        return true;
-    }
-    return false;
+    // A character that goes on with the name, or starts a new one; others are not ours.
+    const QString next = velkora::continueTypedName(m_typed, t.front(), uiLanguage());
+    if (next.isEmpty())
+        return false;
+    setTyped(next);
+    return true;
 }
 
 bool TypedNames::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == qApp || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) ||
-        (m_typed.isEmpty() && m_keyHeld < 0))
+    // The name is taken at Return's press; what is typed while Return is down waits for the next
+    // press. A release anywhere ends the press, once; the window losing the keyboard cancels it,
+    // as the focus leaving a key does.
+    if (e->type() == QEvent::WindowDeactivate && watched == m_window && m_keyHeld >= 0) {
+        const int held = m_keyHeld;
+        m_keyHeld = -1;
+        Q_EMIT keyCancelled(held);
+        return false;
+    }
+    if (watched == qApp || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
         return false;
     auto *k = static_cast<QKeyEvent *>(e);
     const auto *target = qobject_cast<QWidget *>(watched);
     const bool ours = target && target->window() == m_window;
-    if (ours && velkora::isActivationKey(k)) {
-        if (k->isAutoRepeat())
+    if (velkora::isActivationKey(k)) {
+        if (m_keyHeld >= 0) {
+            if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat()) {
+                const int held = m_keyHeld;
+                m_keyHeld = -1;
+                Q_EMIT keyReleased(held);
+            }
             return true;
-        if (e->type() == QEvent::KeyPress && m_keyHeld < 0 && !m_typed.isEmpty()) {
-            m_keyHeld = keyForName(m_typed);
-            setTyped(QString());
-            // The filter stays until the release.
-            qApp->installEventFilter(this);
-            if (m_keyHeld >= 0)
-                Q_EMIT keyPressed(m_keyHeld);
-        } else if (e->type() == QEvent::KeyRelease && m_keyHeld >= 0) {
-            const int held = m_keyHeld;
-            m_keyHeld = -1;
-            qApp->removeEventFilter(this);
-            Q_EMIT keyReleased(held);
         }
-        return true;
+        if (ours && e->type() == QEvent::KeyPress && !m_typed.isEmpty()) {
+            if (!k->isAutoRepeat()) {
+                const int answer = keyForName(m_typed);
+                setTyped(QString());
+                if (answer >= 0) {
+                    m_keyHeld = answer;
+                    Q_EMIT keyPressed(answer);
+                }
+            }
+            return true;
+        }
+        return false;
     }
     if (ours && e->type() == QEvent::KeyPress && !m_typed.isEmpty() &&
         (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Escape)) {

@@ -12,10 +12,10 @@ namespace velkora {
 
 class Game;
 
-// Answering an identification question by typing the tonic's name: a letter A to G, then # or
-// a small b ("F#", "Bb"), shown in the question's frame; Return (or Enter) answers with the
-// key of that name as a click on it would, its press and its release. Backspace takes the last
-// character back, Escape the whole name. Names are typed only while the game asks an
+// Answering an identification question by typing the tonic's name (the spellings of the user's
+// language: "F#", "Bb", "Cis", "sol#"), shown in the question's frame; Return (or Enter) answers
+// with the key of that name as a click on it would, its press and its release. Backspace takes the
+// last character back, Escape the whole name. Names are typed only while the game asks an
 // identification question, and only keys meant for the window count.
 class TypedNames : public QObject {
     Q_OBJECT
@@ -36,6 +36,8 @@ Q_SIGNALS:
     // Return went down and came up on the typed name's key.
     void keyPressed(int key);
     void keyReleased(int key);
+    // The window lost the keyboard while Return was down on the key: nothing is answered.
+    void keyCancelled(int key);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;

@@ -455,6 +455,8 @@ void Window1::createControls()
             [this](int k) { key_MouseDown(k, QPoint()); });
     connect(m_typedNames, &TypedNames::keyReleased, this,
             [this](int k) { key_MouseUp(k, QPoint()); });
+    connect(m_typedNames, &TypedNames::keyCancelled, this,
+            [this] { m_ui.RoundRectangle2->hide(); });
 }
 
 void Window1::updateTonicTexts()

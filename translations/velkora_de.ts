@@ -1234,7 +1234,7 @@ Bildschirmleser finden jedes Bedienelement unter seinem Namen: die Tasten unter 
     </message>
     <message>
         <source>In identification games you can also type the tonic: a letter from A to G, then # for a sharp or a small b for a flat (&quot;F#&quot;, &quot;Bb&quot;). The name shows at the right of the question as you type it; Return or Enter answers with it, wherever the focus is, exactly as a click on that key would. Backspace takes back the last character and Escape the whole name.</source>
-        <translation>In Bestimmungsspielen können Sie den Grundton auch tippen: einen Buchstaben von A bis G in der englischen Schreibweise der Fragen (B ist das deutsche H, Bb das deutsche B), dann # für ein Kreuz oder ein kleines b für ein b („F#“, „Bb“). Der Name erscheint beim Tippen rechts neben der Frage; die Eingabetaste antwortet mit ihm, wo auch der Fokus steht, genau wie ein Klick auf diese Taste. Die Rücktaste nimmt das letzte Zeichen zurück, Escape den ganzen Namen.</translation>
+        <translation>In Bestimmungsspielen können Sie den Grundton auch tippen: deutsch (C D E F G A H, B, Cis, Dis … His, Ces, Des, Es, Fes, Ges, As) oder englisch, einen Buchstaben von A bis G, dann # für ein Kreuz oder ein kleines b für ein b („F#“, „Bb“). Ein B allein ist das deutsche B. Der Name erscheint beim Tippen rechts neben der Frage; die Eingabetaste antwortet mit ihm, wo auch der Fokus steht, genau wie ein Klick auf diese Taste. Die Rücktaste nimmt das letzte Zeichen zurück, Escape den ganzen Namen.</translation>
     </message>
     <message>
         <source>Command+Shift</source>

@@ -1234,7 +1234,7 @@ Les lecteurs d’écran trouvent chaque commande par son nom&#xa0;: les touches 
     </message>
     <message>
         <source>In identification games you can also type the tonic: a letter from A to G, then # for a sharp or a small b for a flat (&quot;F#&quot;, &quot;Bb&quot;). The name shows at the right of the question as you type it; Return or Enter answers with it, wherever the focus is, exactly as a click on that key would. Backspace takes back the last character and Escape the whole name.</source>
-        <translation>Dans les parties d’identification, vous pouvez aussi taper la tonique&#xa0;: une lettre de A à G (notation anglaise&#xa0;: A = la, B = si, C = do, D = ré, E = mi, F = fa, G = sol), puis # pour un dièse ou un b minuscule pour un bémol («&#xa0;F#&#xa0;», «&#xa0;Bb&#xa0;»). Le nom s’affiche à droite de la question pendant la frappe&#xa0;; Entrée répond avec lui, où que soit le focus, exactement comme un clic sur cette touche. Retour arrière efface le dernier caractère et Échap le nom entier.</translation>
+        <translation>Dans les parties d’identification, vous pouvez aussi taper la tonique&#xa0;: une syllabe (do, ré ou re, mi, fa, sol, la, si) ou une lettre de A à G (notation anglaise&#xa0;: A = la, B = si, C = do, D = ré, E = mi, F = fa, G = sol), puis # pour un dièse ou un b minuscule pour un bémol («&#xa0;sol#&#xa0;», «&#xa0;sib&#xa0;», «&#xa0;F#&#xa0;»). Le nom s’affiche à droite de la question pendant la frappe&#xa0;; Entrée répond avec lui, où que soit le focus, exactement comme un clic sur cette touche. Retour arrière efface le dernier caractère et Échap le nom entier.</translation>
     </message>
     <message>
         <source>Command+Shift</source>

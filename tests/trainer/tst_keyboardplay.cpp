@@ -62,6 +62,8 @@ private Q_SLOTS:
     void aKeyOfTheOtherLayoutTakesNoAnswer();
     void typedNoteNamesAnswerIdentificationQuestions();
     void typedNamesCountOnlyWhileAnIdentificationQuestionWaits();
+    void eachReturnAnswersWhatItsPressFound();
+    void aReturnReleasedInAnotherWindowEndsThePress();
 
 private:
     // A key as the window system delivers it: to the focused control.
@@ -495,6 +497,67 @@ void TestKeyboardPlay::typedNoteNamesAnswerIdentificationQuestions()
     key(Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(w->series().Counter1, 3);
     QCOMPARE(w->series().Scores[2], 100.0);
+}
+
+void TestKeyboardPlay::eachReturnAnswersWhatItsPressFound()
+{
+    // G major; the focus on C. A name typed while Return is down waits for the next press.
+    ScopedRnd rnd{mode(0), question(8), mode(0), question(8), mode(0), question(8)};
+    w->ButtonPlay()->click();
+    QCOMPARE(focused(), w->key()[0]);
+    key(Qt::Key_D);
+    QTest::keyPress(w->windowHandle(), Qt::Key_Return);
+    key(Qt::Key_G);
+    QTest::keyRelease(w->windowHandle(), Qt::Key_Return);
+    QCOMPARE(w->series().Counter1, 1);
+    QCOMPARE(w->series().Scores[0], 0.0);
+    QCOMPARE(w->typedName(), QStringLiteral("G"));
+    key(Qt::Key_Return);
+    QCOMPARE(w->series().Counter1, 2);
+    QCOMPARE(w->series().Scores[1], 100.0);
+    QVERIFY(w->typedName().isEmpty());
+    QVERIFY(!w->typedNote()->isVisible());
+    // Escape and Backspace still take a name back, and Return is the focused key's again.
+    key(Qt::Key_G);
+    key(Qt::Key_Escape);
+    QVERIFY(w->typedName().isEmpty());
+    key(Qt::Key_Return);
+    QCOMPARE(w->series().Counter1, 3);
+    QCOMPARE(w->series().Scores[2], 0.0);
+    // A second press while the first is down, and repeats, answer nothing more.
+    key(Qt::Key_G);
+    QTest::keyPress(w->windowHandle(), Qt::Key_Return);
+    QTest::keyPress(w->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyRelease(w->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(w->series().Counter1, 4);
+    QTest::keyRelease(w->windowHandle(), Qt::Key_Return);
+    QCOMPARE(w->series().Counter1, 4);
+    QCOMPARE(w->series().Scores[3], 100.0);
+}
+
+void TestKeyboardPlay::aReturnReleasedInAnotherWindowEndsThePress()
+{
+    ScopedRnd rnd{mode(0), question(8)};
+    w->ButtonPlay()->click();
+    key(Qt::Key_G);
+    QTest::keyPress(w->windowHandle(), Qt::Key_Return);
+    QVERIFY(w->RoundRectangle2()->isVisible());
+    QWidget other;
+    other.setGeometry(700, 100, 200, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTest::keyRelease(other.windowHandle(), Qt::Key_Return);
+    // The press went with the keyboard: nothing judged, the marker gone.
+    QCOMPARE(w->series().Counter1, 0);
+    QVERIFY(!w->RoundRectangle2()->isVisible());
+    other.hide();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // The next Return is the focused key's (C), not the old name's.
+    key(Qt::Key_Return);
+    QCOMPARE(w->series().Counter1, 1);
+    QCOMPARE(w->series().Scores[0], 0.0);
 }
 
 void TestKeyboardPlay::typedNamesCountOnlyWhileAnIdentificationQuestionWaits()
