@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/wiring.h"
 
+#include "app/historywiring.h"
 #include "app/warmup.h"
 #include "base/clock.h"
 #include "base/instance.h"
@@ -101,7 +102,8 @@ QPointer<PracticeHistory> &shownHistory()
 
 ProgressWindow *createProgressWindow()
 {
-    if (PracticeHistory *h = shownHistory())
+    // A history kept earlier shows too while Keep My Progress is off.
+    if (PracticeHistory *h = shownHistory() ? shownHistory().data() : practiceHistory())
         return new ProgressWindow(*h);
     return new ProgressWindow({});
 }
@@ -184,6 +186,7 @@ Window1 *mainWindow(bool withMenuBar)
         connectMainWindow(w);
         w->Open();
         createDrawers(w);
+        connectProgress(w);
         w->show();
     }
     return w;
@@ -266,13 +269,6 @@ void openStatsWindowFromButton(Qt::KeyboardModifiers held)
     showStatsWindow();
 }
 
-ProgressSettings &progressSettings()
-{
-    static ProgressSettings *settings =
-        new ProgressSettings(ProgressSettings::defaultFile(), QCoreApplication::instance());
-    return *settings;
-}
-
 HistoryScheduler &historyScheduler()
 {
     static HistoryScheduler *scheduler = new HistoryScheduler(QCoreApplication::instance());
@@ -284,7 +280,7 @@ void showCustomSignatures(Window1 *main)
     Game *game = main->game();
     CustomSelection ticked = game->customSelection();
     if (ticked.none())
-        ticked = customSelectionOf(progressSettings().customItems());
+        ticked = customSelectionOf(progressSettings()->customItems());
     auto *dialog = new CustomSignaturesDialog(ticked, main);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::accepted, main, [main, dialog] {
@@ -292,7 +288,7 @@ void showCustomSignatures(Window1 *main)
         main->game()->setCustomSelection(chosen);
         main->setSignatureSet(SignatureSet::Custom);
         // Kept in the file only while Keep My Progress is on.
-        progressSettings().setCustomItems(customItemsOf(chosen));
+        progressSettings()->setCustomItems(customItemsOf(chosen));
     });
     dialog->open();
 }

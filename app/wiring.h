@@ -9,7 +9,6 @@ class GraphWindow;
 class HistoryScheduler;
 class PracticeHistory;
 class MissedSignaturesWindow;
-class ProgressSettings;
 class ProgressWindow;
 class StartupScreen;
 class Window1;
@@ -41,9 +40,6 @@ MissedSignaturesWindow *showMissedSignatures();
 // front.
 ProgressWindow *showProgressWindow();
 
-// The settings file of the practice history (Keep My Progress, the Custom set's ticks), read
-// at its first use; one for the run, so that nothing writes the file from a stale copy.
-ProgressSettings &progressSettings();
 // The scheduler the item sets draw from; it follows the practice history handed to follow().
 HistoryScheduler &historyScheduler();
 // Signatures ▸ Custom…: the dialog over the main window, with the ticks the game has (or, the

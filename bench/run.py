@@ -103,7 +103,22 @@ def verdict(ok):
     return "met" if ok else "**not met**"
 
 
-def table(off, xcb, mem, st, when, draws, prog):
+def history_file(bench, env):
+    with tempfile.NamedTemporaryFile(suffix=".json") as f:
+        run([os.path.join(bench, "velkora_historyfile"), "--json", f.name], env)
+        return json.load(open(f.name))
+
+
+def recording_env(env, home):
+    """The environment of a run that keeps its progress, in folders of its own."""
+    config = os.path.join(home, "config")
+    os.makedirs(os.path.join(config, "Velkora"), exist_ok=True)
+    with open(os.path.join(config, "Velkora", "progress.conf"), "w") as f:
+        f.write("keep_progress=true\n")
+    return dict(env, XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(home, "data"))
+
+
+def table(off, xcb, mem, st, when, draws, prog, rec=None, hfile=None):
     model, cpus, debian, qt = machine()
     load = os.getloadavg()[0]
     rows = []
@@ -125,6 +140,16 @@ def table(off, xcb, mem, st, when, draws, prog):
     answer("answer.writing.right", "Right answer to the next question painted, writing")
     answer("answer.writing.wrong", "Wrong answer to its mark and the staff's tonic painted, "
            "writing")
+    if rec:
+        for name, label in (("answer.identification.right", "identification"),
+                            ("answer.writing.right", "writing")):
+            r, o = rec[name], off[name]
+            ok = r["median"] < 0.5 and r["median"] <= o["median"] * 1.2 + 0.02
+            rows.append("| Right answer, %s, with Keep My Progress on (each answer written to the "
+                        "history) | inside | %s / %s / %s ms | | as without it: within noise of %s ms, "
+                        "under 0.5 ms | %s |"
+                        % (label, ms(r["median"]), ms(r["p99"]), ms(r["max"]), ms(o["median"]),
+                           verdict(ok)))
     frames = xcb["frames"]
     if frames:
         answers = sum(x["answers"] for x in frames.values())
@@ -147,6 +172,14 @@ def table(off, xcb, mem, st, when, draws, prog):
                 % ("{:,}".format(po["answers"]), po["days"], po["n"], ms(po["median"]),
                    ms(po["p99"]), ms(po["max"]), ms(px["median"]), ms(px["p99"]), ms(px["max"]),
                    verdict(po["max"] < 100 and px["max"] < 100)))
+    if hfile:
+        rows.append("| The history file with %s answers over %d days: size; one answer written "
+                    "in its own transaction, synchronised, on the history's thread; opened with "
+                    "its check, and read back | inside | %.2f MB; %s ms; %s ms and %s ms | | under 10 MB "
+                    "| %s |"
+                    % ("{:,}".format(hfile["answers"]), hfile["days"], hfile["size_mb"],
+                       ms(hfile["append_ms"]), ms(hfile["open_ms"]), ms(hfile["load_ms"]),
+                       verdict(hfile["size_mb"] < 10)))
     g = off["getscore.989"]
     rows.append("| GetScore at series index 989 | inside | %.1f / %.1f / %.1f µs | | < 50 µs | %s |"
                 % (g["median"], g["p99"], g["max"], verdict(g["p99"] < 50)))
@@ -216,6 +249,9 @@ def main():
 
     env_off = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     off = latencies(bench, env_off, args.iterations)
+    with tempfile.TemporaryDirectory() as home:
+        rec = latencies(bench, recording_env(env_off, home), args.iterations)
+    hfile = history_file(bench, env_off)
     prog = {"offscreen": progress_first_frame(bench, env_off)}
     draws = history_draws(bench, env_off)
 
@@ -231,7 +267,7 @@ def main():
     st = startup.measure(args.build, args.startup_runs, args.display)
     startup.report(st)
 
-    section = table(off, xcb, mem, st, when, draws, prog)
+    section = table(off, xcb, mem, st, when, draws, prog, rec, hfile)
     print(section)
     with open(os.path.join(args.build, "performance.md"), "w") as f:
         f.write(section)

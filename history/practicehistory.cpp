@@ -9,9 +9,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <future>
 
 namespace velkora {
 
@@ -23,25 +26,52 @@ qint64 localDay(qint64 utcMs)
 } // namespace
 
 PracticeHistory::PracticeHistory(const QString &file, QObject *parent)
-    : QObject(parent), m_file(file), m_thread(new QThread), m_worker(new QObject)
+    : QObject(parent), m_file(file)
 {
     qRegisterMetaType<velkora::PracticeRecord>();
     qRegisterMetaType<velkora::HistoryProblem>();
-    m_thread->setObjectName(QStringLiteral("PracticeHistory"));
-    m_worker->moveToThread(m_thread);
-    m_thread->start();
+    // A QThread of its own, without an event loop: Qt's objects used in it find what they need.
+    m_writer = QThread::create([this] { work(); });
+    m_writer->setObjectName(QStringLiteral("PracticeHistory"));
+    m_writer->start();
 }
 
 PracticeHistory::~PracticeHistory()
 {
-    // The answers handed over are written before the thread ends: quitting loses none.
-    QMetaObject::invokeMethod(m_worker, [this] {
-        m_store.reset();
-        QThread::currentThread()->quit();
-    });
-    m_thread->wait();
-    delete m_worker;
-    delete m_thread;
+    // The answers handed over are written before the writer ends: quitting loses none.
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    m_writer->wait();
+    delete m_writer;
+}
+
+void PracticeHistory::post(std::function<void()> job)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_jobs.push_back(std::move(job));
+    }
+    m_wake.notify_one();
+}
+
+void PracticeHistory::work()
+{
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            if (m_jobs.empty())
+                break;
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+        }
+        job();
+    }
+    m_store.reset();
 }
 
 QString PracticeHistory::defaultFile()
@@ -67,7 +97,7 @@ PracticeRecord PracticeHistory::recordOf(const JudgedAnswer &a)
 
 void PracticeHistory::open()
 {
-    QMetaObject::invokeMethod(m_worker, [this] {
+    post([this] {
         m_store = std::make_unique<HistoryStore>(m_file);
         const HistoryStore::Opened opened = m_store->open();
         auto records = m_store->loadAll();
@@ -94,7 +124,7 @@ void PracticeHistory::addLoaded(std::vector<PracticeRecord> records)
 
 void PracticeHistory::record(const PracticeRecord &r)
 {
-    QMetaObject::invokeMethod(m_worker, [this, r] {
+    post([this, r] {
         if (!m_store || !m_store->isWritable())
             return;
         QString detail;
@@ -119,7 +149,7 @@ void PracticeHistory::added(const PracticeRecord &r)
 
 void PracticeHistory::forget()
 {
-    QMetaObject::invokeMethod(m_worker, [this] {
+    post([this] {
         QString detail;
         const HistoryProblem p = m_store ? m_store->clear(&detail) : HistoryProblem::WriteFailed;
         QMetaObject::invokeMethod(this, [this, p, detail] {
@@ -136,7 +166,7 @@ void PracticeHistory::forget()
 
 void PracticeHistory::exportCsv(const QString &file)
 {
-    QMetaObject::invokeMethod(m_worker, [this, file] {
+    post([this, file] {
         QString error;
         bool ok = false;
         if (m_store && m_store->isOpen()) {
@@ -155,16 +185,29 @@ void PracticeHistory::exportCsv(const QString &file)
     });
 }
 
+void PracticeHistory::afterWrites(QObject *context, std::function<void()> f)
+{
+    QPointer<QObject> guard(context);
+    post([this, guard, f = std::move(f)] {
+        // Through this object first: its own announcements, queued before, come first.
+        QMetaObject::invokeMethod(this, [guard, f] {
+            if (guard)
+                f();
+        });
+    });
+}
+
 void PracticeHistory::waitForWrites()
 {
-    QMetaObject::invokeMethod(
-        m_worker, [] {}, Qt::BlockingQueuedConnection);
+    std::promise<void> done;
+    post([&done] { done.set_value(); });
+    done.get_future().wait();
     QCoreApplication::sendPostedEvents(this);
 }
 
 void PracticeHistory::limitPagesForTest(int extraPages)
 {
-    QMetaObject::invokeMethod(m_worker, [this, extraPages] {
+    post([this, extraPages] {
         if (m_store)
             m_store->limitPagesForTest(extraPages);
     });

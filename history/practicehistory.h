@@ -8,10 +8,14 @@
 #include <QSet>
 #include <QString>
 
-#include <memory>
-#include <vector>
-
 class QThread;
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace velkora {
 
@@ -57,6 +61,9 @@ public:
     // Writes every kept answer to a CSV file; exported() when done.
     void exportCsv(const QString &file);
 
+    // Calls f in context's thread once everything asked so far is done and announced (the
+    // counts then include every answer handed over).
+    void afterWrites(QObject *context, std::function<void()> f);
     // Returns once everything asked so far is done and announced (tests, quitting).
     void waitForWrites();
     // The disk-full seam of the tests: the file may grow by at most this many pages.
@@ -80,9 +87,16 @@ private:
     void added(const PracticeRecord &r);
 
     QString m_file;
-    QThread *m_thread = nullptr;
-    QObject *m_worker = nullptr;           // lives in m_thread
-    std::unique_ptr<HistoryStore> m_store; // used only in m_thread
+    // The writer: jobs done one after the other on a thread of its own, every one handed over
+    // before the destructor.
+    void post(std::function<void()> job);
+    void work();
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_stopping = false;
+    std::unique_ptr<HistoryStore> m_store; // used only by the writer
+    QThread *m_writer = nullptr;
     bool m_loaded = false;
     bool m_recording = false;
     bool m_reported = false;

@@ -78,6 +78,16 @@ PracticeMenu::PracticeMenu(QWidget *parent) : QMenu(tr("&Practice"), parent)
                     tr("The kept answers day by day, how well you know each key now and what is "
                        "due for review."),
                     false);
+    addSeparator();
+    KeepProgress = item(this, "KeepProgress", tr("&Keep My Progress"),
+                        tr("Keeps every answer from now on in a practice history on this "
+                           "computer. While it is off, nothing is written."),
+                        true);
+    ForgetProgress = item(this, "ForgetProgress", tr("&Forget My Progress…"),
+                          tr("Deletes the practice history, once you have confirmed it."), false);
+    ExportProgress =
+        item(this, "ExportProgress", tr("&Export Progress…"),
+             tr("Writes every kept answer to a CSV file, which a spreadsheet opens."), false);
     showTips(false);
 }
 
@@ -101,7 +111,8 @@ QList<QAction *> PracticeMenu::commands() const
     QList<QAction *> list{LabelKeys, NamePressedKey, ShowAnswer};
     for (QAction *a : SignatureSet)
         list << a;
-    list << Summary << MissedSignatures << Progress;
+    list << Summary << MissedSignatures << Progress << KeepProgress << ForgetProgress
+         << ExportProgress;
     return list;
 }
 

@@ -14,7 +14,8 @@ namespace velkora {
 
 // The main window's Practice menu: the practice aids as check items, all unchecked at start,
 // the signature sets as a submenu of one choice at a time (the sets drawn from the practice
-// history and Custom… below a line), and the Missed Signatures command.
+// history and Custom… below a line), the Missed Signatures command and the practice history's
+// items.
 // It holds the actions only; the main window acts on them.
 class PracticeMenu : public QMenu {
     Q_OBJECT
@@ -29,6 +30,10 @@ public:
     QAction *Summary = nullptr;
     QAction *MissedSignatures = nullptr;
     QAction *Progress = nullptr;
+    // The practice history: kept while checked (remembered), forgotten, exported.
+    QAction *KeepProgress = nullptr;
+    QAction *ForgetProgress = nullptr;
+    QAction *ExportProgress = nullptr;
 
     // Every command of the menu and its submenu, in menu order.
     QList<QAction *> commands() const;

@@ -1734,6 +1734,85 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <source>Asks only the signatures you tick, per clef and mode.</source>
         <translation>Fragt nur die Vorzeichnungen ab, die Sie ankreuzen, je Schlüssel und Modus.</translation>
     </message>
+    <message>
+        <source>&amp;Keep My Progress</source>
+        <translation>Meinen Fortschritt &amp;behalten</translation>
+    </message>
+    <message>
+        <source>Keeps every answer from now on in a practice history on this computer. While it is off, nothing is written.</source>
+        <translation>Speichert von nun an jede Antwort in einem Übungsverlauf auf diesem Computer. Solange es aus ist, wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget My Progress…</source>
+        <translation>Meinen Fortschritt &amp;vergessen…</translation>
+    </message>
+    <message>
+        <source>Deletes the practice history, once you have confirmed it.</source>
+        <translation>Löscht den Übungsverlauf, nachdem Sie es bestätigt haben.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Progress…</source>
+        <translation>Fortschritt &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>Writes every kept answer to a CSV file, which a spreadsheet opens.</source>
+        <translation>Schreibt jede gespeicherte Antwort in eine CSV-Datei, die eine Tabellenkalkulation öffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::ProgressCommands</name>
+    <message>
+        <source>one answer</source>
+        <translation>eine Antwort</translation>
+    </message>
+    <message>
+        <source>%1 answers</source>
+        <translation>%1 Antworten</translation>
+    </message>
+    <message>
+        <source>one day</source>
+        <translation>einem Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tagen</translation>
+    </message>
+    <message>
+        <source>No progress has been kept.</source>
+        <translation>Es wurde kein Übungsverlauf gespeichert.</translation>
+    </message>
+    <message>
+        <source>The progress could not be exported: %1</source>
+        <translation>Der Fortschritt konnte nicht exportiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Forget My Progress</source>
+        <translation>Meinen Fortschritt vergessen</translation>
+    </message>
+    <message>
+        <source>Your practice history holds %1 from %2 of practice. Forget them all?</source>
+        <translation>Ihr Übungsverlauf enthält %1 aus %2 Übung. Alle vergessen?</translation>
+    </message>
+    <message>
+        <source>They cannot be brought back. To keep a copy, export your progress first.</source>
+        <translation>Sie lassen sich nicht zurückholen. Um eine Kopie zu behalten, exportieren Sie Ihren Fortschritt zuerst.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Vergessen</translation>
+    </message>
+    <message>
+        <source>Velkora progress %1.csv</source>
+        <translation>Velkora-Fortschritt %1.csv</translation>
+    </message>
+    <message>
+        <source>Export Progress</source>
+        <translation>Fortschritt exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>velkora::ProgressWindow</name>

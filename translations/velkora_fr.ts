@@ -1734,6 +1734,85 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <source>Asks only the signatures you tick, per clef and mode.</source>
         <translation>Ne demande que les armures que vous cochez, par clé et par mode.</translation>
     </message>
+    <message>
+        <source>&amp;Keep My Progress</source>
+        <translation>&amp;Garder mes progrès</translation>
+    </message>
+    <message>
+        <source>Keeps every answer from now on in a practice history on this computer. While it is off, nothing is written.</source>
+        <translation>Garde désormais chaque réponse dans un historique d&apos;entraînement sur cet ordinateur. Tant que c&apos;est désactivé, rien n&apos;est écrit.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget My Progress…</source>
+        <translation>&amp;Oublier mes progrès…</translation>
+    </message>
+    <message>
+        <source>Deletes the practice history, once you have confirmed it.</source>
+        <translation>Efface l&apos;historique d&apos;entraînement, une fois que vous l&apos;avez confirmé.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Progress…</source>
+        <translation>&amp;Exporter les progrès…</translation>
+    </message>
+    <message>
+        <source>Writes every kept answer to a CSV file, which a spreadsheet opens.</source>
+        <translation>Écrit chaque réponse gardée dans un fichier CSV, qu&apos;un tableur ouvre.</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::ProgressCommands</name>
+    <message>
+        <source>one answer</source>
+        <translation>une réponse</translation>
+    </message>
+    <message>
+        <source>%1 answers</source>
+        <translation>%1 réponses</translation>
+    </message>
+    <message>
+        <source>one day</source>
+        <translation>un jour</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>No progress has been kept.</source>
+        <translation>Aucun progrès n&apos;a été gardé.</translation>
+    </message>
+    <message>
+        <source>The progress could not be exported: %1</source>
+        <translation>Les progrès n&apos;ont pas pu être exportés : %1</translation>
+    </message>
+    <message>
+        <source>Forget My Progress</source>
+        <translation>Oublier mes progrès</translation>
+    </message>
+    <message>
+        <source>Your practice history holds %1 from %2 of practice. Forget them all?</source>
+        <translation>Votre historique d&apos;entraînement contient %1 sur %2 d&apos;entraînement. Tout oublier ?</translation>
+    </message>
+    <message>
+        <source>They cannot be brought back. To keep a copy, export your progress first.</source>
+        <translation>Elles ne pourront pas être récupérées. Pour en garder une copie, exportez d&apos;abord vos progrès.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Oublier</translation>
+    </message>
+    <message>
+        <source>Velkora progress %1.csv</source>
+        <translation>Progrès Velkora %1.csv</translation>
+    </message>
+    <message>
+        <source>Export Progress</source>
+        <translation>Exporter les progrès</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>velkora::ProgressWindow</name>

@@ -23,11 +23,21 @@ AlertWindow::AlertWindow(QWidget *parent)
 AlertWindow::AlertWindow(const QString &message, const QString &copyable, QWidget *parent)
     : QDialog(parent)
 {
+    constexpr int kTextLeft = 78;
     setObjectName(QStringLiteral("AlertWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Alert!"));
-    BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight), QColor(203, 204, 210),
-                                          MenuBarUse::OnlyWhereGlobal);
+    // A message longer than the line wraps, from higher up, and the alert grows to hold it.
+    const QFont font = systemFont(12);
+    const QFontMetrics metrics(font);
+    const bool wraps = metrics.horizontalAdvance(message) + 2 > kWidth - kTextLeft;
+    const QRect wrapped =
+        metrics.boundingRect(QRect(0, 0, kWidth - kTextLeft - 15, 4000), Qt::TextWordWrap, message);
+    const int textTop = wraps ? 20 : 40;
+    const int textHeight = wraps ? wrapped.height() + 2 : 16;
+    const int grown = std::max(0, textTop + textHeight - 56);
+    BackdropArea *content = setUpWithMenu(this, QSize(kWidth, kHeight + grown),
+                                          QColor(203, 204, 210), MenuBarUse::OnlyWhereGlobal);
     content->setBackdrop(pictures::Instructions());
 
     Canvas3 = pictureLabel(content);
@@ -40,16 +50,23 @@ AlertWindow::AlertWindow(const QString &message, const QString &copyable, QWidge
     const auto text = [&](const char *objectName, QRect r, QColor colour) {
         auto *l = new QLabel(message, content);
         l->setObjectName(QString::fromLatin1(objectName));
-        l->setFont(systemFont(12));
-        // The layout's 220 pixels suit a narrow system font; a wider one gets the room it needs.
-        const int needed = QFontMetrics(l->font()).horizontalAdvance(message) + 2;
-        r.setWidth(std::clamp(needed, r.width(), kWidth - r.left()));
+        l->setFont(font);
+        if (wraps) {
+            l->setWordWrap(true);
+            r.setWidth(kWidth - kTextLeft - 15);
+            r.setHeight(textHeight);
+        } else {
+            // The layout's 220 pixels suit a narrow system font; a wider one gets the room it
+            // needs.
+            const int needed = metrics.horizontalAdvance(message) + 2;
+            r.setWidth(std::clamp(needed, r.width(), kWidth - r.left()));
+        }
         l->setGeometry(r);
         setTextColour(l, colour);
         return l;
     };
-    StaticText1 = text("StaticText1", {79, 41, 220, 16}, Qt::white);
-    StaticText2 = text("StaticText2", {78, 40, 220, 16}, Qt::black);
+    StaticText1 = text("StaticText1", {kTextLeft + 1, textTop + 1, 220, 16}, Qt::white);
+    StaticText2 = text("StaticText2", {kTextLeft, textTop, 220, 16}, Qt::black);
 
     if (!copyable.isEmpty()) {
         // Read-only and frameless, it reads as a line of the alert, yet it selects, copies and
@@ -59,7 +76,7 @@ AlertWindow::AlertWindow(const QString &message, const QString &copyable, QWidge
         CopyText->setReadOnly(true);
         CopyText->setFrame(false);
         CopyText->setFont(systemFont(12));
-        CopyText->setGeometry(76, 64, 212, 20);
+        CopyText->setGeometry(76, 64 + grown, 212, 20);
         QPalette p = CopyText->palette();
         p.setColor(QPalette::Base, Qt::transparent);
         p.setColor(QPalette::Text, Qt::black);
@@ -70,7 +87,7 @@ AlertWindow::AlertWindow(const QString &message, const QString &copyable, QWidge
 
     PushButton1 = new QPushButton(tr("OK"), content);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(298, 72, 69, 20);
+    PushButton1->setGeometry(298, 72 + grown, 69, 20);
     PushButton1->setDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &QDialog::accept);
 }

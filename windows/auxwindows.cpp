@@ -57,6 +57,17 @@ void showAlertWithin(QWidget *window)
     Instance<AlertWindow>::get()->showModalWithin(window);
 }
 
+void showMessageWithin(QWidget *window, const QString &message, const QString &copyable)
+{
+    auto *alert = new AlertWindow(message, copyable, window ? window->window() : nullptr);
+    if (window) {
+        alert->showModalWithin(window);
+    } else {
+        centreOnScreen(alert);
+        alert->show();
+    }
+}
+
 void showSummaryWithin(QWidget *window, const GameSummary &summary)
 {
     SummarySheet *sheet = Instance<SummarySheet>::get();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace velkora {
@@ -19,6 +20,9 @@ void showInstructions();
 void toggleInstructionsWithin(QWidget *window);
 // The alert that a game cannot start, modal over the window.
 void showAlertWithin(QWidget *window);
+// An alert with a message of its own (and a line the user can copy, when not empty), modal over
+// the window, or on its own without one.
+void showMessageWithin(QWidget *window, const QString &message, const QString &copyable);
 // The summary of a timed game that has run out, modal over the window.
 void showSummaryWithin(QWidget *window, const GameSummary &summary);
 

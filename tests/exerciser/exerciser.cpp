@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "exerciser/exerciser.h"
 
+#include "app/historywiring.h"
 #include "app/wiring.h"
 #include "base/eventloop.h"
 #include "base/instance.h"
@@ -8,7 +9,11 @@
 #include "base/random.h"
 #include "controls/menu.h"
 #include "exerciser/oracle.h"
+#include "history/historystore.h"
+#include "history/practicehistory.h"
+#include "history/progresssettings.h"
 #include "support/testsupport.h"
+#include "trainer/practicemenu.h"
 #include "trainer/window1.h"
 #include "windows/startupscreen.h"
 
@@ -16,9 +21,15 @@
 #include <QAnimationDriver>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -110,6 +121,13 @@ void Exerciser::start()
         connect(menu->FileQuit, &QAction::triggered, this, [this] { ++m_figures.quitRequests; });
     }
 
+    // The history is kept, in folders of the run's own.
+    m_home = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("config"))));
+    ProgressSettings(ProgressSettings::defaultFile()).setKeepProgress(true);
+    m_oracle->setKeeping(true);
+
     splashScreen()->show();
     settle();
 }
@@ -161,6 +179,8 @@ void Exerciser::finish()
     m_figures.seriesWraps = m_oracle->wraps();
     m_figures.gamesStarted = m_oracle->games();
     m_figures.gamesEnded = m_oracle->gamesEnded();
+    m_figures.answersKept = static_cast<int>(m_oracle->kept().size());
+    m_figures.exports = m_exports;
 }
 
 } // namespace velkora::exerciser
@@ -200,6 +220,12 @@ std::optional<QString> Exerciser::check()
             return bad;
     }
 
+    watchHistory();
+    // A file dialog of Export that the run did not ask for (its keys, say) is cancelled: the
+    // run's clicks would save anywhere.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
+            d->reject();
     // One window of a class, except that a window may carry an alert of its own (the about
     // box's, when no program opens the mail link, beside the main window's).
     QHash<QByteArray, int> instances;
@@ -233,6 +259,9 @@ std::optional<QString> Exerciser::check()
     if (ended)
         if (auto bad = checkGameEnd())
             return bad;
+    if (ended)
+        if (auto bad = checkHistory(false))
+            return bad;
     if (changed && m_answerWaitMs.size() % 100 == 99)
         if (auto bad = checkCost())
             return bad;
@@ -244,6 +273,172 @@ std::optional<QString> Exerciser::check()
     if (!answered)
         return QStringLiteral("the application did not answer the next event");
     return std::nullopt;
+}
+
+void Exerciser::watchHistory()
+{
+    PracticeHistory *h = practiceHistory();
+    if (m_historyWatched || !h)
+        return;
+    m_historyWatched = true;
+    // Forget and Keep My Progress reach the program by more ways than the menu command (its
+    // keys, clicks in the menu and in the question): the oracle follows what they did.
+    connect(h, &PracticeHistory::forgotten, this, [this] { m_oracle->forgetKept(); });
+    if (Window1 *main = velkora::Instance<Window1>::existing())
+        connect(main->practiceMenu()->KeepProgress, &QAction::toggled, this,
+                [this](bool on) { m_oracle->setKeeping(on); });
+    connect(h, &PracticeHistory::problem, this, [this](HistoryProblem, const QString &message) {
+        m_pendingFailure = QStringLiteral("the history reported: ") + message;
+    });
+    if (m_trace)
+        connect(h, &PracticeHistory::recordAdded, this, [](const PracticeRecord &r) {
+            std::fprintf(stderr, "  kept %d/%d/%d\n", r.item.question, r.item.mode, r.right);
+        });
+}
+
+std::optional<QString> Exerciser::checkHistory(bool fromFile)
+{
+    PracticeHistory *h = practiceHistory();
+    if (!h)
+        return m_oracle->kept().empty()
+                   ? std::nullopt
+                   : std::optional<QString>(QStringLiteral("answers were kept, but no history"));
+    h->waitForWrites();
+    std::vector<PracticeRecord> records = h->records();
+    if (fromFile) {
+        HistoryStore store(h->file());
+        if (const auto opened = store.open(); opened.problem != HistoryProblem::None)
+            return QStringLiteral("the history file does not open: %1").arg(opened.detail);
+        records = store.loadAll();
+    }
+    const std::vector<Oracle::Kept> &kept = m_oracle->kept();
+    if (records.size() != kept.size()) {
+        QString list;
+        for (const PracticeRecord &r : records)
+            list += QStringLiteral(" %1/%2/%3").arg(r.item.question).arg(r.item.mode).arg(r.right);
+        list += QStringLiteral(" against");
+        for (const Oracle::Kept &k : kept)
+            list += QStringLiteral(" %1/%2/%3").arg(k.question).arg(k.mode).arg(k.right);
+        return QStringLiteral("the history %1 %2 answers, the oracle kept %3:%4")
+            .arg(fromFile ? QStringLiteral("file holds") : QStringLiteral("holds"))
+            .arg(records.size())
+            .arg(kept.size())
+            .arg(list);
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const PracticeRecord &r = records[i];
+        const Oracle::Kept &k = kept[i];
+        if (r.item.question != k.question || r.item.mode != k.mode || r.right != k.right)
+            return QStringLiteral("kept answer %1 is question %2, mode %3, %4; the oracle "
+                                  "judged question %5, mode %6, %7")
+                .arg(i)
+                .arg(r.item.question)
+                .arg(r.item.mode)
+                .arg(r.right ? QStringLiteral("right") : QStringLiteral("wrong"))
+                .arg(k.question)
+                .arg(k.mode)
+                .arg(k.right ? QStringLiteral("right") : QStringLiteral("wrong"));
+    }
+    return std::nullopt;
+}
+
+void Exerciser::answerProgressCommand(QAction *a, const Event &e)
+{
+    Window1 *main = velkora::Instance<Window1>::existing();
+    PracticeMenu *menu = main->practiceMenu();
+    if (a == menu->KeepProgress) {
+        m_oracle->setKeeping(a->isChecked());
+        if (m_trace)
+            std::fprintf(stderr, "  keep my progress: %s\n", a->isChecked() ? "on" : "off");
+        return;
+    }
+    if (m_trace)
+        std::fprintf(stderr, "  %s\n", qPrintable(a->objectName()));
+    // The command waits for the file to be read; what it brings up comes then.
+    if (PracticeHistory *h = practiceHistory())
+        h->waitForWrites();
+    settle();
+    const auto find = [](const char *className, const QString &name) -> QWidget * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->inherits(className) &&
+                (name.isEmpty() || w->objectName() == name))
+                return w;
+        return nullptr;
+    };
+    const std::size_t kept = m_oracle->kept().size();
+    if (kept == 0 && !practiceHistory()) {
+        // Nothing was ever kept: an alert says so.
+        if (QWidget *alert = find("velkora::AlertWindow", QString()))
+            alert->close();
+        else
+            m_pendingFailure =
+                QStringLiteral("%1 with nothing kept brought no alert").arg(a->text());
+        return;
+    }
+    if (a == menu->ForgetProgress) {
+        if (kept == 0) {
+            if (QWidget *alert = find("velkora::AlertWindow", QString()))
+                alert->close();
+            else
+                m_pendingFailure = QStringLiteral("Forget with nothing kept brought no alert");
+            return;
+        }
+        auto *box = qobject_cast<QMessageBox *>(
+            find("QMessageBox", QStringLiteral("ForgetProgressQuestion")));
+        if (!box) {
+            m_pendingFailure = QStringLiteral("Forget My Progress asked nothing");
+            return;
+        }
+        const QString count = kept == 1
+                                  ? QStringLiteral("one answer")
+                                  : QStringLiteral("%1 answers")
+                                        .arg(QLocale().toString(static_cast<qulonglong>(kept)));
+        if (!box->text().contains(count)) {
+            m_pendingFailure =
+                QStringLiteral("the question \"%1\" does not say %2").arg(box->text(), count);
+            box->close();
+            return;
+        }
+        if (e.b < 0.5) {
+            box->findChild<QAbstractButton *>(QStringLiteral("Forget"))->click();
+        } else {
+            box->button(QMessageBox::Cancel)->click();
+        }
+        if (PracticeHistory *h = practiceHistory())
+            h->waitForWrites();
+        return;
+    }
+    auto *dialog =
+        qobject_cast<QFileDialog *>(find("QFileDialog", QStringLiteral("ExportProgressDialog")));
+    if (!dialog) {
+        m_pendingFailure = QStringLiteral("Export Progress showed no file dialog");
+        return;
+    }
+    if (e.b < 0.3) {
+        dialog->reject();
+        return;
+    }
+    const QString file = m_home->filePath(QStringLiteral("export-%1.csv").arg(++m_exports));
+    // Typed into its name field, as a user would.
+    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->setText(file);
+    else
+        dialog->selectFile(file);
+    static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own, as its Save button does
+    PracticeHistory *h = practiceHistory();
+    h->waitForWrites();
+    QFile csv(file);
+    if (!csv.open(QIODevice::ReadOnly)) {
+        m_pendingFailure =
+            QStringLiteral("Export Progress wrote no file (the dialog %1, chose %2)")
+                .arg(dialog->isVisible() ? QStringLiteral("open") : QStringLiteral("closed"),
+                     dialog->selectedFiles().join(u','));
+        return;
+    }
+    const qsizetype rows = csv.readAll().count("\r\n");
+    if (rows != static_cast<qsizetype>(kept) + 1)
+        m_pendingFailure =
+            QStringLiteral("the export has %1 lines for %2 kept answers").arg(rows).arg(kept);
 }
 
 } // namespace velkora::exerciser

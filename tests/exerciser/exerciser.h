@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+class QAction;
+class QTemporaryDir;
 class QTimer;
 class QWidget;
 class QWindow;
@@ -43,6 +45,8 @@ struct Figures {
     int quitRequests = 0;
     int maxYieldsPerEvent = 0;
     int gamesEnded = 0;
+    int answersKept = 0; // in the practice history at the end
+    int exports = 0;
     long residentGrowthKb = 0; // from the first quarter of the games to the end
     double medianAnswerWaitMs = 0;
     int nestedLoops = 0;      // handlers that ran an event loop of their own
@@ -111,6 +115,12 @@ private:
     void fireTimer(const Event &e);
     void closeWindow(const Event &e);
     void wrongAnswer(const Event &e);
+    // The Practice menu's history commands, answered as a user would: the confirmation of
+    // Forget and the file dialog of Export.
+    void answerProgressCommand(QAction *a, const Event &e);
+    // The history holds exactly the answers the oracle kept (fromFile: as the file holds them).
+    std::optional<QString> checkHistory(bool fromFile);
+    void watchHistory();
     // What one step did, against the oracle: x is the judgement its release should bring.
     void judge(const Expectation &x = {});
     void note(std::optional<QString> bad);
@@ -150,6 +160,10 @@ private:
     int m_probe = 0;
 
     std::unique_ptr<Oracle> m_oracle;
+    // The run's own data and configuration folders, where Keep My Progress starts on.
+    std::unique_ptr<QTemporaryDir> m_home;
+    bool m_historyWatched = false;
+    int m_exports = 0;
     bool m_keepQuit = false;
     QString m_expectedWindow; // the window class the event's menu command should show
     // Settling: what was delivered in the last pass of the event loop.

@@ -580,6 +580,10 @@ void Exerciser::menuCommand(const Event &e)
             m_expectedWindow = QStringLiteral("velkora::AquaAboutBox");
         else if (a == menu->PLVLic)
             m_expectedWindow = QStringLiteral("velkora::License");
+        PracticeMenu *practice = main ? main->practiceMenu() : nullptr;
+        if (practice && (a == practice->KeepProgress || a == practice->ForgetProgress ||
+                         a == practice->ExportProgress))
+            answerProgressCommand(a, e);
     }
 }
 

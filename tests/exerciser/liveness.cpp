@@ -295,6 +295,8 @@ std::optional<QString> Exerciser::checkGameEnd()
 
 std::optional<QString> Exerciser::checkEnd()
 {
+    if (auto bad = checkHistory(true))
+        return bad;
     if (Window1 *w = velkora::Instance<Window1>::existing())
         if (auto bad = m_oracle->checkSeries(w))
             return bad;

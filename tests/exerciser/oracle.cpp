@@ -258,6 +258,8 @@ std::optional<QString> Oracle::record(Window1 *w, int score)
     m_averageTimes[at] = timed > 0 ? 600.0 - static_cast<double>(total) / timed : 800.0;
     m_counter = k < 990 ? k + 1 : 0;
     ++m_answers;
+    if (m_keeping)
+        m_kept.push_back(keptOf(score));
     if (m_counter == 0)
         ++m_wraps;
 
@@ -302,6 +304,24 @@ std::optional<QString> Oracle::record(Window1 *w, int score)
             .arg(s.Average100s[at])
             .arg(m_averageTimes[at]);
     return std::nullopt;
+}
+
+// The question as the pictures and the label show it: the staff's (in writing the one that
+// carries the key), the mode the label names.
+Oracle::Kept Oracle::keptOf(int score) const
+{
+    Kept k;
+    k.right = score == 100;
+    QString word = m_question.label;
+    int staff = 0;
+    if (m_question.writing) {
+        word = word.mid(word.indexOf(QLatin1Char(' ')) + 1);
+        staff = std::max(0, m_question.target);
+    }
+    k.mode = music::degreeOfModeLabel(word).value_or(0) - 1;
+    if (const auto s = music::staffOfPicture(m_question.pictures[static_cast<std::size_t>(staff)]))
+        k.question = s->clef * 15 + s->accidentals + 7;
+    return k;
 }
 
 std::optional<QString> Oracle::readQuestion(Window1 *w, bool fresh)

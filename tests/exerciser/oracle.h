@@ -60,6 +60,17 @@ public:
     // Every entry of the series against the record.
     std::optional<QString> checkSeries(Window1 *w) const;
 
+    // The answers a practice history should hold: those judged while keeping was on, since
+    // the history was last forgotten.
+    struct Kept {
+        int question = 0;
+        int mode = 0;
+        bool right = false;
+    };
+    void setKeeping(bool on) { m_keeping = on; }
+    void forgetKept() { m_kept.clear(); }
+    const std::vector<Kept> &kept() const { return m_kept; }
+
     int answers() const { return m_answers; }
     int wraps() const { return m_wraps; }
     int games() const { return m_games; }
@@ -110,6 +121,10 @@ private:
     bool m_flashDue = false;     // the flash fired in this step
     bool m_flashed = false;      // the question's flash has fired
     bool m_questionBack = false; // a wrong answer's mark ended in this step
+
+    Kept keptOf(int score) const;
+    bool m_keeping = false;
+    std::vector<Kept> m_kept;
 
     int m_answers = 0;
     int m_wraps = 0;

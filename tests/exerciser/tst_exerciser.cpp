@@ -111,12 +111,12 @@ void TestExerciser::randomEventsKeepEveryInvariant()
     std::printf("exerciser: seed %llu: %d events in %.1f s, %d answers judged, %d games started, "
                 "%d ended, %d series wraps, %d quit requests; at most %d yields in one event; %d "
                 "nested event loops closed (last in %s); resident growth %ld kB, median answer "
-                "wait %.2f ms\n",
+                "wait %.2f ms; %d answers kept in the history, %d exports\n",
                 static_cast<unsigned long long>(seed), f.events,
                 static_cast<double>(wall.elapsed()) / 1000.0, f.answersJudged, f.gamesStarted,
                 f.gamesEnded, f.seriesWraps, f.quitRequests, f.maxYieldsPerEvent, f.nestedLoops,
                 f.nestedLoopWindow.isEmpty() ? "none" : qPrintable(f.nestedLoopWindow),
-                f.residentGrowthKb, f.medianAnswerWaitMs);
+                f.residentGrowthKb, f.medianAnswerWaitMs, f.answersKept, f.exports);
     std::fflush(stdout);
 
     if (failure) {

@@ -163,10 +163,11 @@ void TestPracticeAids::practiceMenuStandsBesideHelpInTheMainWindowOnly()
     QStringList items;
     for (const QAction *a : w->practiceMenu()->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(items, (QStringList{"&Label the Keys", "&Name the Pressed Key",
-                                 "Show the &Answer After Three Misses", "&Signatures",
-                                 "S&ummary After a Timed Game", "-", "&Missed Signatures…",
-                                 "&Progress…"}));
+    QCOMPARE(items,
+             (QStringList{"&Label the Keys", "&Name the Pressed Key",
+                          "Show the &Answer After Three Misses", "&Signatures",
+                          "S&ummary After a Timed Game", "-", "&Missed Signatures…", "&Progress…",
+                          "-", "&Keep My Progress", "&Forget My Progress…", "&Export Progress…"}));
     QStringList sets;
     for (const QAction *a : w->practiceMenu()->Signatures->actions())
         sets << (a->isSeparator() ? QStringLiteral("-") : a->text());
