@@ -101,23 +101,28 @@ void PracticeHistory::open()
         m_store = std::make_unique<HistoryStore>(m_file);
         const HistoryStore::Opened opened = m_store->open();
         auto records = m_store->loadAll();
-        QMetaObject::invokeMethod(this, [this, opened, records = std::move(records)]() mutable {
-            m_recording = opened.writable;
-            if (opened.problem != HistoryProblem::None)
-                report(opened.problem, opened.movedTo, opened.detail);
-            addLoaded(std::move(records));
-        });
+        // The days too, here: local dates of 200,000 answers would hold the event loop.
+        QSet<qint64> days;
+        for (const PracticeRecord &r : records)
+            days.insert(localDay(r.utcMilliseconds));
+        QMetaObject::invokeMethod(
+            this, [this, opened, records = std::move(records), days = std::move(days)]() mutable {
+                m_recording = opened.writable;
+                if (opened.problem != HistoryProblem::None)
+                    report(opened.problem, opened.movedTo, opened.detail);
+                addLoaded(std::move(records), std::move(days));
+            });
     });
 }
 
-void PracticeHistory::addLoaded(std::vector<PracticeRecord> records)
+void PracticeHistory::addLoaded(std::vector<PracticeRecord> records, QSet<qint64> days)
 {
     // Answers recorded before the file was read come after the file's.
+    for (const PracticeRecord &r : m_records)
+        days.insert(localDay(r.utcMilliseconds));
     records.insert(records.end(), m_records.begin(), m_records.end());
     m_records = std::move(records);
-    m_days.clear();
-    for (const PracticeRecord &r : m_records)
-        m_days.insert(localDay(r.utcMilliseconds));
+    m_days = std::move(days);
     m_loaded = true;
     Q_EMIT loaded();
 }

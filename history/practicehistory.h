@@ -83,7 +83,7 @@ Q_SIGNALS:
 
 private:
     void report(HistoryProblem p, const QString &movedTo, const QString &detail);
-    void addLoaded(std::vector<PracticeRecord> records);
+    void addLoaded(std::vector<PracticeRecord> records, QSet<qint64> days);
     void added(const PracticeRecord &r);
 
     QString m_file;
