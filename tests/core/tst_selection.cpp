@@ -9,24 +9,12 @@
 #include <vector>
 
 using namespace velkora;
+using velkora::test::clefs;
+using velkora::test::modes;
 using velkora::test::ScopedNoYield;
 using velkora::test::ScopedRnd;
 
 namespace {
-ClefSwitches clefs(std::initializer_list<int> on)
-{
-    ClefSwitches s{};
-    for (int c : on)
-        s[static_cast<std::size_t>(c)] = true;
-    return s;
-}
-ScaleSwitches modes(std::initializer_list<int> on)
-{
-    ScaleSwitches s{};
-    for (int m : on)
-        s[static_cast<std::size_t>(m)] = true;
-    return s;
-}
 double q(int n)
 {
     return ScopedRnd::forIndex(n, kQuestionCount);

@@ -9,19 +9,13 @@
 #include <vector>
 
 using namespace velkora;
+using velkora::test::clefs;
 using velkora::test::ScopedNoYield;
 using velkora::test::ScopedRnd;
 
 Q_DECLARE_METATYPE(velkora::SignatureSet)
 
 namespace {
-ClefSwitches clefs(std::initializer_list<int> on)
-{
-    ClefSwitches s{};
-    for (int c : on)
-        s[static_cast<std::size_t>(c)] = true;
-    return s;
-}
 
 // The signatures of a set by their accidentals, flats negative.
 std::vector<int> accidentalsOf(SignatureSet set)

@@ -81,4 +81,20 @@ bool fireTimer(QTimer *timer)
     return true;
 }
 
+ClefSwitches clefs(std::initializer_list<int> on)
+{
+    ClefSwitches s{};
+    for (int c : on)
+        s[static_cast<std::size_t>(c)] = true;
+    return s;
+}
+
+ScaleSwitches modes(std::initializer_list<int> on)
+{
+    ScaleSwitches s{};
+    for (int m : on)
+        s[static_cast<std::size_t>(m)] = true;
+    return s;
+}
+
 } // namespace velkora::test

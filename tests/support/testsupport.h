@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/catalogue.h"
+#include "core/selection.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
@@ -56,6 +57,10 @@ inline double question(int n)
 }
 // The Rnd values of one writing question: four staves, the target staff, the mode.
 void scriptWriting(ScopedRnd &rnd, std::array<int, 4> staves, int target, int m);
+
+// The clef and mode switches with just the given ones on.
+ClefSwitches clefs(std::initializer_list<int> on);
+ScaleSwitches modes(std::initializer_list<int> on);
 
 // The loops' yield to the event loop does nothing (and is counted) for the life of the object.
 // The user's configuration folder (XDG_CONFIG_HOME) is a fresh folder of this process for the
