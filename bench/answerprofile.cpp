@@ -5,8 +5,14 @@
 //   [wrong]
 // With "wrong" the answers are wrong ones, timed until the mark is painted.
 //   velkora_answerprofile stats [repaints]: the Stats window's full repaint instead.
+//   velkora_answerprofile statsanswer [answers] [before]: right answers in identification with
+//   every window open, `before` of them first (40 by default, past the 30 a graph shows);
+//   collection on from the release until the Stats window's paint pass is over.
 #include "app/wiring.h"
+#include "base/instance.h"
 #include "bench/session.h"
+#include "drawers/settings.h"
+#include "drawers/settings2.h"
 #include "stats/graphwindow.h"
 #include "trainer/canvas.h"
 #include "trainer/window1.h"
@@ -40,6 +46,48 @@ protected:
     }
 };
 
+// Both drawers out, as in the latency figures.
+void openDrawers(Window1 *w)
+{
+    for (DrawerWindow *d :
+         {static_cast<DrawerWindow *>(w->Drawer()), static_cast<DrawerWindow *>(w->Drawer2())})
+        if (d->IsClosed())
+            d->Toggle();
+    for (int i = 0; i < 200; ++i)
+        bench::settle();
+}
+
+int statsAnswers(bench::BenchApp &app, Window1 *w, GraphWindow *g, int answers, int before)
+{
+    openDrawers(w);
+    w->activateWindow();
+    bench::startGame(0);
+    for (int i = 0; i < before; ++i)
+        bench::answerRight();
+    bool collecting = false;
+    app.painted = [&](QObject *window) {
+        if (collecting && window == g) {
+            CALLGRIND_TOGGLE_COLLECT;
+            collecting = false;
+        }
+    };
+    for (int i = 0; i < answers; ++i) {
+        if (!bench::pressRightAnswer())
+            return 1;
+        bench::settle();
+        collecting = true;
+        CALLGRIND_TOGGLE_COLLECT;
+        bench::releaseAnswer();
+        bench::settle();
+        if (collecting) {
+            CALLGRIND_TOGGLE_COLLECT;
+            collecting = false;
+        }
+    }
+    app.painted = {};
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -71,6 +119,9 @@ int main(int argc, char **argv)
         }
         return 0;
     }
+    if (argc > 1 && !qstrcmp(argv[1], "statsanswer"))
+        return statsAnswers(app, w, g, argc > 2 ? std::atoi(argv[2]) : 20,
+                            argc > 3 ? std::atoi(argv[3]) : 40);
     bench::startGame(gameType);
     // Warm-up: the first answers load pictures and fonts.
     for (int i = 0; i < 10; ++i)

@@ -12,12 +12,16 @@
 #include <QImage>
 #include <QPainter>
 #include <QPair>
+#include <QRegion>
 #include <QStaticText>
 #include <QTransform>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 namespace velkora::graph {
 
@@ -50,6 +54,22 @@ public:
     }
     void draw(QPainter &p, QPoint baselineLeft, const QString &text)
     {
+        p.drawStaticText(baselineLeft - QPoint(0, m_ascent), prepared(text));
+    }
+    // The pixels the text may ink: its laid-out box, with room for antialiasing and overhangs.
+    QRect box(QPoint baselineLeft, const QString &text)
+    {
+        constexpr int kRoom = 2;
+        const QSizeF size = prepared(text).size();
+        return QRect(baselineLeft.x() - kRoom, baselineLeft.y() - m_ascent - kRoom,
+                     static_cast<int>(std::ceil(size.width())) + 2 * kRoom,
+                     static_cast<int>(std::ceil(size.height())) + 2 * kRoom);
+    }
+    const QFont &font() const { return m_font; }
+
+private:
+    const QStaticText &prepared(const QString &text)
+    {
         auto it = m_texts.find(text);
         if (it == m_texts.end()) {
             if (m_texts.size() > 256) // entry numbers only ever grow by a few per paint
@@ -59,11 +79,8 @@ public:
             st.prepare(QTransform(), m_font);
             it = m_texts.insert(text, st);
         }
-        p.drawStaticText(baselineLeft - QPoint(0, m_ascent), *it);
+        return *it;
     }
-    const QFont &font() const { return m_font; }
-
-private:
     Labels()
     {
         // The layout gives text sizes in pixels.
@@ -88,6 +105,13 @@ public:
     GraphDrawing(PixelSurface &s, Kind kind, const Values &values, int n, const GraphOptions &o)
         : m_s(s), m_pen(s), m_kind(kind), m_values(values), m_window(visibleWindow(n)), m_o(o)
     {
+    }
+    // Only columns from..to - 1 of the canvas are wanted: a segment wholly outside them is
+    // passed over (the surface clips the rest).
+    void onlyColumns(int from, int to)
+    {
+        m_fromColumn = from;
+        m_toColumn = to;
     }
 
     // Everything but the texts; returns the first entry shown.
@@ -118,6 +142,13 @@ private:
             edgeRows(x, px(std::ceil(stop)), kBaselineRow);
     }
     void segment(int i, double sa, double sb);
+    // The row of the line at step j of the segment from sa to sb.
+    double rowAt(int j, double sa, double sb) const
+    {
+        return m_o.straight
+                   ? kBaselineRow - (sa + (sb - sa) * j * 0.05)
+                   : (sa - sb) * 0.5 * std::sin((j - 10) * 0.17) + (kBaselineRow - (sa + sb) * 0.5);
+    }
 
     PixelSurface &m_s;
     PixelPen m_pen;
@@ -126,6 +157,8 @@ private:
     VisibleWindow m_window;
     const GraphOptions &m_o;
     double m_prevRow = 0; // the row the line left off at
+    int m_fromColumn = std::numeric_limits<int>::min();
+    int m_toColumn = std::numeric_limits<int>::max();
 };
 
 void GraphDrawing::edgeRows(int x, int from, int to)
@@ -144,11 +177,15 @@ void GraphDrawing::edgeRows(int x, int from, int to)
 
 void GraphDrawing::segment(int i, double sa, double sb)
 {
+    // Its line starts a column left of slot i, its shadow ends three right of slot i + 1; a
+    // denser surface may add a column.
+    if (slotCentre(i + 1) + 5 < m_fromColumn || slotCentre(i) - 3 >= m_toColumn) {
+        m_prevRow = rowAt(kSlotSpacing, sa, sb);
+        return;
+    }
     for (int j = 1; j <= kSlotSpacing; ++j) {
         const int x0 = slotCentre(i) + j;
-        const double y = m_o.straight ? kBaselineRow - (sa + (sb - sa) * j * 0.05)
-                                      : (sa - sb) * 0.5 * std::sin((j - 10) * 0.17) +
-                                            (kBaselineRow - (sa + sb) * 0.5);
+        const double y = rowAt(j, sa, sb);
         if (m_o.straight)
             shadowLine(x0, px(m_prevRow), x0 + 1, px(y));
         else
@@ -250,28 +287,62 @@ int GraphDrawing::draw()
     return m_window.first;
 }
 
+struct Text {
+    QPoint baselineLeft;
+    QString text;
+};
+using Texts = QVarLengthArray<Text, 9>;
+
+QString secondsLabel()
+{
+    //: Time axis of the graphs, in 9-pixel type left of the graph (about 26 pixels).
+    return QCoreApplication::translate("GraphPainter", "%1 sec");
+}
+
+// The entry numbers under the graph.
+void addNumbers(Texts &texts, int first)
+{
+    texts.append({QPoint(205, 119), QString::number(first + 10)});
+    texts.append({QPoint(405, 119), QString::number(first + 20)});
+    texts.append({QPoint(605, 119), QString::number(first + 30)});
+}
+
+// The axis labels left of the graph; `seconds` is the time axis's label.
+void addAxisLabels(Texts &texts, Kind kind, const QString &seconds)
+{
+    if (kind == Kind::Percentage) {
+        texts.append({QPoint(10, 13), QStringLiteral("100")});
+        texts.append({QPoint(21, 113), QStringLiteral("0")});
+    } else {
+        texts.append({QPoint(9, 13), seconds.arg(0)});
+        texts.append({QPoint(9, 33), seconds.arg(5)});
+        texts.append({QPoint(5, 53), seconds.arg(10)});
+        texts.append({QPoint(5, 73), seconds.arg(15)});
+        texts.append({QPoint(5, 93), seconds.arg(20)});
+        texts.append({QPoint(5, 113), seconds.arg(25)});
+    }
+}
+
+Texts textsOf(Kind kind, int first, const QString &seconds)
+{
+    Texts texts;
+    addNumbers(texts, first);
+    addAxisLabels(texts, kind, seconds);
+    return texts;
+}
+
+void beginTexts(QPainter &p)
+{
+    p.setFont(Labels::instance().font());
+    p.setPen(kBlack);
+}
+
 // The entry numbers under the graph and the axis labels.
 void drawTexts(QPainter &p, Kind kind, int first)
 {
-    Labels &labels = Labels::instance();
-    p.setFont(labels.font());
-    p.setPen(kBlack);
-    labels.draw(p, QPoint(205, 119), QString::number(first + 10));
-    labels.draw(p, QPoint(405, 119), QString::number(first + 20));
-    labels.draw(p, QPoint(605, 119), QString::number(first + 30));
-    if (kind == Kind::Percentage) {
-        labels.draw(p, QPoint(10, 13), QStringLiteral("100"));
-        labels.draw(p, QPoint(21, 113), QStringLiteral("0"));
-    } else {
-        //: Time axis of the graphs, in 9-pixel type left of the graph (about 26 pixels).
-        const QString seconds = QCoreApplication::translate("GraphPainter", "%1 sec");
-        labels.draw(p, QPoint(9, 13), seconds.arg(0));
-        labels.draw(p, QPoint(9, 33), seconds.arg(5));
-        labels.draw(p, QPoint(5, 53), seconds.arg(10));
-        labels.draw(p, QPoint(5, 73), seconds.arg(15));
-        labels.draw(p, QPoint(5, 93), seconds.arg(20));
-        labels.draw(p, QPoint(5, 113), seconds.arg(25));
-    }
+    beginTexts(p);
+    for (const Text &t : textsOf(kind, first, secondsLabel()))
+        Labels::instance().draw(p, t.baselineLeft, t.text);
 }
 
 } // namespace
@@ -395,49 +466,6 @@ void renderGraph(QImage &canvas, int graph, const Series &series, const GraphOpt
     drawTexts(p, kind, first);
 }
 
-void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options,
-                const QImage &underlay, GraphLayer &kept)
-{
-    const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    if (ratio != 1.0 || underlay.devicePixelRatio() != 1.0) {
-        // On a dense screen: what lies under, then the see-through graph at the device's
-        // resolution over it.
-        p.drawImage(0, 0, underlay);
-        paintGraph(p, graph, series, options);
-        return;
-    }
-    // One thread paints, one canvas at a time: the scratch image is reused from paint to paint.
-    static QImage scratch;
-    // The rounded rectangle and its grid over the underlay: the same from paint to paint
-    // until the grid or the underlay changes.
-    if (kept.underlayKey != underlay.cacheKey() || kept.gridSize != options.gridSize) {
-        kept.image = underlay.convertToFormat(QImage::Format_RGB32);
-        ImageSurface s(kept.image);
-        if (options.gridSize == kGridOff)
-            drawWhiteOn(s, kept.image.size());
-        else
-            drawGridOn(s, options.gridSize, kept.image.size());
-        kept.underlayKey = underlay.cacheKey();
-        kept.gridSize = options.gridSize;
-    }
-    const QImage &layer = kept.image;
-    if (scratch.size() != layer.size())
-        scratch = QImage(layer.size(), QImage::Format_RGB32);
-    std::memcpy(scratch.bits(), layer.constBits(), static_cast<std::size_t>(layer.sizeInBytes()));
-    const Kind kind = kindOf(graph);
-    const Values &values = seriesOf(series, graph);
-    const int n = std::min(series.Counter1, static_cast<int>(values.size()));
-    if (n > 0) {
-        ImageSurface s(scratch);
-        const int first = GraphDrawing(s, kind, values, n, options).draw();
-        QPainter sp(&scratch);
-        setPixelExact(sp, true);
-        drawTexts(sp, kind, first);
-    }
-    setPixelExact(p, true);
-    p.drawImage(0, 0, scratch);
-}
-
 void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options)
 {
     // One thread paints, one canvas at a time: the scratch image is reused from paint to paint.
@@ -455,6 +483,304 @@ void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions
     renderGraph(scratch, graph, series, options);
     setPixelExact(p, true);
     p.drawImage(0, 0, scratch);
+}
+
+namespace {
+
+// What the background leaves uncovered, and so shows what lies under the canvas: the top row,
+// the left column, the rounded corners, and on a screen of fractional ratio the device pixels
+// beyond the drawing.
+QVarLengthArray<QRect, 8> uncovered(const PixelSurface &s, QSize pixels)
+{
+    const int w = kCanvasSize.width();
+    const int h = kCanvasSize.height();
+    QVarLengthArray<QRect, 8> pieces;
+    for (const QRect &r :
+         {QRect(0, 0, w, 1), QRect(0, 0, 1, h), QRect(0, 0, 1 + kCornerOval, 1 + kCornerOval),
+          QRect(w - kCornerOval, 0, kCornerOval, 1 + kCornerOval),
+          QRect(0, h - kCornerOval, 1 + kCornerOval, kCornerOval),
+          QRect(w - kCornerOval, h - kCornerOval, kCornerOval, kCornerOval)})
+        pieces.append(s.deviceRect(r));
+    const int right = s.deviceEdge(w);
+    const int bottom = s.deviceEdge(h);
+    pieces.append(QRect(right, 0, pixels.width() - right, pixels.height()));
+    pieces.append(QRect(0, bottom, pixels.width(), pixels.height() - bottom));
+    return pieces;
+}
+
+// Pixels r of `to` (device pixels) from the opaque 32-bit image `from`, whose top-left lies at
+// `origin` of `to`; what `from` lacks is white, as the underlay is where the backdrop ends.
+void copyPixels(const QImage &from, QPoint origin, QImage &to, const QRect &r)
+{
+    const QRect target = r & to.rect();
+    if (target.isEmpty())
+        return;
+    const QRect source = target & from.rect().translated(origin);
+    const auto stride = to.bytesPerLine();
+    uchar *bits = to.bits();
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        auto *row = reinterpret_cast<quint32 *>(bits + y * stride);
+        if (source.isEmpty() || y < source.top() || y > source.bottom()) {
+            std::fill_n(row + target.left(), target.width(), 0xffffffffu);
+            continue;
+        }
+        const auto *in =
+            reinterpret_cast<const quint32 *>(from.constScanLine(y - origin.y())) - origin.x();
+        std::fill(row + target.left(), row + source.left(), 0xffffffffu);
+        for (int x = source.left(); x <= source.right(); ++x)
+            row[x] = 0xff000000u | in[x];
+        std::fill(row + source.right() + 1, row + target.right() + 1, 0xffffffffu);
+    }
+}
+
+// The device pixels of a rectangle of the drawing, its far edges on the canvas's far edges
+// reaching to the image's.
+QRect devicePart(double density, QSize pixels, int left, int top, int right, int bottom)
+{
+    const int w = kCanvasSize.width();
+    const int h = kCanvasSize.height();
+    const int l = left <= 0 ? 0 : deviceEdge(density, left);
+    const int t = top <= 0 ? 0 : deviceEdge(density, top);
+    const int r = right >= w ? pixels.width() : deviceEdge(density, right);
+    const int b = bottom >= h ? pixels.height() : deviceEdge(density, bottom);
+    return QRect(l, t, r - l, b - t);
+}
+
+// The device pixels of a rectangle of the drawing, widened to whole pixels of the device.
+QRect deviceBox(qreal ratio, const QRect &r)
+{
+    if (ratio == 1.0)
+        return r;
+    const int left = static_cast<int>(std::floor(r.left() * ratio));
+    const int top = static_cast<int>(std::floor(r.top() * ratio));
+    const int right = static_cast<int>(std::ceil((r.left() + r.width()) * ratio));
+    const int bottom = static_cast<int>(std::ceil((r.top() + r.height()) * ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// The canvas pixels that cover device pixels r, and one more on every side, against the
+// rounding of a repaint request into device pixels.
+QRect canvasPart(qreal ratio, const QRect &r)
+{
+    const int left = static_cast<int>(std::floor(r.left() / ratio)) - 1;
+    const int top = static_cast<int>(std::floor(r.top() / ratio)) - 1;
+    const int right = static_cast<int>(std::ceil((r.left() + r.width()) / ratio)) + 1;
+    const int bottom = static_cast<int>(std::ceil((r.top() + r.height()) / ratio)) + 1;
+    return QRect(left, top, right - left, bottom - top) & QRect(QPoint(0, 0), kCanvasSize);
+}
+
+// A value whose drawing stays below the canvas's top row: the top row shows what lies under the
+// canvas, which does not move with the slots.
+bool belowTheTopRow(double v, Kind kind)
+{
+    return v == Series::kNoTime || scaled(v, kind) <= 100;
+}
+
+// How far right of slot k the drawing of slot k (an edge, its arrow, its dot) reaches, a column
+// for a denser screen included; and how far left of slot k the drawing of slot k and of the
+// segment from it reaches.
+constexpr int kSlotReachRight = 9;
+constexpr int kSlotReachLeft = 7;
+// Left of this column the drawing differs between a slot shown first and the same slot shown
+// second: the first edge, and the first step of the segment after it.
+constexpr int kFirstSlotReach = 40;
+
+} // namespace
+
+struct GraphPicture::Plan {
+    enum class What { Nothing, Parts, Everything };
+    What what = What::Everything;
+    int shift = 0;                   // device columns the kept middle moves to the left
+    QRect kept;                      // where the middle lands, device pixels
+    QVarLengthArray<QRect, 3> parts; // drawn again, device pixels
+    QRect changed = QRect(QPoint(0, 0), kCanvasSize); // canvas pixels
+};
+
+GraphPicture::Shown GraphPicture::shownOf(int graph, const Series &series,
+                                          const GraphOptions &options, const QImage &underlay)
+{
+    Shown next;
+    next.valid = true;
+    next.underlayKey = underlay.cacheKey();
+    next.options = options;
+    next.kind = kindOf(graph);
+    const Values &values = seriesOf(series, graph);
+    const VisibleWindow window =
+        visibleWindow(std::min(series.Counter1, static_cast<int>(values.size())));
+    next.first = window.first;
+    next.count = window.count();
+    for (int k = 0; k < next.count; ++k)
+        next.values[static_cast<std::size_t>(k)] =
+            values[static_cast<std::size_t>(window.first + k)];
+    if (next.kind == Kind::Time)
+        next.seconds = secondsLabel();
+    return next;
+}
+
+GraphPicture::Plan GraphPicture::plan(const Shown &next, const QImage &underlay) const
+{
+    Plan plan;
+    const qreal ratio = underlay.devicePixelRatio();
+    const Shown &was = m_shown;
+    if (!was.valid || m_image.isNull() || was.underlayKey != next.underlayKey ||
+        !(was.options == next.options) || was.kind != next.kind || was.seconds != next.seconds ||
+        was.count == 0 || next.count == 0)
+        return plan;
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (int k = 0; k < was.count; ++k)
+        if (!belowTheTopRow(was.values[static_cast<std::size_t>(k)], was.kind))
+            return plan;
+    for (int k = 0; k < next.count; ++k)
+        if (!belowTheTopRow(next.values[static_cast<std::size_t>(k)], next.kind))
+            return plan;
+    // The slots move `moved` to the left; `from` is the first slot (in the new places) whose
+    // drawing may differ from what the kept picture shows there.
+    const int moved = next.first - was.first;
+    if (moved < 0 || moved >= was.count)
+        return plan;
+    int from = 0;
+    while (from < next.count && from + moved < was.count &&
+           same(next.values[static_cast<std::size_t>(from)],
+                was.values[static_cast<std::size_t>(from + moved)]))
+        ++from;
+    if (moved == 0 && from == next.count && next.count == was.count) {
+        plan.what = Plan::What::Nothing;
+        return plan;
+    }
+    if (from == 0)
+        return plan;
+
+    const QSize pixels = m_image.size();
+    const int h = kCanvasSize.height();
+    const int changedFrom = slotCentre(from - 1) - kSlotReachLeft;
+    if (moved == 0) {
+        // The kept picture stands; the slots from `from` on are drawn again.
+        const int changedTo = slotCentre(std::max(was.count, next.count) - 1) + kSlotReachRight;
+        const QRect part = devicePart(ratio, pixels, changedFrom, 0, changedTo, h);
+        plan.what = Plan::What::Parts;
+        plan.parts.append(part);
+        plan.changed = canvasPart(ratio, part);
+        return plan;
+    }
+
+    // Everything moves: the middle is moved as it is, what stays in its place (the labels and
+    // the first slot at the left, the numbers under the graph) and the new slots at the right
+    // are drawn again. The middle moves by whole device pixels, and the drawing is the same
+    // there only if the density is an exact binary fraction.
+    const double shift = moved * kSlotSpacing * ratio;
+    if (ratio * 4 != std::floor(ratio * 4) || shift != std::floor(shift))
+        return plan;
+    int left = kFirstSlotReach;
+    int top = kBaselineRow + 1;
+    Labels &labels = Labels::instance();
+    Texts axis;
+    addAxisLabels(axis, next.kind, next.seconds);
+    for (const Text &t : axis)
+        left = std::max(left, labels.box(t.baselineLeft, t.text).right() + 1);
+    Texts numbers;
+    addNumbers(numbers, next.first);
+    addNumbers(numbers, was.first);
+    for (const Text &t : numbers)
+        top = std::min(top, labels.box(t.baselineLeft, t.text).top());
+    if (changedFrom <= left)
+        return plan;
+    plan.what = Plan::What::Parts;
+    plan.shift = static_cast<int>(shift);
+    const QRect middle = devicePart(ratio, pixels, left, 1, changedFrom, top);
+    plan.kept = middle;
+    plan.parts.append(devicePart(ratio, pixels, 0, 0, left, h));
+    plan.parts.append(devicePart(ratio, pixels, changedFrom, 0, kCanvasSize.width(), h));
+    plan.parts.append(devicePart(ratio, pixels, left, top, changedFrom, h));
+    return plan;
+}
+
+QRect GraphPicture::changes(int graph, const Series &series, const GraphOptions &options,
+                            const QImage &underlay) const
+{
+    const Plan p = plan(shownOf(graph, series, options, underlay), underlay);
+    return p.what == Plan::What::Nothing ? QRect() : p.changed;
+}
+
+QRect GraphPicture::update(int graph, const Series &series, const GraphOptions &options,
+                           const QImage &underlay)
+{
+    const Shown next = shownOf(graph, series, options, underlay);
+    const Plan p = plan(next, underlay);
+    if (p.what == Plan::What::Nothing)
+        return {};
+    const qreal ratio = underlay.devicePixelRatio();
+    const QSize pixels(static_cast<int>(std::ceil(kCanvasSize.width() * ratio)),
+                       static_cast<int>(std::ceil(kCanvasSize.height() * ratio)));
+    // Texts are drawn as the see-through paint of a dense screen draws them, over opaque pixels
+    // of the same kind.
+    const QImage::Format format =
+        ratio == 1.0 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    if (m_image.size() != pixels || m_image.devicePixelRatio() != ratio ||
+        m_image.format() != format) {
+        m_image = QImage(pixels, format);
+        m_image.setDevicePixelRatio(ratio);
+        copyPixels(underlay, {}, m_image, m_image.rect());
+    }
+    const Values &values = seriesOf(series, graph);
+    if (p.what == Plan::What::Everything) {
+        draw(m_image.rect(), next, values, underlay);
+    } else {
+        if (p.shift > 0) {
+            const auto stride = m_image.bytesPerLine();
+            uchar *bits = m_image.bits();
+            const auto bytes = static_cast<std::size_t>(p.kept.width()) * 4;
+            for (int y = p.kept.top(); y <= p.kept.bottom(); ++y) {
+                uchar *row = bits + y * stride;
+                std::memmove(row + p.kept.left() * 4, row + (p.kept.left() + p.shift) * 4, bytes);
+            }
+        }
+        for (const QRect &part : p.parts)
+            draw(part, next, values, underlay);
+    }
+    m_shown = next;
+    return p.changed;
+}
+
+void GraphPicture::draw(const QRect &part, const Shown &next, const Values &values,
+                        const QImage &underlay)
+{
+    ImageSurface s(m_image, part);
+    for (const QRect &piece : uncovered(s, m_image.size()))
+        copyPixels(underlay, {}, m_image, piece & part);
+    if (next.options.gridSize == kGridOff)
+        drawWhiteOn(s);
+    else
+        drawGridOn(s, next.options.gridSize);
+    if (next.count == 0)
+        return;
+    const qreal ratio = m_image.devicePixelRatio();
+    GraphDrawing drawing(s, next.kind, values, next.first + next.count, next.options);
+    drawing.onlyColumns(static_cast<int>(std::floor(part.left() / ratio)),
+                        static_cast<int>(std::ceil((part.right() + 1) / ratio)));
+    drawing.draw();
+
+    // The texts that reach into the part. One that reaches out of it as well is drawn whole,
+    // and the pixels it covers outside the part, which were right already, are put back.
+    QPainter p;
+    Labels &labels = Labels::instance();
+    for (const Text &t : textsOf(next.kind, next.first, next.seconds)) {
+        const QRect box = deviceBox(ratio, labels.box(t.baselineLeft, t.text)) & m_image.rect();
+        if (!box.intersects(part))
+            continue;
+        if (!p.isActive()) {
+            p.begin(&m_image);
+            setPixelExact(p, true);
+            beginTexts(p);
+        }
+        if (part.contains(box)) {
+            labels.draw(p, t.baselineLeft, t.text);
+            continue;
+        }
+        const QImage before = std::as_const(m_image).copy(box);
+        labels.draw(p, t.baselineLeft, t.text);
+        for (const QRect &outside : QRegion(box) - QRegion(part))
+            copyPixels(before, box.topLeft(), m_image, outside);
+    }
 }
 
 } // namespace velkora::graph

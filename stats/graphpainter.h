@@ -5,6 +5,9 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
+
+#include <array>
 
 class QPainter;
 
@@ -19,6 +22,7 @@ struct GraphOptions {
     bool color = true;
     bool shadow = true;
     bool straight = false;
+    bool operator==(const GraphOptions &) const = default;
 };
 
 inline constexpr int kGridOff = 4;
@@ -45,17 +49,43 @@ void renderGraph(QImage &canvas, int graph, const Series &series, const GraphOpt
 // The same through any painter: rendered into an image of the painter's device pixels, then
 // drawn in one go.
 void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options);
-// What the opaque paint of one canvas keeps for the next: its background and grid over the
-// underlay.
-struct GraphLayer {
-    qint64 underlayKey = 0;
-    int gridSize = -1;
-    QImage image;
+// What one canvas shows, kept from paint to paint: the background, the graph and its texts
+// over what lies under the canvas, in the device's pixels. It is drawn whole once; after that only
+// the part that changed is drawn again, over what is kept: a new answer adds to the right end,
+// and once 30 entries are shown it moves every slot one to the left as well.
+class GraphPicture {
+public:
+    // The part of the canvas (in its pixels) that update() would draw again; empty if none.
+    // `underlay` is what lies under the canvas, of the canvas's size and the screen's pixel ratio.
+    QRect changes(int graph, const Series &series, const GraphOptions &options,
+                  const QImage &underlay) const;
+    // Brings the picture up to date; returns the part that changed.
+    QRect update(int graph, const Series &series, const GraphOptions &options,
+                 const QImage &underlay);
+    // The opaque picture, with the underlay's pixel ratio.
+    const QImage &image() const { return m_image; }
+
+private:
+    // What the picture shows: the state it was last drawn from.
+    struct Shown {
+        bool valid = false;
+        qint64 underlayKey = 0;
+        GraphOptions options;
+        Kind kind = Kind::Percentage;
+        int first = 0;
+        int count = 0;
+        std::array<double, kSlots> values{};
+        QString seconds; // the time axis's label, as translated
+    };
+    struct Plan;
+    static Shown shownOf(int graph, const Series &series, const GraphOptions &options,
+                         const QImage &underlay);
+    Plan plan(const Shown &next, const QImage &underlay) const;
+    // Draws device pixels `part` afresh.
+    void draw(const QRect &part, const Shown &next, const Values &values, const QImage &underlay);
+
+    Shown m_shown;
+    QImage m_image;
 };
-// The same over `underlay`, what lies under the canvas (of the canvas's size): the cut corners
-// show it, so the canvas paints every pixel itself; the background and its grid are kept in
-// `kept` from paint to paint.
-void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions &options,
-                const QImage &underlay, GraphLayer &kept);
 
 } // namespace velkora::graph

@@ -9,6 +9,7 @@
 #include "controls/menu.h"
 #include "controls/roundrectangle.h"
 #include "core/series.h"
+#include "platform/pixel.h"
 #include "platform/windowservices.h"
 #include "resources/pictures.h"
 #include "stats/graphcanvas.h"
@@ -417,7 +418,7 @@ namespace {
 // window: a window opened again reuses the same images, so the memory is taken once.
 struct GraphImages {
     std::array<QImage, 4> underlays;
-    std::array<graph::GraphLayer, 4> layers;
+    std::array<graph::GraphPicture, 4> pictures;
 };
 
 GraphImages &graphImages()
@@ -446,8 +447,16 @@ const QImage &GraphWindow::underlay(int index)
 
 void GraphWindow::GraphCanvas_Paint(int index, QPainter &p)
 {
-    graph::paintGraph(p, index, m_series, options(), underlay(index),
-                      graphImages().layers[static_cast<std::size_t>(index)]);
+    const auto i = static_cast<std::size_t>(index);
+    graph::GraphPicture &picture = graphImages().pictures[i];
+    const QRect changed = picture.update(index, m_series, options(), underlay(index));
+    velkora::setPixelExact(p, true);
+    p.drawImage(0, 0, picture.image());
+    // What changed beyond the repaint asked for (the series changed while a part of the graph
+    // was uncovered) follows.
+    if (!changed.isEmpty() && !m_asked[i].contains(changed))
+        GraphCanvas[i]->update(changed);
+    m_asked[i] = QRect();
 }
 
 void GraphWindow::GraphCanvas_MouseMove(int index, QPoint pos)
@@ -504,8 +513,18 @@ void GraphWindow::ResetButton_Action()
 
 void GraphWindow::repaintGraphs()
 {
-    for (velkora::GraphCanvas *g : GraphCanvas)
-        g->update();
+    // Only what changed: the graphs keep what they show.
+    const graph::GraphOptions o = options();
+    for (velkora::GraphCanvas *g : GraphCanvas) {
+        const int index = g->index();
+        const auto i = static_cast<std::size_t>(index);
+        const QRect changed =
+            graphImages().pictures[i].changes(index, m_series, o, underlay(index));
+        if (changed.isEmpty())
+            continue;
+        g->update(changed);
+        m_asked[i] |= changed;
+    }
 }
 
 void GraphWindow::repaintWindow()

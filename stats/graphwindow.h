@@ -76,7 +76,7 @@ public:
     void GraphCanvas_MouseEnter(int index);
     void GraphCanvas_MouseExit(int index);
     void ResetButton_Action();
-    // The option controls' actions: repaint all four graphs, 0 to 3.
+    // The option controls' actions: repaint what changed of the four graphs, 0 to 3.
     void repaintGraphs();
 
     // The repaint after new statistics.
@@ -107,6 +107,8 @@ private:
     const QImage &underlay(int index);
 
     const velkora::Series &m_series;
+    // The parts of each graph asked to repaint since its last paint.
+    std::array<QRect, 4> m_asked{};
 
     const bool m_mouseTips;
     QWidget *m_content = nullptr;

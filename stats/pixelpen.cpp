@@ -43,11 +43,16 @@ void fillPixels(quint32 *row, int count, quint32 pixel)
 
 } // namespace
 
+int deviceEdge(double density, int v)
+{
+    if (density == 1.0)
+        return v;
+    return static_cast<int>(std::floor(v * density));
+}
+
 int PixelSurface::deviceEdge(int v) const
 {
-    if (m_density == 1.0)
-        return v;
-    return static_cast<int>(std::floor(v * m_density));
+    return graph::deviceEdge(m_density, v);
 }
 
 QRect PixelSurface::deviceRect(const QRect &r) const
@@ -66,6 +71,11 @@ ImageSurface::ImageSurface(QImage &image)
 {
     Q_ASSERT(image.depth() == 32);
     m_density = image.devicePixelRatio();
+}
+
+ImageSurface::ImageSurface(QImage &image, const QRect &clip) : ImageSurface(image)
+{
+    m_bounds &= clip;
 }
 
 void ImageSurface::fill(const QRect &r, QRgb colour)
@@ -135,9 +145,18 @@ void PixelPen::walk(int x1, int y1, int x2, int y2, int w, int h)
     const int dx = std::abs(x2 - x1);
     const int dy = std::abs(y2 - y1);
     // Every run of the walk lies within its box swept by the pen: clipped once, here.
-    m_inside =
-        m_image && w > 0 && h > 0 &&
-        m_image->bounds().contains(QRect(std::min(x1, x2), std::min(y1, y2), dx + w, dy + h));
+    if (m_image) {
+        const QRect &b = m_image->bounds();
+        const int left = std::min(x1, x2);
+        const int top = std::min(y1, y2);
+        const int right = left + dx + w; // exclusive
+        const int bottom = top + dy + h;
+        if (w <= 0 || h <= 0 || right <= b.left() || left > b.right() || bottom <= b.top() ||
+            top > b.bottom())
+            return; // nothing of it in the image
+        m_inside = left >= b.left() && right <= b.right() + 1 && top >= b.top() &&
+                   bottom <= b.bottom() + 1;
+    }
     struct Reset {
         bool &flag;
         ~Reset() { flag = false; }

@@ -9,6 +9,10 @@ class QPainter;
 
 namespace velkora::graph {
 
+// The device edge of drawing coordinate v at `density` device pixels a pixel: cut down to a
+// whole pixel, so that blocks that meet in the drawing meet on the device.
+int deviceEdge(double density, int v);
+
 // Where pixel-exact blocks of one opaque colour go. A surface has a density: the device pixels
 // it has per pixel of the drawing (1, or the screen's ratio on a dense screen). fill() takes
 // device pixels; deviceRect() says which ones a block of the drawing covers.
@@ -42,6 +46,8 @@ class ImageSurface final : public PixelSurface {
 public:
     // Format_RGB32, ARGB32 or ARGB32_Premultiplied; the density is the image's pixel ratio.
     explicit ImageSurface(QImage &image);
+    // Only the device pixels of `clip` are written.
+    ImageSurface(QImage &image, const QRect &clip);
     void fill(const QRect &r, QRgb colour) override;
     const QRect &bounds() const { return m_bounds; }
     // A block known to lie within the image: no clipping.

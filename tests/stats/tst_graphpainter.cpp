@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <cmath>
+
 using namespace velkora;
 using namespace velkora::graph;
 
@@ -110,6 +112,91 @@ QList<std::pair<int, int>> columnInk(const QImage &img)
     return ink;
 }
 
+// An underlay with a different colour in every pixel, as a backdrop picture has, at `ratio`
+// device pixels a pixel.
+QImage patternedUnderlay(qreal ratio)
+{
+    QImage underlay((QSizeF(kCanvasSize) * ratio).toSize(), QImage::Format_RGB32);
+    underlay.setDevicePixelRatio(ratio);
+    for (int y = 0; y < underlay.height(); ++y)
+        for (int x = 0; x < underlay.width(); ++x)
+            underlay.setPixel(x, y, qRgb(x % 256, y * 2 % 256, (x + y) % 256));
+    return underlay;
+}
+
+// The canvas painted from nothing: what lies under it, then the see-through graph.
+QImage paintedFromScratch(int graph, const Series &s, const GraphOptions &o, const QImage &underlay)
+{
+    const qreal ratio = underlay.devicePixelRatio();
+    QImage seeThrough(QSize(int(std::ceil(kCanvasSize.width() * ratio)),
+                            int(std::ceil(kCanvasSize.height() * ratio))),
+                      QImage::Format_ARGB32_Premultiplied);
+    seeThrough.setDevicePixelRatio(ratio);
+    seeThrough.fill(Qt::transparent);
+    renderGraph(seeThrough, graph, s, o);
+    QImage out = underlay.copy();
+    {
+        QPainter p(&out);
+        p.drawImage(0, 0, seeThrough);
+    }
+    out.setDevicePixelRatio(1);
+    return out;
+}
+
+// A value for the next entry: ordinary ones mostly, the ends and the outside of each scale now
+// and then (below the floor, the "no time" marker, times above the top).
+double pick(quint32 &state, Kind kind)
+{
+    state = state * 1103515245u + 12345u;
+    const quint32 r = state >> 8;
+    static const QList<double> scoreEnds{0, 100, -5, Series::kNoTime, 99.9, 0.1};
+    static const QList<double> timeEnds{600, 575, 574.5, 574, -240, Series::kNoTime, 700, 0};
+    const QList<double> &ends = kind == Kind::Percentage ? scoreEnds : timeEnds;
+    if (r % 4 == 0)
+        return ends[qsizetype(r / 4 % quint32(ends.size()))];
+    return kind == Kind::Percentage ? double(r % 1001) / 10 : 575 + double(r % 251) / 10;
+}
+
+void appendEntries(Series &s, quint32 &state, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const auto at = std::size_t(s.Counter1);
+        for (int g = 0; g < kGraphCount; ++g)
+            const_cast<Values &>(seriesOf(s, g))[at] = pick(state, kindOf(g));
+        s.Counter1 = s.Counter1 < Series::kLastWritten ? s.Counter1 + 1 : 0;
+    }
+}
+
+// Step `step` of a run: mostly one answer, sometimes several at once, a changed entry, a new
+// game, the demonstration set, the series emptied or wrapping.
+void advance(Series &s, int step, quint32 &state)
+{
+    switch (step) {
+    case 20:
+        appendEntries(s, state, 3);
+        break;
+    case 38: {
+        Values &v = const_cast<Values &>(seriesOf(s, 1));
+        v[std::size_t(s.Counter1 - 4)] = 590;
+        break;
+    }
+    case 45:
+        s.Counter1 = 0;
+        break;
+    case 52:
+        FillGraph(s);
+        break;
+    case 56:
+        EmptyGraph(s);
+        break;
+    case 60:
+        s.Counter1 = Series::kLastWritten - 2;
+        break;
+    default:
+        appendEntries(s, state, 1);
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Scene)
@@ -136,6 +223,8 @@ private Q_SLOTS:
     void denseImageDoublesEveryLevelAndUprightShape();
     void denseImageStepsSlantedLinesAndOvalsByDevicePixels();
     void paintGraphDrawsAtThePaintersDensity();
+    void keptPictureFollowsARunAsAFreshPaintWould_data();
+    void keptPictureFollowsARunAsAFreshPaintWould();
 };
 
 void TestGraphPainter::gridRows_data()
@@ -437,15 +526,11 @@ void TestGraphPainter::opaqueGraphShowsItsUnderlayWhereTheSeeThroughOneLetItThro
         QPainter p(&seeThrough);
         paintGraph(p, graph, s, options);
     }
-    QImage opaque(kCanvasSize, QImage::Format_RGB32);
-    opaque.fill(kUntouched);
-    // Twice: the second paint starts from the kept background.
-    GraphLayer kept;
-    for (int i = 0; i < 2; ++i) {
-        QPainter p(&opaque);
-        paintGraph(p, graph, s, options, underlay, kept);
-    }
-    QCOMPARE(opaque, seeThrough);
+    // Twice: the second paint keeps the picture.
+    GraphPicture picture;
+    QCOMPARE(picture.update(graph, s, options, underlay), QRect(QPoint(0, 0), kCanvasSize));
+    QCOMPARE(picture.update(graph, s, options, underlay), QRect());
+    QCOMPARE(picture.image(), seeThrough);
 }
 
 void TestGraphPainter::denseImageDoublesEveryLevelAndUprightShape_data()
@@ -550,6 +635,91 @@ void TestGraphPainter::paintGraphDrawsAtThePaintersDensity()
     const int ink = inkIn(twice, label2);
     QVERIFY(ink > 0);
     QVERIFY(std::abs(ink - inkIn(doubled, label2)) < inkIn(doubled, label2) / 2);
+}
+
+void TestGraphPainter::keptPictureFollowsARunAsAFreshPaintWould_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<GraphOptions>("options");
+    QTest::addColumn<bool>("optionsChange");
+    GraphOptions every;
+    every.ticks = true;
+    every.straight = true;
+    every.gridSize = 0;
+    GraphOptions black;
+    black.color = false;
+    black.shadow = false;
+    black.gridSize = kGridOff;
+    // 1.25 and 1.5 move by whole device pixels; at 1.1 a slot's move does not.
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 1.1}) {
+        QTest::addRow("%g, creation options", ratio) << ratio << GraphOptions{} << false;
+        QTest::addRow("%g, every option", ratio) << ratio << every << false;
+        QTest::addRow("%g, black, no grid", ratio) << ratio << black << false;
+    }
+    QTest::newRow("1, options changing") << 1.0 << GraphOptions{} << true;
+    QTest::newRow("1.5, options changing") << 1.5 << GraphOptions{} << true;
+}
+
+// Along a run of answers the kept picture is what a paint from nothing gives, and it says
+// where it changed: nothing changed outside that part.
+void TestGraphPainter::keptPictureFollowsARunAsAFreshPaintWould()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(GraphOptions, options);
+    QFETCH(bool, optionsChange);
+    const QImage underlay = patternedUnderlay(ratio);
+    Series s;
+    quint32 state = 1;
+    std::array<GraphPicture, kGraphCount> kept;
+    std::array<QImage, kGraphCount> before;
+    int parts = 0; // the paints of only a part
+    for (int step = 0; step < 70; ++step) {
+        advance(s, step, state);
+        if (optionsChange && step % 9 == 8) {
+            options.gridSize = (options.gridSize + 1) % (kGridOff + 1);
+            options.ticks = !options.ticks;
+        }
+        for (int g = 0; g < kGraphCount; ++g) {
+            GraphPicture &picture = kept[std::size_t(g)];
+            const QRect asked = picture.changes(g, s, options, underlay);
+            const QRect changed = picture.update(g, s, options, underlay);
+            const QString where = QStringLiteral("step %1, graph %2").arg(step).arg(g);
+            QVERIFY2(changed == asked, qPrintable(where));
+            QCOMPARE(picture.image().devicePixelRatio(), ratio);
+            const QImage fresh = paintedFromScratch(g, s, options, underlay);
+            // At a ratio like 1.1 the picture may have a device column more than the canvas
+            // covers on the screen.
+            QImage now = picture.image()
+                             .convertToFormat(QImage::Format_RGB32)
+                             .copy(QRect(QPoint(0, 0), fresh.size()));
+            now.setDevicePixelRatio(1);
+            QVERIFY2(now == fresh, qPrintable(where));
+            QImage &was = before[std::size_t(g)];
+            if (!was.isNull()) {
+                // Outside the part it names, in device pixels, nothing moved.
+                const QRect inside(QPoint(int(std::floor(changed.left() * ratio)),
+                                          int(std::floor(changed.top() * ratio))),
+                                   QPoint(int(std::ceil((changed.right() + 1) * ratio)) - 1,
+                                          int(std::ceil((changed.bottom() + 1) * ratio)) - 1));
+                for (int y = 0; y < now.height(); ++y) {
+                    const auto *a = reinterpret_cast<const QRgb *>(now.constScanLine(y));
+                    const auto *b = reinterpret_cast<const QRgb *>(was.constScanLine(y));
+                    const bool across =
+                        changed.isEmpty() || y < inside.top() || y > inside.bottom();
+                    const int from = across ? now.width() : std::max(inside.left(), 0);
+                    const int to = across ? now.width() : std::min(inside.right() + 1, now.width());
+                    QVERIFY2(
+                        std::equal(a, a + from, b) && std::equal(a + to, a + now.width(), b + to),
+                        qPrintable(QStringLiteral("%1: row %2 changed outside").arg(where).arg(y)));
+                }
+                if (!changed.isEmpty() && changed.width() < kCanvasSize.width())
+                    ++parts;
+            }
+            was = now;
+        }
+    }
+    // The run went the kept picture's way: the answers before the 30th drew only their slots.
+    QVERIFY2(parts >= kGraphCount * 25, qPrintable(QString::number(parts)));
 }
 
 QTEST_MAIN(TestGraphPainter)
