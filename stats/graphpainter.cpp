@@ -508,8 +508,9 @@ QVarLengthArray<QRect, 8> uncovered(const PixelSurface &s, QSize pixels)
     return pieces;
 }
 
-// Pixels r of `to` (device pixels) from the opaque 32-bit image `from`, whose top-left lies at
-// `origin` of `to`; what `from` lacks is white, as the underlay is where the backdrop ends.
+// Pixels r of `to` (device pixels) from `from`, whose top-left lies at `origin` of `to`; both
+// 32-bit with opaque pixels. What `from` lacks is white, as the underlay is where the backdrop
+// ends.
 void copyPixels(const QImage &from, QPoint origin, QImage &to, const QRect &r)
 {
     const QRect target = r & to.rect();
@@ -527,8 +528,8 @@ void copyPixels(const QImage &from, QPoint origin, QImage &to, const QRect &r)
         const auto *in =
             reinterpret_cast<const quint32 *>(from.constScanLine(y - origin.y())) - origin.x();
         std::fill(row + target.left(), row + source.left(), 0xffffffffu);
-        for (int x = source.left(); x <= source.right(); ++x)
-            row[x] = 0xff000000u | in[x];
+        std::memcpy(row + source.left(), in + source.left(),
+                    static_cast<std::size_t>(source.width()) * sizeof(quint32));
         std::fill(row + source.right() + 1, row + target.right() + 1, 0xffffffffu);
     }
 }
@@ -585,6 +586,49 @@ constexpr int kSlotReachLeft = 7;
 // second: the first edge, and the first step of the segment after it.
 constexpr int kFirstSlotReach = 40;
 
+// Draws device pixels `part` of the picture afresh.
+void drawPart(QImage &image, const QRect &part, const GraphOptions &options, Kind kind, int first,
+              int count, const Values &values, const QImage &underlay, const Texts &texts)
+{
+    ImageSurface s(image, part);
+    for (const QRect &piece : uncovered(s, image.size()))
+        copyPixels(underlay, {}, image, piece & part);
+    if (options.gridSize == kGridOff)
+        drawWhiteOn(s);
+    else
+        drawGridOn(s, options.gridSize);
+    if (count == 0)
+        return;
+    const qreal ratio = image.devicePixelRatio();
+    GraphDrawing drawing(s, kind, values, first + count, options);
+    drawing.onlyColumns(static_cast<int>(std::floor(part.left() / ratio)),
+                        static_cast<int>(std::ceil((part.right() + 1) / ratio)));
+    drawing.draw();
+
+    // The texts that reach into the part. One that reaches out of it as well is drawn whole,
+    // and the pixels it covers outside the part, which were right already, are put back.
+    QPainter p;
+    Labels &labels = Labels::instance();
+    for (const Text &t : texts) {
+        const QRect box = deviceBox(ratio, labels.box(t.baselineLeft, t.text)) & image.rect();
+        if (!box.intersects(part))
+            continue;
+        if (!p.isActive()) {
+            p.begin(&image);
+            setPixelExact(p, true);
+            beginTexts(p);
+        }
+        if (part.contains(box)) {
+            labels.draw(p, t.baselineLeft, t.text);
+            continue;
+        }
+        const QImage before = std::as_const(image).copy(box);
+        labels.draw(p, t.baselineLeft, t.text);
+        for (const QRect &outside : QRegion(box) - QRegion(part))
+            copyPixels(before, box.topLeft(), image, outside);
+    }
+}
+
 } // namespace
 
 struct GraphPicture::Plan {
@@ -592,7 +636,7 @@ struct GraphPicture::Plan {
     What what = What::Everything;
     int shift = 0;                   // device columns the kept middle moves to the left
     QRect kept;                      // where the middle lands, device pixels
-    QVarLengthArray<QRect, 3> parts; // drawn again, device pixels
+    QVarLengthArray<QRect, 8> parts; // drawn again, device pixels
     QRect changed = QRect(QPoint(0, 0), kCanvasSize); // canvas pixels
 };
 
@@ -671,26 +715,35 @@ GraphPicture::Plan GraphPicture::plan(const Shown &next, const QImage &underlay)
     if (ratio * 4 != std::floor(ratio * 4) || shift != std::floor(shift))
         return plan;
     int left = kFirstSlotReach;
-    int top = kBaselineRow + 1;
     Labels &labels = Labels::instance();
     Texts axis;
     addAxisLabels(axis, next.kind, next.seconds);
     for (const Text &t : axis)
         left = std::max(left, labels.box(t.baselineLeft, t.text).right() + 1);
-    Texts numbers;
-    addNumbers(numbers, next.first);
-    addNumbers(numbers, was.first);
-    for (const Text &t : numbers)
-        top = std::min(top, labels.box(t.baselineLeft, t.text).top());
     if (changedFrom <= left)
         return plan;
     plan.what = Plan::What::Parts;
     plan.shift = static_cast<int>(shift);
-    const QRect middle = devicePart(ratio, pixels, left, 1, changedFrom, top);
-    plan.kept = middle;
+    // Down to the canvas's last row: below it a device row of a fractional ratio shows the
+    // underlay, which stays.
+    const int keptLeft = deviceEdge(ratio, left);
+    const int keptTop = deviceEdge(ratio, 1);
+    plan.kept = QRect(keptLeft, keptTop, deviceEdge(ratio, changedFrom) - keptLeft,
+                      deviceEdge(ratio, h) - keptTop);
     plan.parts.append(devicePart(ratio, pixels, 0, 0, left, h));
     plan.parts.append(devicePart(ratio, pixels, changedFrom, 0, kCanvasSize.width(), h));
-    plan.parts.append(devicePart(ratio, pixels, left, top, changedFrom, h));
+    // The numbers under the graph moved with the middle: where they are now, and where the new
+    // ones go, is drawn again.
+    Texts numbers;
+    addNumbers(numbers, was.first);
+    for (Text &t : numbers)
+        t.baselineLeft.rx() -= moved * kSlotSpacing;
+    addNumbers(numbers, next.first);
+    for (const Text &t : numbers) {
+        const QRect box = deviceBox(ratio, labels.box(t.baselineLeft, t.text)) & plan.kept;
+        if (!box.isEmpty())
+            plan.parts.append(box);
+    }
     return plan;
 }
 
@@ -722,8 +775,15 @@ QRect GraphPicture::update(int graph, const Series &series, const GraphOptions &
         copyPixels(underlay, {}, m_image, m_image.rect());
     }
     const Values &values = seriesOf(series, graph);
+    Texts texts;
+    if (next.count > 0)
+        texts = textsOf(next.kind, next.first, next.seconds);
+    const auto draw = [&](const QRect &part) {
+        drawPart(m_image, part, next.options, next.kind, next.first, next.count, values, underlay,
+                 texts);
+    };
     if (p.what == Plan::What::Everything) {
-        draw(m_image.rect(), next, values, underlay);
+        draw(m_image.rect());
     } else {
         if (p.shift > 0) {
             const auto stride = m_image.bytesPerLine();
@@ -735,52 +795,10 @@ QRect GraphPicture::update(int graph, const Series &series, const GraphOptions &
             }
         }
         for (const QRect &part : p.parts)
-            draw(part, next, values, underlay);
+            draw(part);
     }
     m_shown = next;
     return p.changed;
-}
-
-void GraphPicture::draw(const QRect &part, const Shown &next, const Values &values,
-                        const QImage &underlay)
-{
-    ImageSurface s(m_image, part);
-    for (const QRect &piece : uncovered(s, m_image.size()))
-        copyPixels(underlay, {}, m_image, piece & part);
-    if (next.options.gridSize == kGridOff)
-        drawWhiteOn(s);
-    else
-        drawGridOn(s, next.options.gridSize);
-    if (next.count == 0)
-        return;
-    const qreal ratio = m_image.devicePixelRatio();
-    GraphDrawing drawing(s, next.kind, values, next.first + next.count, next.options);
-    drawing.onlyColumns(static_cast<int>(std::floor(part.left() / ratio)),
-                        static_cast<int>(std::ceil((part.right() + 1) / ratio)));
-    drawing.draw();
-
-    // The texts that reach into the part. One that reaches out of it as well is drawn whole,
-    // and the pixels it covers outside the part, which were right already, are put back.
-    QPainter p;
-    Labels &labels = Labels::instance();
-    for (const Text &t : textsOf(next.kind, next.first, next.seconds)) {
-        const QRect box = deviceBox(ratio, labels.box(t.baselineLeft, t.text)) & m_image.rect();
-        if (!box.intersects(part))
-            continue;
-        if (!p.isActive()) {
-            p.begin(&m_image);
-            setPixelExact(p, true);
-            beginTexts(p);
-        }
-        if (part.contains(box)) {
-            labels.draw(p, t.baselineLeft, t.text);
-            continue;
-        }
-        const QImage before = std::as_const(m_image).copy(box);
-        labels.draw(p, t.baselineLeft, t.text);
-        for (const QRect &outside : QRegion(box) - QRegion(part))
-            copyPixels(before, box.topLeft(), m_image, outside);
-    }
 }
 
 } // namespace velkora::graph

@@ -81,8 +81,6 @@ private:
     static Shown shownOf(int graph, const Series &series, const GraphOptions &options,
                          const QImage &underlay);
     Plan plan(const Shown &next, const QImage &underlay) const;
-    // Draws device pixels `part` afresh.
-    void draw(const QRect &part, const Shown &next, const Values &values, const QImage &underlay);
 
     Shown m_shown;
     QImage m_image;

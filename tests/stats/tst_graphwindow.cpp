@@ -5,6 +5,7 @@
 #include "controls/menu.h"
 #include "drawers/settings.h"
 #include "stats/graphcanvas.h"
+#include "stats/graphdata.h"
 #include "stats/graphwindow.h"
 #include "trainer/window1.h"
 
@@ -13,8 +14,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace velkora;
@@ -66,6 +69,29 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Notes the part of each widget it watches that was painted.
+class PaintedParts : public QObject {
+public:
+    explicit PaintedParts(QWidget *window)
+    {
+        for (QWidget *w : window->findChildren<QWidget *>())
+            w->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            parts[o] |= static_cast<QPaintEvent *>(e)->rect();
+        return false;
+    }
+    QHash<QObject *, QRect> parts;
+};
+
+QImage onScreen(QWidget *w)
+{
+    QCoreApplication::processEvents();
+    return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class TestGraphWindow : public QObject {
@@ -85,6 +111,8 @@ private Q_SLOTS:
     void helpTagsOnlyWhenMouseTipsAreOnAtOpening();
     void optionChangesRepaintAllFourGraphs_data();
     void optionChangesRepaintAllFourGraphs();
+    void anAnswerRepaintsOnlyWhatItChangedOfTheGraphs();
+    void graphsThatFollowedTheAnswersShowWhatAFullRepaintShows();
     void readOutFollowsTheMouseAndLeavesWithIt();
     void mouseOptionOffShowsNoReadOut();
     void repaintFromTheMainWindowNeverCreatesTheWindow();
@@ -288,6 +316,63 @@ void TestGraphWindow::optionChangesRepaintAllFourGraphs()
     QCoreApplication::processEvents();
     QVERIFY(counter.allPainted());
     QVERIFY(w->GraphCanvas[3]->grab().toImage() != before);
+}
+
+void TestGraphWindow::anAnswerRepaintsOnlyWhatItChangedOfTheGraphs()
+{
+    for (int i = 0; i < 5; ++i)
+        main->series().record(100, 2, QStringLiteral("Dorian:"));
+    GraphWindow *w = showStatsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();
+    PaintedParts painted(w);
+    main->series().record(0, 2, QStringLiteral("Locrian:"));
+    w->repaintWindow();
+    QCoreApplication::processEvents();
+    // The graphs, around the new slot; none of the option bar's controls.
+    for (GraphCanvas *g : w->GraphCanvas) {
+        const QRect part = painted.parts.value(g);
+        QVERIFY(!part.isEmpty());
+        QVERIFY2(part.width() < 60 && part.contains(QPoint(graph::slotCentre(5), 60)),
+                 qPrintable(QStringLiteral("%1: %2 wide from %3")
+                                .arg(g->index())
+                                .arg(part.width())
+                                .arg(part.left())));
+    }
+    QCOMPARE(painted.parts.size(), 4);
+    // Nothing new, nothing painted.
+    painted.parts.clear();
+    w->repaintWindow();
+    QCoreApplication::processEvents();
+    QVERIFY(painted.parts.isEmpty());
+}
+
+// Along answers, past the 30 a graph shows, and series replaced, the window shows what it shows
+// once every graph is painted whole again (an option changed and changed back).
+void TestGraphWindow::graphsThatFollowedTheAnswersShowWhatAFullRepaintShows()
+{
+    GraphWindow *w = showStatsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    Series &s = main->series();
+    const auto paintedWhole = [w] {
+        w->CheckColor->click();
+        QCoreApplication::processEvents();
+        w->CheckColor->click();
+        return onScreen(w);
+    };
+    for (int i = 0; i < 36; ++i) {
+        s.record(i % 4 ? 100 : 0, i % 31, QStringLiteral("Dorian:"));
+        w->repaintWindow();
+        const QImage followed = onScreen(w);
+        if (i % 5 == 4 || i >= 28)
+            QVERIFY2(followed == paintedWhole(), qPrintable(QString::number(i)));
+    }
+    graph::FillGraph(s);
+    w->repaintWindow();
+    QVERIFY(onScreen(w) == paintedWhole());
+    graph::EmptyGraph(s);
+    w->repaintWindow();
+    QVERIFY(onScreen(w) == paintedWhole());
 }
 
 void TestGraphWindow::readOutFollowsTheMouseAndLeavesWithIt()
