@@ -106,12 +106,14 @@ public:
         : m_s(s), m_pen(s), m_kind(kind), m_values(values), m_window(visibleWindow(n)), m_o(o)
     {
     }
-    // Only columns from..to - 1 of the canvas are wanted: a segment wholly outside them is
-    // passed over (the surface clips the rest).
-    void onlyColumns(int from, int to)
+    // Only columns left..right - 1 and rows top..bottom - 1 of the canvas are wanted: a segment
+    // wholly outside them is passed over (the surface clips the rest).
+    void onlyWithin(int left, int top, int right, int bottom)
     {
-        m_fromColumn = from;
-        m_toColumn = to;
+        m_fromColumn = left;
+        m_toColumn = right;
+        m_fromRow = top;
+        m_toRow = bottom;
     }
 
     // Everything but the texts; returns the first entry shown.
@@ -159,6 +161,8 @@ private:
     double m_prevRow = 0; // the row the line left off at
     int m_fromColumn = std::numeric_limits<int>::min();
     int m_toColumn = std::numeric_limits<int>::max();
+    int m_fromRow = std::numeric_limits<int>::min();
+    int m_toRow = std::numeric_limits<int>::max();
 };
 
 void GraphDrawing::edgeRows(int x, int from, int to)
@@ -177,9 +181,13 @@ void GraphDrawing::edgeRows(int x, int from, int to)
 
 void GraphDrawing::segment(int i, double sa, double sb)
 {
-    // Its line starts a column left of slot i, its shadow ends three right of slot i + 1; a
-    // denser surface may add a column.
-    if (slotCentre(i + 1) + 5 < m_fromColumn || slotCentre(i) - 3 >= m_toColumn) {
+    // Its line starts a column left of slot i, its shadow ends three right of slot i + 1. Its
+    // rows lie between those of its ends and the row it starts from; the line is drawn a row
+    // higher, the shadow reaches three lower. A denser surface may add a pixel either way.
+    const double highest = std::min(kBaselineRow - std::max(sa, sb), m_prevRow);
+    const double lowest = std::max(kBaselineRow - std::min(sa, sb), m_prevRow);
+    if (slotCentre(i + 1) + 5 < m_fromColumn || slotCentre(i) - 3 >= m_toColumn ||
+        lowest + 5 < m_fromRow || highest - 3 >= m_toRow) {
         m_prevRow = rowAt(kSlotSpacing, sa, sb);
         return;
     }
@@ -601,8 +609,10 @@ void drawPart(QImage &image, const QRect &part, const GraphOptions &options, Kin
         return;
     const qreal ratio = image.devicePixelRatio();
     GraphDrawing drawing(s, kind, values, first + count, options);
-    drawing.onlyColumns(static_cast<int>(std::floor(part.left() / ratio)),
-                        static_cast<int>(std::ceil((part.right() + 1) / ratio)));
+    drawing.onlyWithin(static_cast<int>(std::floor(part.left() / ratio)),
+                       static_cast<int>(std::floor(part.top() / ratio)),
+                       static_cast<int>(std::ceil((part.right() + 1) / ratio)),
+                       static_cast<int>(std::ceil((part.bottom() + 1) / ratio)));
     drawing.draw();
 
     // The texts that reach into the part. One that reaches out of it as well is drawn whole,
