@@ -158,15 +158,22 @@ private:
     const Values &m_values;
     VisibleWindow m_window;
     const GraphOptions &m_o;
-    double m_prevRow = 0; // the row the line left off at
-    int m_fromColumn = std::numeric_limits<int>::min();
-    int m_toColumn = std::numeric_limits<int>::max();
-    int m_fromRow = std::numeric_limits<int>::min();
-    int m_toRow = std::numeric_limits<int>::max();
+    double m_prevRow = 0;                                   // the row the line left off at
+    int m_fromColumn = std::numeric_limits<int>::min() / 2; // room for the margins
+    int m_toColumn = std::numeric_limits<int>::max() / 2;
+    int m_fromRow = std::numeric_limits<int>::min() / 2;
+    int m_toRow = std::numeric_limits<int>::max() / 2;
 };
 
 void GraphDrawing::edgeRows(int x, int from, int to)
 {
+    // Two columns wide; only the wanted rows, a row either way for a denser surface.
+    if (x + 3 < m_fromColumn || x - 1 >= m_toColumn)
+        return;
+    from = std::max(from, m_fromRow - 1);
+    to = std::min(to, m_toRow);
+    if (from > to)
+        return;
     m_pen.setSize(2, 1);
     if (!m_o.color) {
         m_pen.setColour(kBlack);

@@ -94,8 +94,15 @@ void ImageSurface::put(const QRect &r, quint32 pixel)
     if (c.isEmpty())
         return;
     quint32 *row = m_bits + c.top() * m_stride + c.left();
-    for (int y = c.top(); y <= c.bottom(); ++y, row += m_stride)
-        fillPixels(row, c.width(), pixel);
+    const int w = c.width();
+    for (int y = c.top(); y <= c.bottom(); ++y, row += m_stride) {
+        if (w <= 4) { // the dots of edges and lines: a call costs more than their pixels
+            for (int i = 0; i < w; ++i)
+                row[i] = pixel;
+        } else {
+            fillPixels(row, w, pixel);
+        }
+    }
 }
 
 void PixelPen::fillRect(const QRect &r)
