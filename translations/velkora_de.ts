@@ -929,14 +929,43 @@ Size:</source>
         <translation>Noch keine Antworten</translation>
     </message>
     <message>
-        <source>no time</source>
-        <extracomment>The latest entry of a time graph when that answer has no time</extracomment>
-        <translation>keine Zeit</translation>
+        <source>%1 of %2 right</source>
+        <extracomment>Screen readers&apos; description of a graph ends with how many of the answers were right</extracomment>
+        <translation>%1 von %2 richtig</translation>
     </message>
     <message>
-        <source>Answers: %1, latest: %2</source>
-        <extracomment>A graph&apos;s description for screen readers: the number of answers and the latest value</extracomment>
-        <translation>Antworten: %1, zuletzt: %2</translation>
+        <source>Last answer right</source>
+        <translation>Letzte Antwort richtig</translation>
+    </message>
+    <message>
+        <source>Last answer wrong</source>
+        <translation>Letzte Antwort falsch</translation>
+    </message>
+    <message>
+        <source>Last answer scored %1</source>
+        <extracomment>The demonstration data&apos;s scores lie between right and wrong</extracomment>
+        <translation>Letzte Antwort: %1</translation>
+    </message>
+    <message>
+        <source>Last answer in %1</source>
+        <translation>Letzte Antwort in %1</translation>
+    </message>
+    <message>
+        <source>median %1</source>
+        <extracomment>The median time of the right answers so far, in a graph&apos;s description</extracomment>
+        <translation>Median %1</translation>
+    </message>
+    <message>
+        <source>Average score: %1</source>
+        <translation>Punktedurchschnitt: %1</translation>
+    </message>
+    <message>
+        <source>No right answer yet</source>
+        <translation>Noch keine richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Average time of a right answer: %1</source>
+        <translation>Mittlere Zeit einer richtigen Antwort: %1</translation>
     </message>
 </context>
 <context>

@@ -929,14 +929,43 @@ Size:</source>
         <translation>Aucune réponse pour l’instant</translation>
     </message>
     <message>
-        <source>no time</source>
-        <extracomment>The latest entry of a time graph when that answer has no time</extracomment>
-        <translation>sans temps</translation>
+        <source>%1 of %2 right</source>
+        <extracomment>Screen readers&apos; description of a graph ends with how many of the answers were right</extracomment>
+        <translation>%1 sur %2 justes</translation>
     </message>
     <message>
-        <source>Answers: %1, latest: %2</source>
-        <extracomment>A graph&apos;s description for screen readers: the number of answers and the latest value</extracomment>
-        <translation>Réponses&#xa0;: %1, dernière&#xa0;: %2</translation>
+        <source>Last answer right</source>
+        <translation>Dernière réponse juste</translation>
+    </message>
+    <message>
+        <source>Last answer wrong</source>
+        <translation>Dernière réponse fausse</translation>
+    </message>
+    <message>
+        <source>Last answer scored %1</source>
+        <extracomment>The demonstration data&apos;s scores lie between right and wrong</extracomment>
+        <translation>Dernière réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Last answer in %1</source>
+        <translation>Dernière réponse en %1</translation>
+    </message>
+    <message>
+        <source>median %1</source>
+        <extracomment>The median time of the right answers so far, in a graph&apos;s description</extracomment>
+        <translation>médiane %1</translation>
+    </message>
+    <message>
+        <source>Average score: %1</source>
+        <translation>Score moyen&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No right answer yet</source>
+        <translation>Pas encore de réponse juste</translation>
+    </message>
+    <message>
+        <source>Average time of a right answer: %1</source>
+        <translation>Temps moyen d’une réponse juste&#xa0;: %1</translation>
     </message>
 </context>
 <context>
