@@ -699,6 +699,24 @@
         <extracomment>A percentage, &quot;100%&quot;; German and French set a no-break space before the sign.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>1 minute</source>
+        <extracomment>A time as screen readers say it, in minutes, one decimal at most: &quot;1.5 minutes&quot;</extracomment>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>A time as screen readers say it, in seconds, one decimal at most: &quot;4.5 seconds&quot;</extracomment>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
 </context>
 <context>
     <name>velkora::AlertWindow</name>
@@ -1533,6 +1551,26 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <source>B sharp</source>
         <translation>His</translation>
     </message>
+    <message>
+        <source>Treble clef</source>
+        <translation>Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>Bass clef</source>
+        <translation>Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>Soprano clef</source>
+        <translation>Sopranschlüssel</translation>
+    </message>
+    <message>
+        <source>Alto clef</source>
+        <translation>Altschlüssel</translation>
+    </message>
+    <message>
+        <source>Tenor clef</source>
+        <translation>Tenorschlüssel</translation>
+    </message>
 </context>
 <context>
     <name>velkora::PracticeCsv</name>
@@ -1973,6 +2011,36 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <source>Game type</source>
         <extracomment>The slider that chooses the game type, as screen readers name it</extracomment>
         <translation>Spielart</translation>
+    </message>
+    <message>
+        <source>Normal Identification</source>
+        <comment>spoken</comment>
+        <translation>Bestimmen – normal</translation>
+    </message>
+    <message>
+        <source>Flashed Identification</source>
+        <comment>spoken</comment>
+        <translation>Bestimmen – Blitz</translation>
+    </message>
+    <message>
+        <source>30-Second Identification</source>
+        <comment>spoken</comment>
+        <translation>Bestimmen – 30 Sekunden</translation>
+    </message>
+    <message>
+        <source>Normal Writing</source>
+        <comment>spoken</comment>
+        <translation>Schreiben – normal</translation>
+    </message>
+    <message>
+        <source>Flashed Writing</source>
+        <comment>spoken</comment>
+        <translation>Schreiben – Blitz</translation>
+    </message>
+    <message>
+        <source>30-Second Writing</source>
+        <comment>spoken</comment>
+        <translation>Schreiben – 30 Sekunden</translation>
     </message>
 </context>
 <context>

@@ -699,6 +699,24 @@
         <extracomment>A percentage, &quot;100%&quot;; German and French set a no-break space before the sign.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>1 minute</source>
+        <extracomment>A time as screen readers say it, in minutes, one decimal at most: &quot;1.5 minutes&quot;</extracomment>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>A time as screen readers say it, in seconds, one decimal at most: &quot;4.5 seconds&quot;</extracomment>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
 </context>
 <context>
     <name>velkora::AlertWindow</name>
@@ -1533,6 +1551,26 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <source>B sharp</source>
         <translation>si dièse</translation>
     </message>
+    <message>
+        <source>Treble clef</source>
+        <translation>Clé de sol</translation>
+    </message>
+    <message>
+        <source>Bass clef</source>
+        <translation>Clé de fa</translation>
+    </message>
+    <message>
+        <source>Soprano clef</source>
+        <translation>Clé d’ut 1re ligne</translation>
+    </message>
+    <message>
+        <source>Alto clef</source>
+        <translation>Clé d’ut 3e ligne</translation>
+    </message>
+    <message>
+        <source>Tenor clef</source>
+        <translation>Clé d’ut 4e ligne</translation>
+    </message>
 </context>
 <context>
     <name>velkora::PracticeCsv</name>
@@ -1973,6 +2011,36 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <source>Game type</source>
         <extracomment>The slider that chooses the game type, as screen readers name it</extracomment>
         <translation>Type de jeu</translation>
+    </message>
+    <message>
+        <source>Normal Identification</source>
+        <comment>spoken</comment>
+        <translation>Identification normale</translation>
+    </message>
+    <message>
+        <source>Flashed Identification</source>
+        <comment>spoken</comment>
+        <translation>Identification flash</translation>
+    </message>
+    <message>
+        <source>30-Second Identification</source>
+        <comment>spoken</comment>
+        <translation>Identification en 30 secondes</translation>
+    </message>
+    <message>
+        <source>Normal Writing</source>
+        <comment>spoken</comment>
+        <translation>Écriture normale</translation>
+    </message>
+    <message>
+        <source>Flashed Writing</source>
+        <comment>spoken</comment>
+        <translation>Écriture flash</translation>
+    </message>
+    <message>
+        <source>30-Second Writing</source>
+        <comment>spoken</comment>
+        <translation>Écriture en 30 secondes</translation>
     </message>
 </context>
 <context>

@@ -199,15 +199,15 @@ void TestWindow1Accessibility::clefAndModeButtonsAreToggleButtonsNamedByWhatThey
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("checked");
     QTest::newRow("clef0") << "clef0"
-                           << "Treble" << true;
+                           << "Treble clef" << true;
     QTest::newRow("clef1") << "clef1"
-                           << "Bass" << true;
+                           << "Bass clef" << true;
     QTest::newRow("clef2") << "clef2"
-                           << "Soprano" << false;
+                           << "Soprano clef" << false;
     QTest::newRow("clef3") << "clef3"
-                           << "Alto" << false;
+                           << "Alto clef" << false;
     QTest::newRow("clef4") << "clef4"
-                           << "Tenor" << false;
+                           << "Tenor clef" << false;
     QTest::newRow("scale0") << "scale0"
                             << "Major/Ionian" << true;
     QTest::newRow("scale1") << "scale1"
