@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -65,10 +66,12 @@ GraphCanvas::GraphCanvas(int index, QWidget *parent) : QWidget(parent), m_index(
     (void)installed;
 }
 
-void GraphCanvas::paintEvent(QPaintEvent *)
+void GraphCanvas::paintEvent(QPaintEvent *e)
 {
+    m_painting = e->region();
     QPainter p(this);
     Q_EMIT Paint(m_index, p);
+    m_painting = QRegion();
 }
 
 void GraphCanvas::mouseMoveEvent(QMouseEvent *e)

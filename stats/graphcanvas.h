@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -16,6 +17,8 @@ class GraphCanvas : public QWidget {
 public:
     GraphCanvas(int index, QWidget *parent);
     int index() const { return m_index; }
+    // The part the paint in progress draws.
+    const QRegion &painting() const { return m_painting; }
 
     // What assistive technology reads as the graph's description: its latest figures.
     // A function, as the answer is a value.
@@ -36,6 +39,7 @@ protected:
 
 private:
     int m_index;
+    QRegion m_painting;
 };
 
 // The read-out's shapes and boxes: they take no mouse events, so the graph below keeps

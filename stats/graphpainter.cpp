@@ -684,10 +684,16 @@ GraphPicture::Plan GraphPicture::plan(const Shown &next, const QImage &underlay)
     const qreal ratio = underlay.devicePixelRatio();
     const Shown &was = m_shown;
     if (!was.valid || m_image.isNull() || was.underlayKey != next.underlayKey ||
-        !(was.options == next.options) || was.kind != next.kind || was.seconds != next.seconds ||
-        was.count == 0 || next.count == 0)
+        !(was.options == next.options) || was.kind != next.kind || was.seconds != next.seconds)
         return plan;
     const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (was.first == next.first && was.count == next.count &&
+        std::equal(was.values.begin(), was.values.begin() + was.count, next.values.begin(), same)) {
+        plan.what = Plan::What::Nothing;
+        return plan;
+    }
+    if (was.count == 0 || next.count == 0)
+        return plan;
     for (int k = 0; k < was.count; ++k)
         if (!belowTheTopRow(was.values[static_cast<std::size_t>(k)], was.kind))
             return plan;
@@ -704,10 +710,6 @@ GraphPicture::Plan GraphPicture::plan(const Shown &next, const QImage &underlay)
            same(next.values[static_cast<std::size_t>(from)],
                 was.values[static_cast<std::size_t>(from + moved)]))
         ++from;
-    if (moved == 0 && from == next.count && next.count == was.count) {
-        plan.what = Plan::What::Nothing;
-        return plan;
-    }
     if (from == 0)
         return plan;
 

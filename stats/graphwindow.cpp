@@ -490,10 +490,11 @@ void GraphWindow::GraphCanvas_Paint(int index, QPainter &p)
     const QRect changed = picture.update(index, m_series, options(), underlay(index));
     velkora::setPixelExact(p, true);
     p.drawImage(0, 0, picture.image());
-    // What changed beyond the repaint asked for (the series changed while a part of the graph
-    // was uncovered) follows.
-    if (!changed.isEmpty() && !m_asked[i].contains(changed))
-        GraphCanvas[i]->update(changed);
+    // What changed beyond this paint and the repaint asked for (the series changed while a part
+    // of the graph was uncovered) follows.
+    const QRegion behind = QRegion(changed) - GraphCanvas[i]->painting() - m_asked[i];
+    if (!behind.isEmpty())
+        GraphCanvas[i]->update(behind);
     m_asked[i] = QRect();
 }
 

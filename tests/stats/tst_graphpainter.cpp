@@ -685,6 +685,8 @@ void TestGraphPainter::keptPictureFollowsARunAsAFreshPaintWould()
             const QRect changed = picture.update(g, s, options, underlay);
             const QString where = QStringLiteral("step %1, graph %2").arg(step).arg(g);
             QVERIFY2(changed == asked, qPrintable(where));
+            // Brought up to date, it has nothing more to draw until the series changes.
+            QVERIFY2(picture.changes(g, s, options, underlay).isEmpty(), qPrintable(where));
             QCOMPARE(picture.image().devicePixelRatio(), ratio);
             const QImage fresh = paintedFromScratch(g, s, options, underlay);
             // At a ratio like 1.1 the picture may have a device column more than the canvas
