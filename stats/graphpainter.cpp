@@ -778,6 +778,7 @@ QRect GraphPicture::update(int graph, const Series &series, const GraphOptions &
 {
     const Shown next = shownOf(graph, series, options, underlay);
     const Plan p = plan(next, underlay);
+    m_lastDrawn = 0;
     if (p.what == Plan::What::Nothing)
         return {};
     const qreal ratio = underlay.devicePixelRatio();
@@ -798,6 +799,8 @@ QRect GraphPicture::update(int graph, const Series &series, const GraphOptions &
     if (next.count > 0)
         texts = textsOf(next.kind, next.first, next.seconds);
     const auto draw = [&](const QRect &part) {
+        const QRect drawn = part & m_image.rect();
+        m_lastDrawn += static_cast<qint64>(drawn.width()) * drawn.height();
         drawPart(m_image, part, next.options, next.kind, next.first, next.count, values, underlay,
                  texts);
     };

@@ -64,6 +64,9 @@ public:
                  const QImage &underlay);
     // The opaque picture, with the underlay's pixel ratio.
     const QImage &image() const { return m_image; }
+    // The device pixels the last update drew afresh (at most: parts may overlap); the rest of
+    // the picture it kept or moved.
+    qint64 lastDrawn() const { return m_lastDrawn; }
 
 private:
     // What the picture shows: the state it was last drawn from.
@@ -84,6 +87,7 @@ private:
 
     Shown m_shown;
     QImage m_image;
+    qint64 m_lastDrawn = 0;
 };
 
 } // namespace velkora::graph

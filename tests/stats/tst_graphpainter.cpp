@@ -197,10 +197,114 @@ void advance(Series &s, int step, quint32 &state)
     }
 }
 
+// Empty if the two pictures are alike; else how many pixels differ, by how much, and where.
+QString difference(const QImage &a, const QImage &b)
+{
+    if (a == b)
+        return {};
+    if (a.size() != b.size())
+        return QStringLiteral("sizes differ");
+    int count = 0;
+    int most = 0;
+    QRect where;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (p == q)
+                continue;
+            ++count;
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+            where |= QRect(x, y, 1, 1);
+        }
+    return QStringLiteral("%1 pixels differ, by up to %2 in a component, within %3,%4 %5x%6")
+        .arg(count)
+        .arg(most)
+        .arg(where.x())
+        .arg(where.y())
+        .arg(where.width())
+        .arg(where.height());
+}
+
+// Brings graph g's kept picture up to date and checks it against a paint from nothing: the same
+// pixels, the part it named as changed asked for beforehand, nothing changed outside that part,
+// nothing left to draw. `was` is the picture before, in device pixels; it becomes the new one.
+// `changed` is set to the part named. Empty if all holds, else what failed.
+QString followed(GraphPicture &picture, int g, const Series &s, const GraphOptions &options,
+                 const QImage &underlay, QImage &was, QRect &changed)
+{
+    const qreal ratio = underlay.devicePixelRatio();
+    const QRect asked = picture.changes(g, s, options, underlay);
+    changed = picture.update(g, s, options, underlay);
+    if (changed != asked)
+        return QStringLiteral("changed another part than it asked for");
+    // Brought up to date, it has nothing more to draw until the series changes.
+    if (!picture.changes(g, s, options, underlay).isEmpty())
+        return QStringLiteral("still asks to draw");
+    if (picture.image().devicePixelRatio() != ratio)
+        return QStringLiteral("another pixel ratio");
+    const QImage fresh = paintedFromScratch(g, s, options, underlay);
+    // At a ratio like 1.1 the picture may have a device column more than the canvas covers on
+    // the screen.
+    QImage now = picture.image()
+                     .convertToFormat(QImage::Format_RGB32)
+                     .copy(QRect(QPoint(0, 0), fresh.size()));
+    now.setDevicePixelRatio(1);
+    const QString differs = difference(now, fresh);
+    if (!differs.isEmpty())
+        return QStringLiteral("against a fresh paint ") + differs;
+    if (!was.isNull()) {
+        // Outside the part it names, in device pixels, nothing moved.
+        const QRect inside(
+            QPoint(int(std::floor(changed.left() * ratio)), int(std::floor(changed.top() * ratio))),
+            QPoint(int(std::ceil((changed.right() + 1) * ratio)) - 1,
+                   int(std::ceil((changed.bottom() + 1) * ratio)) - 1));
+        for (int y = 0; y < now.height(); ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(now.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(was.constScanLine(y));
+            const bool across = changed.isEmpty() || y < inside.top() || y > inside.bottom();
+            const int from = across ? now.width() : std::max(inside.left(), 0);
+            const int to = across ? now.width() : std::min(inside.right() + 1, now.width());
+            if (!std::equal(a, a + from, b) || !std::equal(a + to, a + now.width(), b + to))
+                return QStringLiteral("row %1 changed outside").arg(y);
+        }
+    }
+    was = now;
+    return {};
+}
+
+// One step of a game as the Stats window sees it: an answer, or options changed.
+struct Step {
+    bool options = false;
+    int score = 100;      // an answer: 100 right, 0 wrong
+    qint64 seconds = 0;   // and its time
+    GraphOptions changed; // options changed: the new ones
+};
+using Steps = QList<Step>;
+
+Steps answers(const QList<qint64> &seconds)
+{
+    // A negative time stands for a wrong answer.
+    Steps steps;
+    for (qint64 t : seconds)
+        steps.append(t < 0 ? Step{false, 0, 3, {}} : Step{false, 100, t, {}});
+    return steps;
+}
+
+Steps repeated(const QList<qint64> &seconds, int count)
+{
+    QList<qint64> all;
+    while (all.size() < count)
+        all.append(seconds.mid(0, count - all.size()));
+    return answers(all);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Scene)
 Q_DECLARE_METATYPE(GraphOptions)
+Q_DECLARE_METATYPE(Steps)
 
 class TestGraphPainter : public QObject {
     Q_OBJECT
@@ -225,6 +329,8 @@ private Q_SLOTS:
     void paintGraphDrawsAtThePaintersDensity();
     void keptPictureFollowsARunAsAFreshPaintWould_data();
     void keptPictureFollowsARunAsAFreshPaintWould();
+    void answersDrawnOntoTheKeptPictureLookAsAFullRepaint_data();
+    void answersDrawnOntoTheKeptPictureLookAsAFullRepaint();
 };
 
 void TestGraphPainter::gridRows_data()
@@ -681,47 +787,89 @@ void TestGraphPainter::keptPictureFollowsARunAsAFreshPaintWould()
         }
         for (int g = 0; g < kGraphCount; ++g) {
             GraphPicture &picture = kept[std::size_t(g)];
-            const QRect asked = picture.changes(g, s, options, underlay);
-            const QRect changed = picture.update(g, s, options, underlay);
-            const QString where = QStringLiteral("step %1, graph %2").arg(step).arg(g);
-            QVERIFY2(changed == asked, qPrintable(where));
-            // Brought up to date, it has nothing more to draw until the series changes.
-            QVERIFY2(picture.changes(g, s, options, underlay).isEmpty(), qPrintable(where));
-            QCOMPARE(picture.image().devicePixelRatio(), ratio);
-            const QImage fresh = paintedFromScratch(g, s, options, underlay);
-            // At a ratio like 1.1 the picture may have a device column more than the canvas
-            // covers on the screen.
-            QImage now = picture.image()
-                             .convertToFormat(QImage::Format_RGB32)
-                             .copy(QRect(QPoint(0, 0), fresh.size()));
-            now.setDevicePixelRatio(1);
-            QVERIFY2(now == fresh, qPrintable(where));
             QImage &was = before[std::size_t(g)];
-            if (!was.isNull()) {
-                // Outside the part it names, in device pixels, nothing moved.
-                const QRect inside(QPoint(int(std::floor(changed.left() * ratio)),
-                                          int(std::floor(changed.top() * ratio))),
-                                   QPoint(int(std::ceil((changed.right() + 1) * ratio)) - 1,
-                                          int(std::ceil((changed.bottom() + 1) * ratio)) - 1));
-                for (int y = 0; y < now.height(); ++y) {
-                    const auto *a = reinterpret_cast<const QRgb *>(now.constScanLine(y));
-                    const auto *b = reinterpret_cast<const QRgb *>(was.constScanLine(y));
-                    const bool across =
-                        changed.isEmpty() || y < inside.top() || y > inside.bottom();
-                    const int from = across ? now.width() : std::max(inside.left(), 0);
-                    const int to = across ? now.width() : std::min(inside.right() + 1, now.width());
-                    QVERIFY2(
-                        std::equal(a, a + from, b) && std::equal(a + to, a + now.width(), b + to),
-                        qPrintable(QStringLiteral("%1: row %2 changed outside").arg(where).arg(y)));
-                }
-                if (!changed.isEmpty() && changed.width() < kCanvasSize.width())
-                    ++parts;
-            }
-            was = now;
+            const bool first = was.isNull();
+            QRect changed;
+            const QString failed = followed(picture, g, s, options, underlay, was, changed);
+            QVERIFY2(failed.isEmpty(),
+                     qPrintable(QStringLiteral("step %1, graph %2: ").arg(step).arg(g) + failed));
+            if (!first && !changed.isEmpty() && changed.width() < kCanvasSize.width())
+                ++parts;
         }
     }
     // The run went the kept picture's way: the answers before the 30th drew only their slots.
     QVERIFY2(parts >= kGraphCount * 25, qPrintable(QString::number(parts)));
+}
+
+void TestGraphPainter::answersDrawnOntoTheKeptPictureLookAsAFullRepaint_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<Steps>("steps");
+    QList<std::pair<const char *, Steps>> games;
+    games.append({"first answers", answers({4, 2, -1, 11, 6})});
+    games.append({"past 30, the middle moves", repeated({3, 7, 1, 12, 5, 9, 2, -1, 16}, 45)});
+    // Past 25 seconds a time lies below the graph, shown by the red arrow; 0 seconds is the top.
+    games.append({"slow answers past 25 s, arrows",
+                  repeated({3, 30, 8, 26, 41, 12, 25, 24, 60, 2, 0, 27, -1, 33}, 42)});
+    games.append(
+        {"wrong answers", repeated({-1, 5, -1, -1, 9, -1, -1, -1, 4, 14, -1, 2, 30, -1}, 40)});
+    // The options changed between answers, before and past 30 entries.
+    Steps changing;
+    const QList<void (*)(GraphOptions &)> changes{
+        [](GraphOptions &o) { o.gridSize = 0; },  [](GraphOptions &o) { o.ticks = true; },
+        [](GraphOptions &o) { o.gridSize = 2; },  [](GraphOptions &o) { o.straight = true; },
+        [](GraphOptions &o) { o.gridSize = 3; },  [](GraphOptions &o) { o.color = false; },
+        [](GraphOptions &o) { o.gridSize = 4; },  [](GraphOptions &o) { o.shadow = false; },
+        [](GraphOptions &o) { o.gridSize = 1; },  [](GraphOptions &o) { o.ticks = false; },
+        [](GraphOptions &o) { o.color = true; },  [](GraphOptions &o) { o.straight = false; },
+        [](GraphOptions &o) { o.shadow = true; }, [](GraphOptions &o) { o.ticks = true; }};
+    GraphOptions o;
+    const Steps played = repeated({6, -1, 28, 3, 10, 0, 19}, 42);
+    for (int i = 0; i < played.size(); ++i) {
+        if (i % 3 == 2) {
+            changes[i / 3 % changes.size()](o);
+            changing.append(Step{true, 0, 0, o});
+        }
+        changing.append(played[i]);
+    }
+    games.append({"grid and options changed between answers", changing});
+    for (qreal ratio : {1.0, 2.0})
+        for (const auto &[name, steps] : games)
+            QTest::addRow("%s, ratio %g", name, ratio) << ratio << steps;
+}
+
+// A game's answers drawn onto the kept pictures, only what each adds, give the pixels a paint of
+// the whole graph from nothing gives; and an answer drew afresh only a small part.
+void TestGraphPainter::answersDrawnOntoTheKeptPictureLookAsAFullRepaint()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(Steps, steps);
+    const QImage underlay = patternedUnderlay(ratio);
+    Series s;
+    GraphOptions options;
+    std::array<GraphPicture, kGraphCount> kept;
+    std::array<QImage, kGraphCount> before;
+    for (int i = 0; i < steps.size(); ++i) {
+        const Step &step = steps[i];
+        if (step.options)
+            options = step.changed;
+        else
+            s.record(step.score, step.seconds, QStringLiteral("C"));
+        for (int g = 0; g < kGraphCount; ++g) {
+            GraphPicture &picture = kept[std::size_t(g)];
+            QImage &was = before[std::size_t(g)];
+            QRect changed;
+            const QString failed = followed(picture, g, s, options, underlay, was, changed);
+            const QString where =
+                QStringLiteral("step %1 (entry %2), graph %3: ").arg(i).arg(s.Counter1).arg(g);
+            QVERIFY2(failed.isEmpty(), qPrintable(where + failed));
+            // Past the first answer an answer draws a slot's worth afresh, with the labels and
+            // the numbers once the middle moves.
+            if (!step.options && s.Counter1 > 1)
+                QVERIFY2(picture.lastDrawn() * 4 < qint64(was.width()) * was.height(),
+                         qPrintable(where + QString::number(picture.lastDrawn())));
+        }
+    }
 }
 
 QTEST_MAIN(TestGraphPainter)
