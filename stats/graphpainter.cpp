@@ -751,18 +751,18 @@ GraphPicture::Plan GraphPicture::plan(const Shown &next, const QImage &underlay)
                       deviceEdge(ratio, h) - keptTop);
     plan.parts.append(devicePart(ratio, pixels, 0, 0, left, h));
     plan.parts.append(devicePart(ratio, pixels, changedFrom, 0, kCanvasSize.width(), h));
-    // The numbers under the graph moved with the middle: where they are now, and where the new
-    // ones go, is drawn again.
+    // The numbers under the graph moved with the middle: the strip from where they are now to
+    // where the new ones go is drawn again, in one go.
     Texts numbers;
     addNumbers(numbers, was.first);
     for (Text &t : numbers)
         t.baselineLeft.rx() -= moved * kSlotSpacing;
     addNumbers(numbers, next.first);
-    for (const Text &t : numbers) {
-        const QRect box = deviceBox(ratio, labels.box(t.baselineLeft, t.text)) & plan.kept;
-        if (!box.isEmpty())
-            plan.parts.append(box);
-    }
+    QRect strip;
+    for (const Text &t : numbers)
+        strip |= deviceBox(ratio, labels.box(t.baselineLeft, t.text)) & plan.kept;
+    if (!strip.isEmpty())
+        plan.parts.append(strip);
     return plan;
 }
 
