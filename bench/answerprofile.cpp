@@ -8,6 +8,8 @@
 //   velkora_answerprofile statsanswer [answers] [before]: right answers in identification with
 //   every window open, `before` of them first (40 by default, past the 30 a graph shows);
 //   collection on from the release until the Stats window's paint pass is over.
+//   velkora_answerprofile statspaint [answers] [before]: the same answers, collection on for
+//   the Stats window's paint pass alone.
 #include "app/wiring.h"
 #include "base/instance.h"
 #include "bench/session.h"
@@ -57,7 +59,26 @@ void openDrawers(Window1 *w)
         bench::settle();
 }
 
-int statsAnswers(bench::BenchApp &app, Window1 *w, GraphWindow *g, int answers, int before)
+// Turns collection on as a paint pass of the window it watches begins.
+class PassStart : public QObject {
+public:
+    bool armed = false;
+    bool *collecting = nullptr;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (armed && e->type() == QEvent::UpdateRequest) {
+            armed = false;
+            *collecting = true;
+            CALLGRIND_TOGGLE_COLLECT;
+        }
+        return false;
+    }
+};
+
+int statsAnswers(bench::BenchApp &app, Window1 *w, GraphWindow *g, int answers, int before,
+                 bool paintOnly)
 {
     openDrawers(w);
     w->activateWindow();
@@ -71,12 +92,19 @@ int statsAnswers(bench::BenchApp &app, Window1 *w, GraphWindow *g, int answers, 
             collecting = false;
         }
     };
+    PassStart start;
+    start.collecting = &collecting;
+    g->installEventFilter(&start);
     for (int i = 0; i < answers; ++i) {
         if (!bench::pressRightAnswer())
             return 1;
         bench::settle();
-        collecting = true;
-        CALLGRIND_TOGGLE_COLLECT;
+        if (paintOnly) {
+            start.armed = true;
+        } else {
+            collecting = true;
+            CALLGRIND_TOGGLE_COLLECT;
+        }
         bench::releaseAnswer();
         bench::settle();
         if (collecting) {
@@ -119,9 +147,9 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    if (argc > 1 && !qstrcmp(argv[1], "statsanswer"))
+    if (argc > 1 && (!qstrcmp(argv[1], "statsanswer") || !qstrcmp(argv[1], "statspaint")))
         return statsAnswers(app, w, g, argc > 2 ? std::atoi(argv[2]) : 20,
-                            argc > 3 ? std::atoi(argv[3]) : 40);
+                            argc > 3 ? std::atoi(argv[3]) : 40, !qstrcmp(argv[1], "statspaint"));
     bench::startGame(gameType);
     // Warm-up: the first answers load pictures and fonts.
     for (int i = 0; i < 10; ++i)
