@@ -6,6 +6,7 @@
 #include "stats/graphpainter.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -105,10 +106,14 @@ private:
     void Close();
 
     const QImage &underlay(int index);
+    void handBackGraphs();
 
     const velkora::Series &m_series;
     // The parts of each graph asked to repaint since its last paint.
     std::array<QRect, 4> m_asked{};
+    // A pause after the graphs were painted, then handBackGraphs().
+    QTimer m_handBack;
+    bool m_handingBack = false;
 
     const bool m_mouseTips;
     QWidget *m_content = nullptr;
