@@ -67,7 +67,65 @@ public:
     }
     const QFont &font() const { return m_font; }
 
+    // A text as it stands over the plain background, at a whole pixel ratio: the pixels it
+    // changes (`ink`, in device pixels from its baseline's left end) and what they become. Null
+    // the first time a text is asked for (most numbers are drawn only once), and at other
+    // ratios, where a text's pixels depend on where it stands.
+    struct Inked {
+        QRect ink;
+        QImage pixels;
+    };
+    const Inked *inked(const QString &text, qreal ratio, QImage::Format format)
+    {
+        if (ratio != std::floor(ratio))
+            return nullptr;
+        if (ratio != m_inkRatio || format != m_inkFormat) {
+            m_inked.clear();
+            m_inkRatio = ratio;
+            m_inkFormat = format;
+        }
+        auto it = m_inked.find(text);
+        if (it == m_inked.end()) {
+            if (m_inked.size() > 256)
+                m_inked.clear();
+            m_inked.insert(text, Inked{});
+            return nullptr;
+        }
+        if (it->pixels.isNull())
+            *it = inkOf(text, static_cast<int>(ratio), format);
+        return it->pixels.isNull() ? nullptr : &*it;
+    }
+
 private:
+    Inked inkOf(const QString &text, int ratio, QImage::Format format)
+    {
+        const QRect layout = box(QPoint(0, 0), text);
+        const QRgb plain = 0xff000000u | kBackground.rgb();
+        QImage scratch(layout.size() * ratio, format);
+        scratch.setDevicePixelRatio(ratio);
+        scratch.fill(plain);
+        {
+            QPainter p(&scratch);
+            setPixelExact(p, true);
+            p.setFont(m_font);
+            p.setPen(kBlack);
+            p.translate(-layout.topLeft());
+            draw(p, QPoint(0, 0), text);
+        }
+        QRect ink;
+        for (int y = 0; y < scratch.height(); ++y) {
+            const auto *row = reinterpret_cast<const quint32 *>(scratch.constScanLine(y));
+            for (int x = 0; x < scratch.width(); ++x)
+                if (row[x] != plain)
+                    ink |= QRect(x, y, 1, 1);
+        }
+        Inked inked;
+        inked.pixels = scratch.copy(ink);
+        inked.pixels.setDevicePixelRatio(1);
+        inked.ink = ink.translated(layout.topLeft() * ratio);
+        return inked;
+    }
+
     const QStaticText &prepared(const QString &text)
     {
         auto it = m_texts.find(text);
@@ -90,6 +148,9 @@ private:
     QFont m_font;
     int m_ascent = 0;
     QHash<QString, QStaticText> m_texts;
+    QHash<QString, Inked> m_inked;
+    qreal m_inkRatio = 0;
+    QImage::Format m_inkFormat = QImage::Format_Invalid;
 };
 
 void fillBackground(PixelPen &pen, QSize canvas)
@@ -180,10 +241,7 @@ void GraphDrawing::edgeRows(int x, int from, int to)
         m_pen.fillRect(QRect(x, from, 2, to - from + 1));
         return;
     }
-    for (int y = from; y <= to; ++y) {
-        m_pen.setRgb(lineRgb(y));
-        m_pen.dot(x, y);
-    }
+    m_pen.column(x, from, to, [](int y) { return lineRgb(y); });
 }
 
 void GraphDrawing::segment(int i, double sa, double sb)
@@ -601,6 +659,19 @@ constexpr int kSlotReachLeft = 7;
 // second: the first edge, and the first step of the segment after it.
 constexpr int kFirstSlotReach = 40;
 
+// Whether pixels r of the picture all show the plain background.
+bool plainWithin(const QImage &image, const QRect &r)
+{
+    const quint32 plain = 0xff000000u | kBackground.rgb();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto *row = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+        if (!std::all_of(row + r.left(), row + r.right() + 1,
+                         [plain](quint32 v) { return v == plain; }))
+            return false;
+    }
+    return true;
+}
+
 // Draws device pixels `part` of the picture afresh.
 void drawPart(QImage &image, const QRect &part, const GraphOptions &options, Kind kind, int first,
               int count, const Values &values, const QImage &underlay, const Texts &texts)
@@ -622,14 +693,23 @@ void drawPart(QImage &image, const QRect &part, const GraphOptions &options, Kin
                        static_cast<int>(std::ceil((part.bottom() + 1) / ratio)));
     drawing.draw();
 
-    // The texts that reach into the part. One that reaches out of it as well is drawn whole,
-    // and the pixels it covers outside the part, which were right already, are put back.
+    // The texts that reach into the part. Where the graph leaves the pixels a text changes
+    // plain, they become what the text made of them over the plain background before. Otherwise one
+    // that reaches out of the part as well is drawn whole, and the pixels it covers outside the
+    // part, which were right already, are put back.
     QPainter p;
     Labels &labels = Labels::instance();
     for (const Text &t : texts) {
         const QRect box = deviceBox(ratio, labels.box(t.baselineLeft, t.text)) & image.rect();
         if (!box.intersects(part))
             continue;
+        if (const Labels::Inked *inked = labels.inked(t.text, ratio, image.format())) {
+            const QRect at = inked->ink.translated(t.baselineLeft * static_cast<int>(ratio));
+            if (plainWithin(image, at & part)) {
+                copyPixels(inked->pixels, at.topLeft(), image, at & part);
+                continue;
+            }
+        }
         if (!p.isActive()) {
             p.begin(&image);
             setPixelExact(p, true);

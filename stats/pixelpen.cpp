@@ -115,6 +115,25 @@ void PixelPen::dot(int x, int y)
     m_s.fill(m_s.deviceRect(QRect(x, y, m_w, m_h)), m_colour);
 }
 
+void PixelPen::column(int x, int top, int bottom, QRgb (*colourOf)(int row))
+{
+    if (!m_image || m_s.density() != 1.0 || m_h != 1) {
+        for (int y = top; y <= bottom; ++y) {
+            m_colour = colourOf(y);
+            dot(x, y);
+        }
+        return;
+    }
+    // Clipped once, then written row by row.
+    const QRect &b = m_image->bounds();
+    const int left = std::max(x, b.left());
+    const int width = std::min(x + m_w - 1, b.right()) - left + 1;
+    if (width <= 0)
+        return;
+    for (int y = std::max(top, b.top()); y <= std::min(bottom, b.bottom()); ++y)
+        m_image->fillInside(left, y, width, 1, colourOf(y));
+}
+
 void PixelPen::run(int x1, int y1, int x2, int y2, int w, int h)
 {
     const int left = std::min(x1, x2);

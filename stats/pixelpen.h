@@ -94,6 +94,9 @@ public:
     // A line whose two ends coincide paints one pen-sized dot.
     void line(int x1, int y1, int x2, int y2);
     void dot(int x, int y);
+    // A dot at (x, y) for each row y from top to bottom, in colourOf(y): an upright line whose
+    // colour follows its height.
+    void column(int x, int top, int bottom, QRgb (*colourOf)(int row));
     void fillRect(const QRect &r);
     // The oval inscribed in r: the pixels whose centres lie inside the ellipse.
     void fillOval(const QRect &r);
