@@ -829,7 +829,17 @@ GraphPicture::Plan GraphPicture::plan(const Shown &next, const QImage &underlay)
     const int keptTop = deviceEdge(ratio, 1);
     plan.kept = QRect(keptLeft, keptTop, deviceEdge(ratio, changedFrom) - keptLeft,
                       deviceEdge(ratio, h) - keptTop);
-    plan.parts.append(devicePart(ratio, pixels, 0, 0, left, h));
+    // Left of the middle the first slots stand where they stood: drawn again only if one whose
+    // drawing reaches there, or the one its segment goes to, holds another value now.
+    int reaching = 0;
+    while (reaching + 1 < next.count && slotCentre(reaching + 1) - kSlotReachLeft < left)
+        ++reaching;
+    bool leftStands = reaching + 1 < next.count && reaching + 1 < was.count;
+    for (int k = 0; leftStands && k <= reaching + 1; ++k)
+        leftStands =
+            same(next.values[static_cast<std::size_t>(k)], was.values[static_cast<std::size_t>(k)]);
+    if (!leftStands)
+        plan.parts.append(devicePart(ratio, pixels, 0, 0, left, h));
     plan.parts.append(devicePart(ratio, pixels, changedFrom, 0, kCanvasSize.width(), h));
     // The numbers under the graph moved with the middle: the strip from where they are now to
     // where the new ones go is drawn again, in one go.
