@@ -387,12 +387,20 @@ void addAxisLabels(Texts &texts, Kind kind, const QString &seconds)
         texts.append({QPoint(10, 13), QStringLiteral("100")});
         texts.append({QPoint(21, 113), QStringLiteral("0")});
     } else {
-        texts.append({QPoint(9, 13), seconds.arg(0)});
-        texts.append({QPoint(9, 33), seconds.arg(5)});
-        texts.append({QPoint(5, 53), seconds.arg(10)});
-        texts.append({QPoint(5, 73), seconds.arg(15)});
-        texts.append({QPoint(5, 93), seconds.arg(20)});
-        texts.append({QPoint(5, 113), seconds.arg(25)});
+        // Made once for the label as translated: they are asked for at every paint.
+        static QString madeFrom;
+        static std::array<QString, 6> made;
+        if (made[0].isEmpty() || madeFrom != seconds) {
+            for (int i = 0; i < 6; ++i)
+                made[static_cast<std::size_t>(i)] = seconds.arg(5 * i);
+            madeFrom = seconds;
+        }
+        texts.append({QPoint(9, 13), made[0]});
+        texts.append({QPoint(9, 33), made[1]});
+        texts.append({QPoint(5, 53), made[2]});
+        texts.append({QPoint(5, 73), made[3]});
+        texts.append({QPoint(5, 93), made[4]});
+        texts.append({QPoint(5, 113), made[5]});
     }
 }
 
