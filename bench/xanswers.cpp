@@ -12,7 +12,9 @@
 //   velkora_xanswers [--answers N] [--warmup N] [--json FILE] [--verbose]
 //                    BARE-PROGRAM -- HOST-PROGRAM [arguments]
 //
-// Prints the medians; --json writes every time as well.
+// Prints the medians, of all answers timed and apart for the game's first 30 answers (a graph
+// of the Stats window adds a slot) and those after (every slot moves one to the left); --json
+// writes every time as well, with the answer's number in the game.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -363,7 +365,7 @@ int main(int argc, char **argv)
     xcb_flush(c);
     d.settle(100, 2000);
 
-    std::vector<double> barePress, bareRelease, stats, mainFirst, statsLast;
+    std::vector<double> barePress, bareRelease, stats, mainFirst, entries;
     int status = 0;
     for (int round = 0; round < warmup + answers; ++round) {
         const bool counted = round >= warmup;
@@ -420,14 +422,12 @@ int main(int argc, char **argv)
                 statsAt = d.windows[statsWindow].lastDamage - at;
             return mainAt >= 0 && statsAt >= 0;
         });
-        // The rest of the Stats window's flush, then quiet.
         d.settle(50, 1000);
-        const double statsEnd = d.windows[statsWindow].lastDamage - at;
         if (verbose)
             std::fprintf(stderr,
                          "round %d: bare press %.3f release %.3f; answer: main %.3f, Stats %.3f "
-                         "(last %.3f, %d damages)\n",
-                         round, press, release, mainAt, statsAt, statsEnd,
+                         "(%d damages)\n",
+                         round, press, release, mainAt, statsAt,
                          d.windows[statsWindow].damages - statsBefore);
         if (!counted)
             continue;
@@ -440,7 +440,7 @@ int main(int argc, char **argv)
         bareRelease.push_back(release);
         mainFirst.push_back(mainAt);
         stats.push_back(statsAt);
-        statsLast.push_back(statsEnd);
+        entries.push_back(round + 1);
     }
     std::fprintf(host.in, "quit\n");
     std::fflush(host.in);
@@ -450,15 +450,28 @@ int main(int argc, char **argv)
     if (status != 0)
         return status;
 
-    const double floor = median(barePress);
-    std::printf("%zu answers; medians in ms:\n", stats.size());
-    std::printf("bare button press -> first damage   %.3f\n", floor);
-    std::printf("bare button release -> first damage %.3f\n", median(bareRelease));
-    std::printf("answer -> main window's first damage %.3f (%.2f times the bare press)\n",
-                median(mainFirst), median(mainFirst) / floor);
-    std::printf("answer -> Stats window's first damage %.3f (%.2f times the bare press)\n",
-                median(stats), median(stats) / floor);
-    std::printf("answer -> Stats window's last damage %.3f\n", median(statsLast));
+    // The medians of the answers numbered from..to.
+    const auto report = [&](const char *which, int from, int to) {
+        std::vector<double> b, m, st;
+        for (std::size_t k = 0; k < entries.size(); ++k)
+            if (entries[k] >= from && entries[k] <= to) {
+                b.push_back(barePress[k]);
+                m.push_back(mainFirst[k]);
+                st.push_back(stats[k]);
+            }
+        if (st.empty())
+            return;
+        const double floor = median(b);
+        std::printf("%s (%zu): bare press %.3f; main window %.3f = %.2f times; Stats window %.3f "
+                    "= %.2f times\n",
+                    which, st.size(), floor, median(m), median(m) / floor, median(st),
+                    median(st) / floor);
+    };
+    std::printf("medians in ms, from the event to the window's first damage:\n");
+    std::printf("bare button release %.3f\n", median(bareRelease));
+    report("all answers", 0, 1 << 30);
+    report("answers 1 to 30", 0, 30);
+    report("answers past 30", 31, 1 << 30);
     if (json) {
         FILE *f = std::fopen(json, "w");
         if (!f)
@@ -468,7 +481,7 @@ int main(int argc, char **argv)
         printList(f, "bare_release", bareRelease);
         printList(f, "main_first", mainFirst);
         printList(f, "stats_first", stats);
-        printList(f, "stats_last", statsLast, true);
+        printList(f, "answer", entries, true);
         std::fprintf(f, "}\n");
         std::fclose(f);
     }
