@@ -7,6 +7,7 @@
 #include "stats/graphcanvas.h"
 #include "stats/graphdata.h"
 #include "stats/graphwindow.h"
+#include "support/rightanswer.h"
 #include "trainer/window1.h"
 
 #include <QAction>
@@ -86,6 +87,17 @@ public:
     QHash<QObject *, QRect> parts;
 };
 
+// A key of the main window that answers the identification question wrongly.
+QWidget *wrongAnswerTarget(Window1 *w)
+{
+    for (KeyHitArea *k : w->key()) {
+        const auto info = k ? keyboardKey(k->index()) : std::nullopt;
+        if (info && !isRightIdentification(info->tonic, Question{w->keypic()[0]}, w->ScaleOffset()))
+            return k;
+    }
+    return nullptr;
+}
+
 QImage onScreen(QWidget *w)
 {
     QCoreApplication::processEvents();
@@ -111,6 +123,7 @@ private Q_SLOTS:
     void helpTagsOnlyWhenMouseTipsAreOnAtOpening();
     void optionChangesRepaintAllFourGraphs_data();
     void optionChangesRepaintAllFourGraphs();
+    void anAnswerRepaintsOnlyWhatItChangedOfTheGraphs_data();
     void anAnswerRepaintsOnlyWhatItChangedOfTheGraphs();
     void graphsThatFollowedTheAnswersShowWhatAFullRepaintShows();
     void readOutFollowsTheMouseAndLeavesWithIt();
@@ -318,27 +331,57 @@ void TestGraphWindow::optionChangesRepaintAllFourGraphs()
     QVERIFY(w->GraphCanvas[3]->grab().toImage() != before);
 }
 
+void TestGraphWindow::anAnswerRepaintsOnlyWhatItChangedOfTheGraphs_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<bool>("wrong");
+    QTest::newRow("6th answer") << 5 << false;
+    QTest::newRow("6th answer, wrong") << 5 << true;
+    QTest::newRow("36th answer: every slot moves") << 35 << false;
+    QTest::newRow("36th answer, wrong") << 35 << true;
+}
+
+// An answer played in the main window repaints the graphs, no more than the new slot of each
+// before a graph is full, and nothing of the option bar: its controls are drawn by the style.
 void TestGraphWindow::anAnswerRepaintsOnlyWhatItChangedOfTheGraphs()
 {
-    for (int i = 0; i < 5; ++i)
-        main->series().record(100, 2, QStringLiteral("Dorian:"));
+    QFETCH(int, before);
+    QFETCH(bool, wrong);
     GraphWindow *w = showStatsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    main->ButtonPlay()->click();
+    const auto click = [](QWidget *key) {
+        QVERIFY(key);
+        QTest::mouseClick(key, Qt::LeftButton, {}, key->rect().center());
+    };
+    for (int i = 0; i < before; ++i)
+        click(test::rightAnswerTarget(main));
     QCoreApplication::processEvents();
+    QCOMPARE(main->series().Counter1, before);
+
     PaintedParts painted(w);
-    main->series().record(0, 2, QStringLiteral("Locrian:"));
-    w->repaintWindow();
+    click(wrong ? wrongAnswerTarget(main) : test::rightAnswerTarget(main));
     QCoreApplication::processEvents();
-    // The graphs, around the new slot; none of the option bar's controls.
+    QCOMPARE(main->series().Counter1, before + 1);
+    QCOMPARE(main->series().Scores[std::size_t(before)], wrong ? 0.0 : 100.0);
     for (GraphCanvas *g : w->GraphCanvas) {
         const QRect part = painted.parts.value(g);
         QVERIFY(!part.isEmpty());
-        QVERIFY2(part.width() < 60 && part.contains(QPoint(graph::slotCentre(5), 60)),
-                 qPrintable(QStringLiteral("%1: %2 wide from %3")
-                                .arg(g->index())
-                                .arg(part.width())
-                                .arg(part.left())));
+        if (before < graph::kSlots)
+            QVERIFY2(part.width() < 60 && part.contains(QPoint(graph::slotCentre(before), 60)),
+                     qPrintable(QStringLiteral("%1: %2 wide from %3")
+                                    .arg(g->index())
+                                    .arg(part.width())
+                                    .arg(part.left())));
     }
+    QList<QWidget *> optionBar{w->RoundRectangle1, w->ResetButton,   w->CheckTicks,
+                               w->CheckColor,      w->CheckStraight, w->CheckShadow,
+                               w->CheckMouse,      w->GroupBox5,     w->GroupBox7};
+    optionBar << QList<QWidget *>(w->RadioGridSize.begin(), w->RadioGridSize.end())
+              << QList<QWidget *>(w->StaticGridSize.begin(), w->StaticGridSize.end());
+    for (QWidget *c : optionBar)
+        QVERIFY2(!painted.parts.contains(c), qPrintable(c->objectName()));
+    // The four graphs and nothing else of the window.
     QCOMPARE(painted.parts.size(), 4);
     // Nothing new, nothing painted.
     painted.parts.clear();
