@@ -61,6 +61,46 @@ def history_draws(bench, env):
             for b in data["benchmarks"] if b.get("aggregate_name") == "median"}
 
 
+def stats_answers(bench, display, answers=90, warmup=5):
+    """Right answers with every window open, timed from the X side beside the bare window's
+    button click (bench/velkora_xanswers), under an Xvfb of their own wide enough that no window
+    covers another. Medians in ms, for the game's first 30 answers and for those after."""
+    xvfb, shown = startup.start_xvfb(display, "2400x1200")
+    env = dict(os.environ, DISPLAY=shown, QT_QPA_PLATFORM="xcb")
+    try:
+        with tempfile.NamedTemporaryFile(suffix=".json") as f:
+            run([os.path.join(bench, "velkora_xanswers"), "--answers", str(answers), "--warmup",
+                 str(warmup), "--json", f.name, os.path.join(bench, "velkora_barewindow"), "--",
+                 os.path.join(bench, "velkora_answerhost")], env)
+            data = json.load(open(f.name))
+    finally:
+        startup.stop(xvfb)
+    figures = {"from": warmup + 1}
+    for name, keep in (("first30", lambda n: n <= 30), ("past30", lambda n: n > 30)):
+        rows = [i for i, n in enumerate(data["answer"]) if keep(n)]
+        figures[name] = {
+            "n": len(rows),
+            "bare": statistics.median(data["bare_press"][i] for i in rows),
+            "stats": statistics.median(data["stats_first"][i] for i in rows),
+            "main": statistics.median(data["main_first"][i] for i in rows),
+        }
+    return figures
+
+
+def stats_paint_instructions(bench, answers=20):
+    """Instructions of the Stats window's paint pass after a right answer, past 30 entries, under
+    callgrind (bench/velkora_answerprofile statspaint); None without valgrind."""
+    args = ["valgrind", "--tool=callgrind", "--collect-atstart=no", "--callgrind-out-file=/dev/null",
+            os.path.join(bench, "velkora_answerprofile"), "statspaint", str(answers), "40"]
+    try:
+        out = subprocess.run(args, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), text=True,
+                             capture_output=True, timeout=1800)
+    except OSError:
+        return None
+    found = re.search(r"Collected : (\d+)", out.stderr)
+    return int(found.group(1)) / answers if found else None
+
+
 def rss_kb(pid):
     with open("/proc/%d/status" % pid) as f:
         for line in f:
@@ -118,7 +158,7 @@ def recording_env(env, home):
     return dict(env, XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(home, "data"))
 
 
-def table(off, xcb, mem, st, when, draws, prog, rec=None, hfile=None):
+def table(off, xcb, mem, st, when, draws, prog, rec=None, hfile=None, sa=None, sp=None):
     model, cpus, debian, qt = machine()
     load = os.getloadavg()[0]
     rows = []
@@ -165,6 +205,19 @@ def table(off, xcb, mem, st, when, draws, prog, rec=None, hfile=None):
                 "%s / %s ms | %s / %s / %s ms | median < 0.7 ms (offscreen) | %s |"
                 % (ms(so["median"]), ms(so["p99"]), ms(so["max"]), ms(sx["median"]),
                    ms(sx["p99"]), ms(sx["max"]), verdict(so["median"] < 0.7)))
+    if sa:
+        a, b = sa["first30"], sa["past30"]
+        ra, rb = a["stats"] / a["bare"], b["stats"] / b["bare"]
+        rows.append("| Right answer to the Stats window's first damage, every window open (both "
+                    "drawers out), beside the bare window's button press (first damage after the "
+                    "press), in turns: a game's answers %d to 30 (%d, a slot added), and past 30 "
+                    "(%d, every slot moved) | outside | | %s ms against %s ms: %.2f times; %s ms "
+                    "against %s ms: %.2f times | at most 2 times | %s |"
+                    % (sa["from"], a["n"], b["n"], ms(a["stats"]), ms(a["bare"]), ra, ms(b["stats"]),
+                       ms(b["bare"]), rb, verdict(ra <= 2 and rb <= 2)))
+    if sp:
+        rows.append("| The Stats window's paint pass after a right answer, past 30 entries "
+                    "(callgrind, instructions per answer) | inside | %.2f M | | | |" % (sp / 1e6))
     po, px = prog["offscreen"], prog["xcb"]
     rows.append("| The Progress window's first frame, %s answers over %d days generated, the main "
                 "window up (%d openings; the first in the process is the max) | inside | %s / %s / "
@@ -266,8 +319,10 @@ def main():
         startup.stop(xvfb)
     st = startup.measure(args.build, args.startup_runs, args.display)
     startup.report(st)
+    sa = stats_answers(bench, args.display)
+    sp = stats_paint_instructions(bench)
 
-    section = table(off, xcb, mem, st, when, draws, prog, rec, hfile)
+    section = table(off, xcb, mem, st, when, draws, prog, rec, hfile, sa, sp)
     print(section)
     with open(os.path.join(args.build, "performance.md"), "w") as f:
         f.write(section)
