@@ -179,6 +179,7 @@ void ProgressWindow::createControls()
     velkora::setTextColour(MapCaption, L::kTitle);
     Map = new MasteryMap(c);
     Map->setGeometry(L::kMap);
+    MapCaption->setBuddy(Map);
 
     OptionsBar = new RoundRectangle(L::kDark, L::kOptionsCorner, L::kOptionsCorner, c);
     OptionsBar->setObjectName(QStringLiteral("OptionsBar"));
@@ -215,6 +216,8 @@ void ProgressWindow::createControls()
     for (int i = 0; i < kClefCount; ++i) {
         auto *r = new QRadioButton(clefName(i), c);
         r->setObjectName(indexedName("ClefButton", i));
+        // In full: the caption may be shortened ("Violin" for the treble clef).
+        r->setAccessibleName(spokenClefName(i));
         r->setFont(optionFont);
         velkora::setTextColour(r, Qt::white);
         //: Description of the mastery map's choices of clef for screen readers
@@ -349,19 +352,23 @@ void ProgressWindow::refreshTotals(qint64, QDate today)
 {
     const AnswerFigures totals = m_stats->totals();
     const qint64 endOfToday = m_stats->localDays().startOf(today.addDays(1));
-    const std::array<QString, 6> values{T::count(totals.answers),
-                                        T::share(totals.firstTryShare()),
-                                        T::milliseconds(totals.medianRightMilliseconds),
-                                        T::count(m_stats->daysPractised()),
-                                        T::count(m_stats->streak(today)),
-                                        T::count(dueTodayCount(*m_scheduler, endOfToday))};
+    const QString answers = T::count(totals.answers);
+    const QString days = T::count(m_stats->daysPractised());
+    const QString streak = T::count(m_stats->streak(today));
+    const QString due = T::count(dueTodayCount(*m_scheduler, endOfToday));
+    const std::optional<double> firstTry = totals.firstTryShare();
+    const qint64 median = totals.medianRightMilliseconds;
+    const std::array<QString, 6> values{
+        answers, T::share(firstTry), T::milliseconds(median), days, streak, due};
+    const std::array<QString, 6> spoken{
+        answers, T::spokenShare(firstTry), T::spokenMilliseconds(median), days, streak, due};
     for (std::size_t i = 0; i < values.size(); ++i) {
         QLabel *v = TotalValue[i];
         if (v->text() == values[i])
             continue;
         v->setText(values[i]);
-        // Read as one: "Answers: 1,234".
-        v->setAccessibleName(TotalCaption[i]->text() + QStringLiteral(": ") + values[i]);
+        //: A total as screen readers read it, as one: its caption and its figure
+        v->setAccessibleName(tr("%1: %2").arg(TotalCaption[i]->text(), spoken[i]));
     }
 }
 
@@ -399,6 +406,10 @@ void ProgressWindow::refreshMap(qint64 now, QDate today)
     Map->setCells(c, masteryOf(c, *m_stats, *m_scheduler, now, endOfToday));
     //: The mastery map's caption; %1 is the clef's name as the clef buttons give it
     MapCaption->setText(tr("How well you know each key now: %1 clef").arg(clefName(c)));
+    //: The mastery map's caption as screen readers say it; %1 is the clef in full ("Treble
+    //: clef")
+    MapCaption->setAccessibleName(tr("How well you know each key now: %1").arg(spokenClefName(c)));
+    Map->setAccessibleName(MapCaption->accessibleName());
 }
 
 void ProgressWindow::closeEvent(QCloseEvent *e)

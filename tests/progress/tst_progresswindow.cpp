@@ -161,8 +161,10 @@ private Q_SLOTS:
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(c, &move);
         QCOMPARE(c->selectedDay(), std::optional<QDate>(daysAgo(2)));
-        QCOMPARE(c->description(), QStringLiteral("Sun 8 Mar 2026, Answers: 2, Right at the first "
-                                                  "try: 50%, Median right time: 1.5 sec."));
+        // Read out as written, but for the day, month and unit in full.
+        QCOMPARE(c->description(),
+                 QStringLiteral("Sunday 8 March 2026, Answers: 2, Right at the first try: 50%, "
+                                "Median right time: 1.5 seconds"));
         // A day without practice shows nothing.
         const int empty = static_cast<int>(c->columnCentre(daysAgo(3)));
         QMouseEvent away(QEvent::MouseMove, QPointF(empty, 50), c->mapToGlobal(QPointF(empty, 50)),
@@ -190,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(w.Chart->selectedDay(), std::optional<QDate>(daysAgo(9)));
         QTest::keyClick(w.Chart, Qt::Key_End);
         QCOMPARE(w.Chart->selectedDay(), std::optional<QDate>(daysAgo(1)));
-        QVERIFY(w.Chart->description().startsWith(QStringLiteral("Mon 9 Mar 2026")));
+        QVERIFY(w.Chart->description().startsWith(QStringLiteral("Monday 9 March 2026")));
     }
 
     void followsTheHistoryLive()
@@ -261,9 +263,12 @@ private Q_SLOTS:
                  QStringLiteral("Treble clef, 6 flats, B flat Phrygian"));
         const QString figures = cell->accessibleDescription();
         QVERIFY2(figures.startsWith(QStringLiteral("Answers: 2, Right at the first try: 0%, "
-                                                   "Median right time: 6.0 sec., Last seen: 7 "
-                                                   "Mar 2026, Recall now: ")),
+                                                   "Median right time: 6 seconds, Last seen: 7 "
+                                                   "March 2026, Recall now: ")),
                  qPrintable(figures));
+        // The tip is written short.
+        QVERIFY2(cell->toolTip().contains(QStringLiteral("Median right time: 6.0 sec.")),
+                 qPrintable(cell->toolTip()));
         QVERIFY2(figures.contains(QStringLiteral("Next review: ")), qPrintable(figures));
         QVERIFY(cell->toolTip().startsWith(MasteryMap::cellName(0, 1, 7) + QLatin1Char('\n')));
         QVERIFY(cell->state().reviewed);
