@@ -63,6 +63,16 @@ QString spokenRunningTime(const QString &written)
                         : Settings2::tr("Running for %1 minutes", "spoken").arg(minutes);
 }
 
+// A figure of the drawer as a screen reader says it: a time's unit in full, "none" for no
+// figure yet (an empty label, or the dashes of a game just started).
+QString spokenFigure(const QString &written)
+{
+    if (written.isEmpty() || written.startsWith(QStringLiteral("---")))
+        //: A figure of the Scores drawer as screen readers say it while there is none yet
+        return Settings2::tr("none", "no figure");
+    return velkora::spokenFormatSec(written);
+}
+
 } // namespace
 
 Settings2::Settings2(QWidget *parent)
@@ -172,9 +182,10 @@ void Settings2::getvars()
     StaticAvScore->setText(Module1::StaticAvScoreVar);
     StaticAvTime->setText(Module1::StaticAvTimeVar);
     StaticMinutes->setText(Module1::StaticMinutesVar);
-    // The times are written short to fit; a screen reader says their units in full.
-    StaticTestTime->setAccessibleName(velkora::spokenFormatSec(StaticTestTime->text()));
-    StaticAvTime->setAccessibleName(velkora::spokenFormatSec(StaticAvTime->text()));
+    // The times are written short to fit; a screen reader says their units in full. A figure
+    // never goes without a name: a label without one is read by its caption's short text.
+    for (QLabel *figure : {StaticScore, StaticTestTime, StaticAvScore, StaticAvTime})
+        figure->setAccessibleName(spokenFigure(figure->text()));
     StaticMinutes->setAccessibleName(spokenRunningTime(StaticMinutes->text()));
     PushStats->setEnabled(Module1::PushStatsVar);
     StaticText4->setEnabled(Module1::PushStatsVar);

@@ -2214,6 +2214,12 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <comment>spoken</comment>
         <translation>Läuft seit %1 Minuten</translation>
     </message>
+    <message>
+        <source>none</source>
+        <comment>no figure</comment>
+        <extracomment>A figure of the Scores drawer as screen readers say it while there is none yet</extracomment>
+        <translation>keine</translation>
+    </message>
 </context>
 <context>
     <name>velkora::SummarySheet</name>

@@ -2214,6 +2214,12 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <comment>spoken</comment>
         <translation>Ouvert depuis %1 minutes</translation>
     </message>
+    <message>
+        <source>none</source>
+        <comment>no figure</comment>
+        <extracomment>A figure of the Scores drawer as screen readers say it while there is none yet</extracomment>
+        <translation>aucun</translation>
+    </message>
 </context>
 <context>
     <name>velkora::SummarySheet</name>
