@@ -387,16 +387,25 @@ void ProgressWindow::refreshChart(QDate today)
         //: The chart's caption: the days it shows
         QT_TR_NOOP("The last 30 days"), QT_TR_NOOP("The last 90 days"),
         QT_TR_NOOP("The last 365 days"), QT_TR_NOOP("All days")};
-    QString caption = tr(kTitles[static_cast<std::size_t>(r)]);
-    if (!firstDay)
+    const QString title = tr(kTitles[static_cast<std::size_t>(r)]);
+    QString caption = title;
+    // The date is written short to fit; a screen reader hears the month in full.
+    QString spoken = title;
+    if (!firstDay) {
         //: The chart's caption while the history holds no answer
-        caption = tr("No answers kept yet");
-    else if (const std::optional<int> span = shorterDataSpan(r, today, firstDay))
-        //: The chart's caption when the history is shorter than the days chosen, or All
-        caption = *span == 1 ? tr("%1: 1 day of data, since %2").arg(caption, T::date(*firstDay))
-                             : tr("%1: %2 days of data, since %3")
-                                   .arg(caption, T::count(*span), T::date(*firstDay));
+        caption = spoken = tr("No answers kept yet");
+    } else if (const std::optional<int> span = shorterDataSpan(r, today, firstDay)) {
+        const auto since = [this, &title, span](const QString &date) {
+            //: The chart's caption when the history is shorter than the days chosen, or All
+            return *span == 1
+                       ? tr("%1: 1 day of data, since %2").arg(title, date)
+                       : tr("%1: %2 days of data, since %3").arg(title, T::count(*span), date);
+        };
+        caption = since(T::date(*firstDay));
+        spoken = since(T::spokenDate(*firstDay));
+    }
     ChartCaption->setText(caption);
+    ChartCaption->setAccessibleName(spoken);
 }
 
 void ProgressWindow::refreshMap(qint64 now, QDate today)

@@ -88,27 +88,33 @@ private Q_SLOTS:
         QTest::addColumn<int>("firstAgo");
         QTest::addColumn<int>("range");
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("spoken"); // the month in full
         QTest::addColumn<QDate>("chartStart");
         QTest::newRow("a week in the last 30 days")
-            << 6 << 0 << "The last 30 days: 7 days of data, since 4 Mar 2026" << daysAgo(29);
+            << 6 << 0 << "The last 30 days: 7 days of data, since 4 Mar 2026"
+            << "The last 30 days: 7 days of data, since 4 March 2026" << daysAgo(29);
         QTest::newRow("a week, all of it")
-            << 6 << 3 << "All days: 7 days of data, since 4 Mar 2026" << daysAgo(6);
+            << 6 << 3 << "All days: 7 days of data, since 4 Mar 2026"
+            << "All days: 7 days of data, since 4 March 2026" << daysAgo(6);
         QTest::newRow("today only")
-            << 0 << 0 << "The last 30 days: 1 day of data, since 10 Mar 2026" << daysAgo(29);
-        QTest::newRow("a year in the last 90 days")
-            << 364 << 1 << "The last 90 days" << daysAgo(89);
+            << 0 << 0 << "The last 30 days: 1 day of data, since 10 Mar 2026"
+            << "The last 30 days: 1 day of data, since 10 March 2026" << daysAgo(29);
+        QTest::newRow("a year in the last 90 days") << 364 << 1 << "The last 90 days"
+                                                    << "The last 90 days" << daysAgo(89);
     }
     void chartCaption()
     {
         QFETCH(int, firstAgo);
         QFETCH(int, range);
         QFETCH(QString, caption);
+        QFETCH(QString, spoken);
         QFETCH(QDate, chartStart);
         ProgressWindow w(
             std::vector<PracticeRecord>{answer(daysAgo(firstAgo), true), answer(daysAgo(0), true)},
             kZone);
         w.RangeButton[static_cast<std::size_t>(range)]->click();
         QCOMPARE(w.ChartCaption->text(), caption);
+        QCOMPARE(w.ChartCaption->accessibleName(), spoken);
         QCOMPARE(w.Chart->firstDay(), chartStart);
         QCOMPARE(w.Chart->lastDay(), kNow.date());
     }
