@@ -31,7 +31,8 @@ constexpr int kDetailPixels = 11;
 
 // The map is a group of cells to assistive technology, named by its caption. Every cell takes
 // the focus from the arrow keys, though only the one last visited is the map's Tab stop: each
-// says it is focusable, so that a screen reader follows the arrows from cell to cell.
+// says it is focusable, so that a screen reader follows the arrows from cell to cell, and takes
+// the focus when a screen reader moves it there.
 class AccessibleCell : public QAccessibleWidget {
 public:
     explicit AccessibleCell(MasteryCell *c) : QAccessibleWidget(c, QAccessible::Cell) {}
@@ -40,6 +41,23 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.focusable = true;
         return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (!names.contains(setFocusAction()))
+            names << setFocusAction();
+        return names;
+    }
+    void doAction(const QString &action) override
+    {
+        FocusGroup *g = FocusGroup::of(widget());
+        if (action != setFocusAction() || !g) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (widget()->isEnabled() && g->isActive())
+            g->moveTo(widget());
     }
 };
 

@@ -286,6 +286,26 @@ private Q_SLOTS:
         QVERIFY(w.Map->cell(1, 7)->accessibleName().startsWith(QStringLiteral("Bass clef")));
     }
 
+    void aScreenReaderMovesTheFocusOntoAnyCell()
+    {
+        ProgressWindow w({}, kZone);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Not the map's Tab stop, yet focusable to assistive technology, which moves the focus
+        // there as the arrow keys would: the cell shows its details and becomes the Tab stop.
+        MasteryCell *cell = w.Map->cell(3, 5);
+        QCOMPARE(cell->focusPolicy(), Qt::NoFocus);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(cell);
+        QVERIFY(a->state().focusable);
+        const QString setFocus = QAccessibleActionInterface::setFocusAction();
+        QVERIFY(a->actionInterface()->actionNames().contains(setFocus));
+        a->actionInterface()->doAction(setFocus);
+        QVERIFY(cell->hasFocus());
+        QCOMPARE(w.Map->shownCell(), cell);
+        QCOMPARE(cell->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(w.Map->cell(0, 0)->focusPolicy(), Qt::NoFocus);
+    }
+
     void arrowKeysMoveThroughTheMapAndShowTheDetails()
     {
         ProgressWindow w({}, kZone);
