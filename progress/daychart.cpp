@@ -493,9 +493,10 @@ QString DayChart::description() const
     int answers = 0;
     for (const DayFigures &d : m_days)
         answers += d.figures.answers;
-    //: The chart's description for screen readers: its days, how many were practised, answers
-    return tr("From %1 to %2: %3 of the days practised, %4 answers. The arrow keys step from day "
-              "to day.")
+    //: The chart's description for screen readers: its days, how many were practised, answers.
+    //: Each figure after a caption, which reads right for 1 and for more.
+    return tr("From %1 to %2. Days practised: %3. Answers: %4. The arrow keys step from day to "
+              "day.")
         .arg(T::spokenDate(m_first), T::spokenDate(m_last),
              T::count(static_cast<int>(m_days.size())), T::count(answers));
 }

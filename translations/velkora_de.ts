@@ -835,9 +835,9 @@
         <translation>Keine Übung vom %1 bis %2</translation>
     </message>
     <message>
-        <source>From %1 to %2: %3 of the days practised, %4 answers. The arrow keys step from day to day.</source>
-        <extracomment>The chart&apos;s description for screen readers: its days, how many were practised, answers</extracomment>
-        <translation>Vom %1 bis %2: an %3 Tagen geübt, %4 Antworten. Die Pfeiltasten gehen von Tag zu Tag.</translation>
+        <source>From %1 to %2. Days practised: %3. Answers: %4. The arrow keys step from day to day.</source>
+        <extracomment>The chart&apos;s description for screen readers: its days, how many were practised, answers. Each figure after a caption, which reads right for 1 and for more.</extracomment>
+        <translation>Vom %1 bis %2. Tage geübt: %3. Antworten: %4. Die Pfeiltasten gehen von Tag zu Tag.</translation>
     </message>
 </context>
 <context>

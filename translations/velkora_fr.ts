@@ -835,9 +835,9 @@
         <translation>Aucun entraînement du %1 au %2</translation>
     </message>
     <message>
-        <source>From %1 to %2: %3 of the days practised, %4 answers. The arrow keys step from day to day.</source>
-        <extracomment>The chart&apos;s description for screen readers: its days, how many were practised, answers</extracomment>
-        <translation>Du %1 au %2 : %3 jours d’entraînement, %4 réponses. Les flèches vont de jour en jour.</translation>
+        <source>From %1 to %2. Days practised: %3. Answers: %4. The arrow keys step from day to day.</source>
+        <extracomment>The chart&apos;s description for screen readers: its days, how many were practised, answers. Each figure after a caption, which reads right for 1 and for more.</extracomment>
+        <translation>Du %1 au %2. Jours d’entraînement&#xa0;: %3. Réponses&#xa0;: %4. Les flèches vont de jour en jour.</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,10 @@ private Q_SLOTS:
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(c, &away);
         QVERIFY(!c->selectedDay());
+        // Then the chart reads as a whole, its one practised day as "1", not "1 days".
+        QCOMPARE(c->description(),
+                 QStringLiteral("From 9 February 2026 to 10 March 2026. Days practised: 1. "
+                                "Answers: 2. The arrow keys step from day to day."));
     }
 
     void arrowKeysStepThroughThePractisedDays()
