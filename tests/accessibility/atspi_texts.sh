@@ -18,7 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 home=$(mktemp -d)
 logs=${ATSPI_LOGS:-$home/logs}
 mkdir -p "$logs"
-trap 'rm -rf "$home/data" "$home/config"' EXIT
+trap 'rm -rf "$home/data" "$home/config"; rmdir "$home" 2>/dev/null' EXIT
 
 # Two rounds over the keys: some answers right, some wrong, whatever is asked.
 keys=""
