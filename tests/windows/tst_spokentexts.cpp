@@ -118,13 +118,13 @@ void walk(QAccessibleInterface *a, const ShortForms &shortForms, QStringList &pr
         QStringLiteral("%1 \"%2\" (%3)")
             .arg(QString::number(a->role()), name.left(80),
                  a->object() ? a->object()->objectName() : QStringLiteral("no object"));
-    for (const auto &[part, text] :
+    for (const auto &[field, text] :
          {std::pair{"name", name}, std::pair{"description", description}})
         if (const QStringList found = shortForms.in(text); !found.isEmpty())
             problems << QStringLiteral("%1 %2 in %3%4")
-                            .arg(found.join(u'/'), QLatin1String(part), what,
-                                 part == QLatin1String("name") ? QString()
-                                                               : QStringLiteral(": ") + text);
+                            .arg(found.join(u'/'), QLatin1String(field), what,
+                                 field == QLatin1String("name") ? QString()
+                                                                : QStringLiteral(": ") + text);
     if (!a->state().invisible && isControl(a->role()) && name.trimmed().isEmpty())
         problems << QStringLiteral("no name: %1").arg(what);
     for (int i = 0; i < a->childCount(); ++i)
