@@ -27,7 +27,8 @@ SHOWN_STATES = [
 EXPECTED = {
     "Start": {"push button"},
     "Reset": {"push button"},
-    "C": {"push button"},
+    "low C": {"push button"},
+    "high C": {"push button"},
     "C sharp": {"push button"},
     "D flat": {"push button"},
     "E sharp": {"push button"},
@@ -36,24 +37,23 @@ EXPECTED = {
     "B sharp": {"push button"},
     "Key signature": {"image"},
     "Keyboard": {"image"},
-    "Settings": {"push button", "toggle button"},
-    "Scores": {"push button", "toggle button"},
-    "Treble": {"push button", "toggle button"},
-    "Bass": {"push button", "toggle button"},
-    "Soprano": {"push button", "toggle button"},
-    "Alto": {"push button", "toggle button"},
-    "Tenor": {"push button", "toggle button"},
-    "Major/Ionian": {"push button", "toggle button"},
-    "Dorian": {"push button", "toggle button"},
-    "Phrygian": {"push button", "toggle button"},
-    "Lydian": {"push button", "toggle button"},
-    "Mixolydian": {"push button", "toggle button"},
-    "Minor/Aeolian": {"push button", "toggle button"},
-    "Locrian": {"push button", "toggle button"},
-    "Game type": {"slider"},
+    "Settings": {"check box"},
+    "Scores": {"check box"},
+    "Treble": {"check box"},
+    "Bass": {"check box"},
+    "Soprano": {"check box"},
+    "Alto": {"check box"},
+    "Tenor": {"check box"},
+    "Major/Ionian": {"check box"},
+    "Dorian": {"check box"},
+    "Phrygian": {"check box"},
+    "Lydian": {"check box"},
+    "Mixolydian": {"check box"},
+    "Minor/Aeolian": {"check box"},
+    "Locrian": {"check box"},
+    "Game type": {"spin button"},
     "Mouse Tips": {"check box"},
     "Stats": {"push button"},
-    "Wrong": {"label"},
 }
 
 
@@ -165,7 +165,8 @@ def main():
             bad += 1
     anonymous = [o for _, o in nodes
                  if not o.name and o.getRoleName() in ("push button", "toggle button",
-                                                        "check box", "radio button", "slider")]
+                                                        "check box", "radio button", "slider",
+                                                        "spin button")]
     for o in anonymous:
         print("UNNAMED %s" % describe(o))
         bad += 1

@@ -1,0 +1,296 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Plays Velkora with the keyboard alone and checks what Orca says, from Orca's debug log.
+
+Orca writes every utterance it would speak as a SPEECH OUTPUT line of its debug log. The player
+here listens as a blind student would: it reads each question from what Orca says, answers it
+(wrongly once, to hear the wrong answer, then rightly, by typing the tonic's name), and checks
+that Orca said, unprompted:
+  - the toggles' states as the focus reaches them and as they change (a clef, a drawer button);
+  - the game type's name, not a number, as the slider moves;
+  - each new question with its label and signature ("Major: Treble clef, one flat: B flat");
+  - "Wrong" with the key pressed;
+  - the figures of a 30-second game as it runs out (and, when the summary sheet reads them, the
+    sheet's figures as well: that is only reported);
+  - a writing staff as a push button with its signature after the change from identification.
+
+Run it inside a session with the accessibility bus (see orca_game.sh): it starts Orca and the
+program there, and ends them. Orca's debug log goes to a terminal of our own, which Orca writes
+line by line (to a file it writes in blocks, and what it said last may wait there for long); it
+is kept as orca.log in the log folder. Exits 1 when a check fails, printing what Orca said
+instead.
+"""
+import argparse
+import os
+import re
+import subprocess
+import sys
+import threading
+import time
+import tty
+
+WORDS = ["no", "one", "two", "three", "four", "five", "six", "seven"]
+# The major key of a signature, by the number of sharps or flats, as a name that can be typed.
+MAJOR_SHARPS = ["C", "G", "D", "A", "E", "B", "F#", "C#"]
+MAJOR_FLATS = ["C", "F", "Bb", "Eb", "Ab", "Db", "Gb", "Cb"]
+# What the keys are called as the arrows go from the low C (the order of the keyboard's focus).
+SPOKEN = {"C": "low C", "F#": "F sharp", "C#": "C sharp", "Bb": "B flat", "Eb": "E flat",
+          "Ab": "A flat", "Db": "D flat", "Gb": "G flat", "Cb": "C flat"}
+QUESTION = re.compile(r"notification Major: (\w+ clef), (no sharps or flats|(\w+) (sharps?|flats?)"
+                      r": [^.']*)\.")
+
+
+class Failed(Exception):
+    pass
+
+
+class Orca:
+    """Orca, running, and what it has said, read from its debug log as it comes."""
+
+    def __init__(self, prefs, logs):
+        self.said = []
+        self.mark = 0
+        self.lock = threading.Lock()
+        master, slave = os.openpty()
+        tty.setraw(slave)
+        self.log = open(os.path.join(logs, "orca.log"), "w", encoding="utf-8")
+        self.process = subprocess.Popen(
+            ["orca", "-u", prefs, "--debug-file=%s" % os.ttyname(slave)],
+            stdout=open(os.path.join(logs, "orca.out"), "w"), stderr=subprocess.STDOUT)
+        # Kept open here: a terminal that nothing holds open reads as ended.
+        self.slave = slave
+        self.reader = threading.Thread(target=self._read, args=(master,), daemon=True)
+        self.reader.start()
+
+    def _read(self, master):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(master, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            pending += chunk
+            *lines, pending = pending.split(b"\n")
+            for raw in lines:
+                line = raw.decode("utf-8", errors="replace")
+                self.log.write(line + "\n")
+                # The utterance, then the voice it is spoken in: 'Start push button.'{...}
+                m = re.search(r"SPEECH OUTPUT: '(.*?)' ?\{", line)
+                if m:
+                    with self.lock:
+                        self.said.append(m.group(1))
+            self.log.flush()
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        os.close(self.slave)
+        self.reader.join(timeout=2)
+        self.log.close()
+
+    def read(self):
+        with self.lock:
+            return list(self.said)
+
+    def since_mark(self):
+        return self.read()[self.mark:]
+
+    def set_mark(self):
+        self.mark = len(self.read())
+
+    def wait(self, pattern, what, timeout=8.0):
+        """The first utterance since the mark that matches; the mark moves past it."""
+        regex = re.compile(pattern)
+        deadline = time.time() + timeout
+        while True:
+            said = self.read()
+            for i in range(self.mark, len(said)):
+                m = regex.search(said[i])
+                if m:
+                    self.mark = i + 1
+                    print("  heard: %s" % said[i])
+                    return m
+            if time.time() > deadline:
+                raise Failed("%s: Orca did not say /%s/; it said %s" %
+                             (what, pattern, said[self.mark:] or "nothing"))
+            time.sleep(0.1)
+
+
+def key(*keys, pause=0.35):
+    for k in keys:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", k], check=True)
+        time.sleep(pause)
+
+
+def typed(text):
+    subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
+    time.sleep(0.2)
+
+
+def answer_of(m):
+    """The typed name of the major key a question's signature is in."""
+    if m.group(2) == "no sharps or flats":
+        return "C"
+    count = WORDS.index(m.group(3))
+    return (MAJOR_SHARPS if m.group(4).startswith("sharp") else MAJOR_FLATS)[count]
+
+
+def play(orca, checks):
+    # The splash goes at a key (or by itself); the main window opens with Start focused.
+    time.sleep(2)
+    key("Escape")
+    orca.wait(r"^Start push button", "the main window opens", timeout=20)
+
+    # Toggles: what they are as the focus reaches them, and their change.
+    key("Tab")
+    orca.wait(r"^low C push button", "the keys are one Tab stop from the low C")
+    key("Tab")
+    orca.wait(r"^Settings check box checked", "the Settings drawer's button is on")
+    key("Tab")
+    orca.wait(r"^Scores check box checked", "the Scores drawer's button is on")
+    key("Return")
+    orca.wait(r"^not checked", "Scores toggled off")
+    key("Return")
+    orca.wait(r"^checked", "Scores toggled on")
+    key("Tab")
+    orca.wait(r"^Treble check box checked", "the treble clef is on")
+    key("Return")
+    orca.wait(r"^not checked", "the treble clef toggled off")
+    key("Return")
+    orca.wait(r"^checked", "the treble clef toggled on")
+    key("Tab")
+    orca.wait(r"^Bass check box checked", "the bass clef is on")
+    key("Tab")
+    orca.wait(r"^Soprano check box not checked", "the soprano clef is off")
+    checks.append("toggle states")
+
+    # A game: a wrong answer on the focused key, then the right one typed.
+    key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+    orca.wait(r"^low C push button", "back on the keys")
+    key("space")
+    q = orca.wait(QUESTION.pattern, "the first question and its signature")
+    right = answer_of(q)
+    pressed = "low C"
+    if right == "C":
+        key("Right")
+        orca.wait(r"^C sharp push button", "the arrows move the focus onto C sharp")
+        pressed = "C sharp"
+    key("Return")
+    orca.wait(r"^notification Wrong: %s\.?$" % re.escape(pressed), "a wrong answer")
+    checks.append("wrong answer with the key's name")
+    typed(right)
+    key("Return")
+    orca.wait(QUESTION.pattern, "the next question after a right answer")
+    checks.append("new question with its signature")
+
+    # A 30-second game with its summary: the Practice menu's aid, then the game type.
+    key("alt+p", "u")
+    orca.set_mark()
+    for _ in range(15):
+        key("Tab", pause=0.15)
+    orca.wait(r"^Game type Normal Identification spin button", "the game type's name")
+    key("Right")
+    orca.wait(r"^Flashed Identification$", "the game type's name as the slider moves")
+    key("Right")
+    orca.wait(r"^30-Second Identification$", "the game type's name as the slider moves")
+    checks.append("game type names")
+    for _ in range(15):
+        key("shift+Tab", pause=0.15)
+    orca.wait(r"push button\.?$", "back on the keys")
+    key("space")
+    started = time.time()
+    q = orca.wait(QUESTION.pattern, "the timed game's first question")
+    answers = right_answers = wrong_answers = 0
+    # One wrong answer, typed: the first question's major key a fifth up is never its own.
+    wrong = MAJOR_SHARPS[(MAJOR_SHARPS.index(answer_of(q)) + 1) % 8] \
+        if answer_of(q) in MAJOR_SHARPS else "C"
+    typed(wrong)
+    key("Return")
+    orca.wait(r"^notification Wrong: ", "a wrong typed answer in the timed game")
+    answers += 1
+    wrong_answers += 1
+    while time.time() - started < 24:
+        typed(answer_of(q))
+        key("Return")
+        answers += 1
+        right_answers += 1
+        q = orca.wait(QUESTION.pattern, "the timed game's next question")
+    result = orca.wait(r"^notification Time's up\. Answers: (\d+), right: (\d+), wrong: (\d+)\.",
+                       "the timed game's figures as it runs out", timeout=15)
+    figures = tuple(int(g) for g in result.groups())
+    if figures != (answers, right_answers, wrong_answers):
+        raise Failed("the timed game's figures: Orca said %s, the game had %s" %
+                     (figures, (answers, right_answers, wrong_answers)))
+    checks.append("timed game figures")
+
+    # The summary sheet: its own figures are read by what the sheet tells Orca.
+    time.sleep(2)
+    after = " | ".join(orca.since_mark())
+    if re.search(r"Answers:? *%d\b" % answers, after) and re.search(r"Right:? *%d\b" % right_answers,
+                                                                     after):
+        print("  the summary sheet was read with its figures")
+        checks.append("summary sheet figures")
+    else:
+        print("  NOTE: the summary sheet was not read with its figures: %s" % (after or "nothing"))
+    key("Escape")
+    time.sleep(1)
+
+    # Writing: the staves are push buttons with their signatures, whatever they were before.
+    orca.set_mark()
+    for _ in range(15):
+        key("Tab", pause=0.15)
+    orca.wait(r"^Game type 30-Second Identification spin button", "back on the game type")
+    key("Right")
+    orca.wait(r"^Normal Writing$", "the writing game type")
+    key("space")
+    orca.wait(r"^notification \w+ Major: Staff 1: \w+ clef, ", "a writing question's staves")
+    for _ in range(15):
+        key("shift+Tab", pause=0.15)
+    orca.wait(r"^Staff 1 push button", "the first writing staff as a push button")
+    orca.wait(r"^\w+ clef, ", "the first writing staff's signature")
+    key("Down")
+    orca.wait(r"^Staff 3 push button", "the staff below as a push button")
+    checks.append("writing staves after a layout change")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--logs", required=True, help="the folder for Orca's log and outputs")
+    parser.add_argument("--prefs", required=True, help="Orca's settings folder")
+    args = parser.parse_args()
+    orca = Orca(args.prefs, args.logs)
+    time.sleep(3)
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    program = subprocess.Popen([args.program], env=env,
+                               stdout=open(os.path.join(args.logs, "velkora.out"), "w"),
+                               stderr=subprocess.STDOUT)
+    checks = []
+    status = 0
+    try:
+        play(orca, checks)
+        if program.poll() is not None:
+            raise Failed("the program ended during the game")
+        print("passed: %s" % ", ".join(checks))
+    except Failed as e:
+        print("FAIL %s" % e)
+        print("passed before it: %s" % (", ".join(checks) or "nothing"))
+        status = 1
+    finally:
+        program.terminate()
+        try:
+            program.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            program.kill()
+        orca.stop()
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
