@@ -10,18 +10,12 @@ namespace velkora {
 
 /* TRANSLATOR velkora::StaffDescription
 
-   What a screen reader says of a staff: its clef, then its key signature as a music teacher
-   names it, then the accidentals in the order they are written. These texts are only heard,
-   never shown: write the words in full, as they are spoken. */
+   What a screen reader says of a staff: its clef (the spoken clef names of velkora::Notes),
+   then its key signature as a music teacher names it, then the accidentals in the order they
+   are written. These texts are only heard, never shown: write the words in full, as they are
+   spoken. */
 
 namespace {
-
-constexpr std::array<const char *, kClefCount> kClefs{
-    QT_TRANSLATE_NOOP("velkora::StaffDescription", "Treble clef"),
-    QT_TRANSLATE_NOOP("velkora::StaffDescription", "Bass clef"),
-    QT_TRANSLATE_NOOP("velkora::StaffDescription", "Soprano clef"),
-    QT_TRANSLATE_NOOP("velkora::StaffDescription", "Alto clef"),
-    QT_TRANSLATE_NOOP("velkora::StaffDescription", "Tenor clef")};
 
 constexpr std::array<const char *, 7> kFlats{
     QT_TRANSLATE_NOOP("velkora::StaffDescription", "one flat"),
@@ -55,7 +49,7 @@ QString translated(const char *source)
 
 QString staffDescription(Question q)
 {
-    const QString clef = translated(kClefs[static_cast<std::size_t>(q.clefIndex())]);
+    const QString clef = spokenClefName(q.clefIndex());
     const int a = q.accidentals();
     if (a == 0)
         //: A staff without accidentals; %1 is the clef ("Treble clef")

@@ -164,9 +164,10 @@ void Window1::gameReset_()
     m_ui.ButtonStop->setEnabled(false);
     hidePressedKeyName();
     // A timed game that ran out ends here with its countdown at nothing; Reset, a change of game
-    // type or a draw that found nothing end it with time left.
+    // type or a draw that found nothing end it with time left. With its summary aid on, the
+    // summary that opens is read instead.
     if (std::exchange(m_gameRunning, false) && velkora::isTimedGame(Module1::gGameNum) &&
-        m_game->countdown() == 0)
+        m_game->countdown() == 0 && !m_game->practiceAids().summaryAfterTimedGame)
         announceTimedResult();
     Q_EMIT gameReset();
 }

@@ -2112,28 +2112,8 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
     <name>velkora::StaffDescription</name>
     <message>
         <source></source>
-        <comment>What a screen reader says of a staff: its clef, then its key signature as a music teacher names it, then the accidentals in the order they are written. These texts are only heard, never shown: write the words in full, as they are spoken.</comment>
+        <comment>What a screen reader says of a staff: its clef (the spoken clef names of velkora::Notes), then its key signature as a music teacher names it, then the accidentals in the order they are written. These texts are only heard, never shown: write the words in full, as they are spoken.</comment>
         <translation></translation>
-    </message>
-    <message>
-        <source>Treble clef</source>
-        <translation>Violinschlüssel</translation>
-    </message>
-    <message>
-        <source>Bass clef</source>
-        <translation>Bassschlüssel</translation>
-    </message>
-    <message>
-        <source>Soprano clef</source>
-        <translation>Sopranschlüssel</translation>
-    </message>
-    <message>
-        <source>Alto clef</source>
-        <translation>Altschlüssel</translation>
-    </message>
-    <message>
-        <source>Tenor clef</source>
-        <translation>Tenorschlüssel</translation>
     </message>
     <message>
         <source>one flat</source>

@@ -2112,28 +2112,8 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     <name>velkora::StaffDescription</name>
     <message>
         <source></source>
-        <comment>What a screen reader says of a staff: its clef, then its key signature as a music teacher names it, then the accidentals in the order they are written. These texts are only heard, never shown: write the words in full, as they are spoken.</comment>
+        <comment>What a screen reader says of a staff: its clef (the spoken clef names of velkora::Notes), then its key signature as a music teacher names it, then the accidentals in the order they are written. These texts are only heard, never shown: write the words in full, as they are spoken.</comment>
         <translation></translation>
-    </message>
-    <message>
-        <source>Treble clef</source>
-        <translation>Clé de sol</translation>
-    </message>
-    <message>
-        <source>Bass clef</source>
-        <translation>Clé de fa</translation>
-    </message>
-    <message>
-        <source>Soprano clef</source>
-        <translation>Clé d’ut première ligne</translation>
-    </message>
-    <message>
-        <source>Alto clef</source>
-        <translation>Clé d’ut troisième ligne</translation>
-    </message>
-    <message>
-        <source>Tenor clef</source>
-        <translation>Clé d’ut quatrième ligne</translation>
     </message>
     <message>
         <source>one flat</source>

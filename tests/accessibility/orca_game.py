@@ -10,8 +10,8 @@ that Orca said, unprompted:
   - the game type's name, not a number, as the slider moves;
   - each new question with its label and signature ("Major: Treble clef, one flat: B flat");
   - "Wrong" with the key pressed;
-  - the figures of a 30-second game as it runs out (and, when the summary sheet reads them, the
-    sheet's figures as well: that is only reported);
+  - the figures of a 30-second game as it runs out, and with the summary aid on the summary
+    sheet read with the same figures;
   - a writing staff as a push button with its signature after the change from identification.
 
 Run it inside a session with the accessibility bus (see orca_game.sh): it starts Orca and the
@@ -50,6 +50,7 @@ class Orca:
     def __init__(self, prefs, logs):
         self.said = []
         self.mark = 0
+        self.open_utterance = None
         self.lock = threading.Lock()
         master, slave = os.openpty()
         tty.setraw(slave)
@@ -76,12 +77,34 @@ class Orca:
             for raw in lines:
                 line = raw.decode("utf-8", errors="replace")
                 self.log.write(line + "\n")
-                # The utterance, then the voice it is spoken in: 'Start push button.'{...}
-                m = re.search(r"SPEECH OUTPUT: '(.*?)' ?\{", line)
-                if m:
-                    with self.lock:
-                        self.said.append(m.group(1))
+                self._take(line)
             self.log.flush()
+
+    def _take(self, line):
+        # The utterance, then the voice it is spoken in: 'Start push button.'{...}. An utterance
+        # of several lines goes on in lines indented under the time stamp.
+        if self.open_utterance is not None:
+            if line.startswith(" " * 18):
+                self.open_utterance.append(line[18:])
+                self._take_open()
+                return
+            # A line of its own: the utterance ended without its voice.
+            with self.lock:
+                self.said.append(" ".join(self.open_utterance).rstrip("' "))
+            self.open_utterance = None
+        start = line.find("SPEECH OUTPUT: '")
+        if start < 0:
+            return
+        self.open_utterance = [line[start + len("SPEECH OUTPUT: '"):]]
+        self._take_open()
+
+    def _take_open(self):
+        whole = "\n".join(self.open_utterance)
+        m = re.match(r"(.*?)' ?\{", whole, re.S)
+        if m:
+            self.open_utterance = None
+            with self.lock:
+                self.said.append(m.group(1).replace("\n", " "))
 
     def stop(self):
         self.process.terminate()
@@ -121,6 +144,23 @@ class Orca:
                              (what, pattern, said[self.mark:] or "nothing"))
             time.sleep(0.1)
 
+    def wait_all(self, patterns, what, timeout=8.0):
+        """Waits until the utterances since the mark, together, match every pattern; returns
+        the first group of each as a number. The mark moves past them."""
+        deadline = time.time() + timeout
+        while True:
+            said = self.read()
+            whole = " | ".join(said[self.mark:])
+            found = [re.search(p, whole) for p in patterns]
+            if all(found):
+                print("  heard: %s" % whole)
+                self.mark = len(said)
+                return tuple(int(m.group(1)) for m in found)
+            if time.time() > deadline:
+                raise Failed("%s: Orca did not say %s; it said %s" %
+                             (what, " and ".join("/%s/" % p for p in patterns), whole or "nothing"))
+            time.sleep(0.1)
+
 
 def key(*keys, pause=0.35):
     for k in keys:
@@ -141,6 +181,28 @@ def answer_of(m):
     return (MAJOR_SHARPS if m.group(4).startswith("sharp") else MAJOR_FLATS)[count]
 
 
+def timed_game(orca):
+    """Plays a 30-second game from the keys: one wrong answer typed, then right ones typed until
+    a few seconds before the end. Returns the answers, right and wrong."""
+    orca.set_mark()
+    key("space")
+    started = time.time()
+    q = orca.wait(QUESTION.pattern, "the timed game's first question")
+    # The major key a fifth up is never the question's own.
+    right = answer_of(q)
+    typed(MAJOR_SHARPS[(MAJOR_SHARPS.index(right) + 1) % 8] if right in MAJOR_SHARPS else "C")
+    key("Return")
+    orca.wait(r"^notification Wrong: ", "a wrong typed answer in the timed game")
+    answers, right_answers, wrong_answers = 1, 0, 1
+    while time.time() - started < 24:
+        typed(answer_of(q))
+        key("Return")
+        answers += 1
+        right_answers += 1
+        q = orca.wait(QUESTION.pattern, "the timed game's next question")
+    return answers, right_answers, wrong_answers
+
+
 def play(orca, checks):
     # The splash goes at a key (or by itself); the main window opens with Start focused.
     time.sleep(2)
@@ -159,15 +221,15 @@ def play(orca, checks):
     key("Return")
     orca.wait(r"^checked", "Scores toggled on")
     key("Tab")
-    orca.wait(r"^Treble check box checked", "the treble clef is on")
+    orca.wait(r"^Treble clef check box checked", "the treble clef is on")
     key("Return")
     orca.wait(r"^not checked", "the treble clef toggled off")
     key("Return")
     orca.wait(r"^checked", "the treble clef toggled on")
     key("Tab")
-    orca.wait(r"^Bass check box checked", "the bass clef is on")
+    orca.wait(r"^Bass clef check box checked", "the bass clef is on")
     key("Tab")
-    orca.wait(r"^Soprano check box not checked", "the soprano clef is off")
+    orca.wait(r"^Soprano clef check box not checked", "the soprano clef is off")
     checks.append("toggle states")
 
     # A game: a wrong answer on the focused key, then the right one typed.
@@ -189,8 +251,8 @@ def play(orca, checks):
     orca.wait(QUESTION.pattern, "the next question after a right answer")
     checks.append("new question with its signature")
 
-    # A 30-second game with its summary: the Practice menu's aid, then the game type.
-    key("alt+p", "u")
+    # 30-second games: the game type's name as the slider moves, then a game that says its
+    # figures as it runs out, then one whose summary sheet is read.
     orca.set_mark()
     for _ in range(15):
         key("Tab", pause=0.15)
@@ -203,41 +265,23 @@ def play(orca, checks):
     for _ in range(15):
         key("shift+Tab", pause=0.15)
     orca.wait(r"push button\.?$", "back on the keys")
-    key("space")
-    started = time.time()
-    q = orca.wait(QUESTION.pattern, "the timed game's first question")
-    answers = right_answers = wrong_answers = 0
-    # One wrong answer, typed: the first question's major key a fifth up is never its own.
-    wrong = MAJOR_SHARPS[(MAJOR_SHARPS.index(answer_of(q)) + 1) % 8] \
-        if answer_of(q) in MAJOR_SHARPS else "C"
-    typed(wrong)
-    key("Return")
-    orca.wait(r"^notification Wrong: ", "a wrong typed answer in the timed game")
-    answers += 1
-    wrong_answers += 1
-    while time.time() - started < 24:
-        typed(answer_of(q))
-        key("Return")
-        answers += 1
-        right_answers += 1
-        q = orca.wait(QUESTION.pattern, "the timed game's next question")
+    figures = timed_game(orca)
     result = orca.wait(r"^notification Time's up\. Answers: (\d+), right: (\d+), wrong: (\d+)\.",
                        "the timed game's figures as it runs out", timeout=15)
-    figures = tuple(int(g) for g in result.groups())
-    if figures != (answers, right_answers, wrong_answers):
-        raise Failed("the timed game's figures: Orca said %s, the game had %s" %
-                     (figures, (answers, right_answers, wrong_answers)))
+    said = tuple(int(g) for g in result.groups())
+    if said != figures:
+        raise Failed("the timed game's figures: Orca said %s, the game had %s" % (said, figures))
     checks.append("timed game figures")
 
-    # The summary sheet: its own figures are read by what the sheet tells Orca.
-    time.sleep(2)
-    after = " | ".join(orca.since_mark())
-    if re.search(r"Answers:? *%d\b" % answers, after) and re.search(r"Right:? *%d\b" % right_answers,
-                                                                     after):
-        print("  the summary sheet was read with its figures")
-        checks.append("summary sheet figures")
-    else:
-        print("  NOTE: the summary sheet was not read with its figures: %s" % (after or "nothing"))
+    # The Practice menu's summary aid: the sheet that opens is read with the figures.
+    key("alt+p", "u")
+    figures = timed_game(orca)
+    said = orca.wait_all([r"\bAnswers:? *(\d+)", r"\bRight:? *(\d+)", r"\bWrong:? *(\d+)"],
+                         "the summary sheet's figures", timeout=15)
+    if said != figures:
+        raise Failed("the summary sheet's figures: Orca said %s, the game had %s" %
+                     (said, figures))
+    checks.append("summary sheet figures")
     key("Escape")
     time.sleep(1)
 
@@ -249,7 +293,7 @@ def play(orca, checks):
     key("Right")
     orca.wait(r"^Normal Writing$", "the writing game type")
     key("space")
-    orca.wait(r"^notification \w+ Major: Staff 1: \w+ clef, ", "a writing question's staves")
+    orca.wait(r"^notification [\w ]+ Major: Staff 1: \w+ clef, ", "a writing question's staves")
     for _ in range(15):
         key("shift+Tab", pause=0.15)
     orca.wait(r"^Staff 1 push button", "the first writing staff as a push button")

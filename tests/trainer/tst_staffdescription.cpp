@@ -55,13 +55,11 @@ void TestStaffDescription::saysTheClefAndTheSignatureAsATeacherWould_data()
     row("fr treble, three flats", "fr", 0, -3,
         "Clé de sol, trois bémols" + nbsp + ": si bémol, mi bémol, la bémol");
     row("fr bass, none", "fr", 1, 0, "Clé de fa, sans altération");
-    row("fr soprano, one sharp", "fr", 2, 1,
-        "Clé d’ut première ligne, un dièse" + nbsp + ": fa dièse");
+    row("fr soprano, one sharp", "fr", 2, 1, "Clé d’ut 1re ligne, un dièse" + nbsp + ": fa dièse");
     row("fr alto, two flats", "fr", 3, -2,
-        "Clé d’ut troisième ligne, deux bémols" + nbsp + ": si bémol, mi bémol");
+        "Clé d’ut 3e ligne, deux bémols" + nbsp + ": si bémol, mi bémol");
     row("fr tenor, four sharps", "fr", 4, 4,
-        "Clé d’ut quatrième ligne, quatre dièses" + nbsp +
-            ": fa dièse, do dièse, sol dièse, ré dièse");
+        "Clé d’ut 4e ligne, quatre dièses" + nbsp + ": fa dièse, do dièse, sol dièse, ré dièse");
 }
 
 void TestStaffDescription::saysTheClefAndTheSignatureAsATeacherWould()

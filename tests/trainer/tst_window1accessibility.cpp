@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -473,6 +474,18 @@ void TestWindow1Accessibility::aTimedGameThatRunsOutAnnouncesItsFigures()
     g_heard.clear();
     w->ButtonStop_Action();
     QVERIFY(said().isEmpty());
+
+    // With the summary aid on, the summary that opens says the figures.
+    w->setSummaryAfterTimedGame(true);
+    rnd.push({mode(0), question(7)});
+    w->ButtonPlay_Action();
+    g_heard.clear();
+    w->game()->setCountdown(0);
+    w->MinTimer_Action();
+    QVERIFY(said().isEmpty());
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->inherits("velkora::SummarySheet"))
+            top->close();
 }
 
 void TestWindow1Accessibility::wrongStaffShowsItsTonicAsStaticText()
