@@ -33,9 +33,10 @@ WORDS = ["no", "one", "two", "three", "four", "five", "six", "seven"]
 # The major key of a signature, by the number of sharps or flats, as a name that can be typed.
 MAJOR_SHARPS = ["C", "G", "D", "A", "E", "B", "F#", "C#"]
 MAJOR_FLATS = ["C", "F", "Bb", "Eb", "Ab", "Db", "Gb", "Cb"]
-# What the keys are called as the arrows go from the low C (the order of the keyboard's focus).
-SPOKEN = {"C": "low C", "F#": "F sharp", "C#": "C sharp", "Bb": "B flat", "Eb": "E flat",
-          "Ab": "A flat", "Db": "D flat", "Gb": "G flat", "Cb": "C flat"}
+# The keys' names in pitch order, as the arrows go through them.
+KEYS = ["low C", "C sharp", "D flat", "D", "D sharp", "E flat", "E", "F flat", "E sharp", "F",
+        "F sharp", "G flat", "G", "G sharp", "A flat", "A", "A sharp", "B flat", "B", "C flat",
+        "B sharp", "high C"]
 QUESTION = re.compile(r"notification Major: (\w+ clef), (no sharps or flats|(\w+) (sharps?|flats?)"
                       r": [^.']*)\.")
 
@@ -99,8 +100,9 @@ class Orca:
         self._take_open()
 
     def _take_open(self):
+        # The voice is a dictionary, or for what flat review reads a list of them.
         whole = "\n".join(self.open_utterance)
-        m = re.match(r"(.*?)' ?\{", whole, re.S)
+        m = re.match(r"(.*?)' ?\[?\{", whole, re.S)
         if m:
             self.open_utterance = None
             with self.lock:
@@ -144,9 +146,18 @@ class Orca:
                              (what, pattern, said[self.mark:] or "nothing"))
             time.sleep(0.1)
 
+    def heard(self, pattern, timeout=1.5):
+        """Whether an utterance since the mark matches, waiting a little; the mark moves past
+        it when one does."""
+        try:
+            self.wait(pattern, "", timeout)
+            return True
+        except Failed:
+            return False
+
     def wait_all(self, patterns, what, timeout=8.0):
         """Waits until the utterances since the mark, together, match every pattern; returns
-        the first group of each as a number. The mark moves past them."""
+        the matches. The mark moves past them."""
         deadline = time.time() + timeout
         while True:
             said = self.read()
@@ -155,7 +166,7 @@ class Orca:
             if all(found):
                 print("  heard: %s" % whole)
                 self.mark = len(said)
-                return tuple(int(m.group(1)) for m in found)
+                return found
             if time.time() > deadline:
                 raise Failed("%s: Orca did not say %s; it said %s" %
                              (what, " and ".join("/%s/" % p for p in patterns), whole or "nothing"))
@@ -171,6 +182,29 @@ def key(*keys, pause=0.35):
 def typed(text):
     subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
     time.sleep(0.2)
+
+
+def keys_focusable_and_focused(focused):
+    """Every key reads as focusable through AT-SPI, and the one named `focused` (alone) as
+    focused."""
+    import pyatspi
+    names = set(KEYS)
+    app = next((a for a in pyatspi.Registry.getDesktop(0) if a is not None and
+                a.name == "Velkora"), None)
+    if app is None:
+        raise Failed("Velkora is not on the accessibility bus")
+    keys = pyatspi.findAllDescendants(
+        app, lambda o: o.getRoleName() == "push button" and o.name in names)
+    found = {k.name: k.getState() for k in keys}
+    if set(found) != names:
+        raise Failed("the keys through AT-SPI: missing %s" % sorted(names - set(found)))
+    unfocusable = sorted(n for n, st in found.items() if not st.contains(pyatspi.STATE_FOCUSABLE))
+    if unfocusable:
+        raise Failed("keys not focusable through AT-SPI: %s" % unfocusable)
+    focused_now = sorted(n for n, st in found.items() if st.contains(pyatspi.STATE_FOCUSED))
+    if focused_now != [focused]:
+        raise Failed("focused keys through AT-SPI: %s, not %s" % (focused_now, focused))
+    print("  AT-SPI: %d keys focusable, %s focused" % (len(found), focused))
 
 
 def answer_of(m):
@@ -238,6 +272,32 @@ def play(orca, checks):
     key("space")
     q = orca.wait(QUESTION.pattern, "the first question and its signature")
     right = answer_of(q)
+
+    # The staff, as flat review finds it: the image, then what it shows.
+    key("Insert+KP_Home")
+    orca.wait(r"^Practice Help$", "flat review begins at the menu bar")
+    for _ in range(10):
+        key("KP_Page_Up")
+        if orca.heard(r"^Key signature$"):
+            break
+    else:
+        raise Failed("flat review did not reach the staff; Orca said %s" % orca.since_mark())
+    key("Insert+KP_Begin")
+    orca.wait(r"^Key signature image\.?$", "the staff in flat review")
+    orca.wait(r"^%s\.?$" % re.escape("%s, %s" % (q.group(1), q.group(2))),
+              "the staff's description: its clef and signature")
+    checks.append("staff description")
+
+    # The arrows move the focus from key to key, the screen reader following.
+    for arrow, name in [("Right", "C sharp"), ("Right", "D flat"), ("End", "high C")]:
+        key(arrow)
+        orca.wait(r"^%s push button" % name, "%s moves the focus onto %s" % (arrow, name))
+    keys_focusable_and_focused("high C")
+    for arrow, name in [("Left", "B sharp"), ("Home", "low C")]:
+        key(arrow)
+        orca.wait(r"^%s push button" % name, "%s moves the focus onto %s" % (arrow, name))
+    checks.append("key focus as the arrows move, low and high C")
+
     pressed = "low C"
     if right == "C":
         key("Right")
@@ -276,8 +336,12 @@ def play(orca, checks):
     # The Practice menu's summary aid: the sheet that opens is read with the figures.
     key("alt+p", "u")
     figures = timed_game(orca)
-    said = orca.wait_all([r"\bAnswers:? *(\d+)", r"\bRight:? *(\d+)", r"\bWrong:? *(\d+)"],
-                         "the summary sheet's figures", timeout=15)
+    # The slowest signature in words: "E flat major", not "Eb major".
+    found = orca.wait_all([r"\bAnswers:? *(\d+)", r"\bRight:? *(\d+)", r"\bWrong:? *(\d+)",
+                           r"\bTook longest:? *([A-G](?: sharp| flat)? major, \w+ clef), "
+                           r"[\d.]+ seconds?\b"],
+                          "the summary sheet's figures", timeout=15)
+    said = tuple(int(m.group(1)) for m in found[:3])
     if said != figures:
         raise Failed("the summary sheet's figures: Orca said %s, the game had %s" %
                      (said, figures))
