@@ -264,10 +264,19 @@ def play(orca, checks):
     orca.wait(r"^Bass clef check box checked", "the bass clef is on")
     key("Tab")
     orca.wait(r"^Soprano clef check box not checked", "the soprano clef is off")
+    key("Tab", "Tab", "Tab")
+    orca.wait(r"^Major/Ionian check box checked", "the major mode is on")
+    key("Tab")
+    orca.wait(r"^Dorian check box not checked", "the Dorian mode is off")
+    key("Return")
+    orca.wait(r"^checked", "the Dorian mode toggled on")
+    key("Return")
+    orca.wait(r"^not checked", "the Dorian mode toggled off")
     checks.append("toggle states")
 
     # A game: a wrong answer on the focused key, then the right one typed.
-    key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+    for _ in range(9):
+        key("shift+Tab", pause=0.2)
     orca.wait(r"^low C push button", "back on the keys")
     key("space")
     q = orca.wait(QUESTION.pattern, "the first question and its signature")
@@ -357,13 +366,15 @@ def play(orca, checks):
     key("Right")
     orca.wait(r"^Normal Writing$", "the writing game type")
     key("space")
-    orca.wait(r"^notification [\w ]+ Major: Staff 1: \w+ clef, ", "a writing question's staves")
+    staves = orca.wait(r"^notification [\w ]+ Major: Staff 1: (\w+ clef, [^;]+); Staff 2: [^;]+; "
+                       r"Staff 3: (\w+ clef, [^;]+); Staff 4: [^;]+\.$", "a writing question's staves")
     for _ in range(15):
         key("shift+Tab", pause=0.15)
     orca.wait(r"^Staff 1 push button", "the first writing staff as a push button")
-    orca.wait(r"^\w+ clef, ", "the first writing staff's signature")
+    orca.wait(r"^%s\.?$" % re.escape(staves.group(1)), "the first writing staff's signature")
     key("Down")
     orca.wait(r"^Staff 3 push button", "the staff below as a push button")
+    orca.wait(r"^%s\.?$" % re.escape(staves.group(2)), "the staff below's signature")
     checks.append("writing staves after a layout change")
 
 
