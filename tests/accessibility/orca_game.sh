@@ -15,7 +15,8 @@
 # usage: DISPLAY=:22 tests/accessibility/orca_game.sh build/velkora [LOGDIR]
 #        tests/accessibility/orca_game.sh --xvfb :31 build/velkora [LOGDIR]
 # LOGDIR keeps Orca's log (orca.log) and the program's output; a temporary folder otherwise.
-# Not part of ctest: it depends on the desktop's accessibility services and takes a minute.
+# Not part of ctest: it depends on the desktop's accessibility services and takes two minutes
+# (make orca runs it).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -56,6 +57,13 @@ if [ -n "$xvfb" ]; then
     server=$!
     export DISPLAY="$xvfb"
     sleep 1
+    # A display already taken would have the game played on someone else's screen.
+    if ! kill -0 "$server" 2>/dev/null; then
+        server=""
+        echo "Xvfb could not start on $xvfb:" >&2
+        cat "$logdir/xvfb.out" >&2
+        exit 2
+    fi
     if command -v openbox >/dev/null 2>&1; then
         openbox >"$logdir/openbox.out" 2>&1 &
         wm=$!
