@@ -8,6 +8,7 @@
 #include "controls/menu.h"
 #include "controls/roundrectangle.h"
 #include "core/catalogue.h"
+#include "history/historyscheduler.h"
 #include "history/mastery.h"
 #include "history/practicehistory.h"
 #include "platform/windowservices.h"
@@ -77,32 +78,32 @@ ProgressWindow::ProgressWindow(std::span<const PracticeRecord> history,
     fitOnScreen();
 }
 
-ProgressWindow::ProgressWindow(PracticeHistory &history, std::optional<QTimeZone> zone,
+ProgressWindow::ProgressWindow(const HistoryScheduler &schedule, std::optional<QTimeZone> zone,
                                QWidget *parent)
-    : QWidget(parent, Qt::Window), m_zone(std::move(zone))
+    : QWidget(parent, Qt::Window), m_zone(std::move(zone)), m_shared(&schedule),
+      m_scheduler(&schedule.scheduler())
 {
     setUp();
-    follow(&history);
+    // The schedule has taken each answer in before it says so: the statistics follow.
+    connect(&schedule, &HistoryScheduler::recordAdded, this, [this](const PracticeRecord &r) {
+        m_stats->add(r);
+        refresh();
+    });
+    connect(&schedule, &HistoryScheduler::replayed, this, &ProgressWindow::reread);
+    connect(&schedule, &QObject::destroyed, this, [this] {
+        m_own = std::make_unique<Scheduler>();
+        m_scheduler = m_own.get();
+    });
+    reread();
     fitOnScreen();
 }
 
-void ProgressWindow::follow(PracticeHistory *history)
+void ProgressWindow::reread()
 {
-    if (m_history)
-        disconnect(m_history, nullptr, this, nullptr);
-    m_history = history;
-    if (!history) {
-        setHistory({});
-        return;
-    }
-    setHistory(history->records());
-    connect(history, &PracticeHistory::recordAdded, this, &ProgressWindow::addRecord);
-    const auto reread = [this] {
-        if (m_history)
-            setHistory(m_history->records());
-    };
-    connect(history, &PracticeHistory::loaded, this, reread);
-    connect(history, &PracticeHistory::forgotten, this, reread);
+    m_stats = std::make_unique<ProgressStats>(m_zone);
+    if (m_shared && m_shared->history())
+        m_stats->add(m_shared->history()->records());
+    refresh();
 }
 
 void ProgressWindow::setUp()
@@ -322,10 +323,13 @@ int ProgressWindow::clef() const
 
 void ProgressWindow::setHistory(std::span<const PracticeRecord> history)
 {
+    if (m_shared)
+        return;
     // The two passes over a long history take about as long as each other and share nothing
     // but the answers they read: the schedule is replayed beside the statistics.
-    m_scheduler = std::make_unique<Scheduler>();
-    std::thread replay([this, history] { m_scheduler->replay(history); });
+    m_own = std::make_unique<Scheduler>();
+    m_scheduler = m_own.get();
+    std::thread replay([this, history] { m_own->replay(history); });
     m_stats = std::make_unique<ProgressStats>(m_zone);
     m_stats->add(history);
     replay.join();
@@ -334,8 +338,10 @@ void ProgressWindow::setHistory(std::span<const PracticeRecord> history)
 
 void ProgressWindow::addRecord(const PracticeRecord &record)
 {
+    if (m_shared)
+        return;
     m_stats->add(record);
-    m_scheduler->add(record);
+    m_own->add(record);
     refresh();
 }
 

@@ -2222,6 +2222,80 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
     </message>
 </context>
 <context>
+    <name>velkora::StaffDescription</name>
+    <message>
+        <source></source>
+        <comment>What a screen reader says of a staff: its clef (the spoken clef names of velkora::Notes), then its key signature as a music teacher names it, then the accidentals in the order they are written. These texts are only heard, never shown: write the words in full, as they are spoken.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>one flat</source>
+        <translation>ein B</translation>
+    </message>
+    <message>
+        <source>two flats</source>
+        <translation>zwei B</translation>
+    </message>
+    <message>
+        <source>three flats</source>
+        <translation>drei B</translation>
+    </message>
+    <message>
+        <source>four flats</source>
+        <translation>vier B</translation>
+    </message>
+    <message>
+        <source>five flats</source>
+        <translation>fünf B</translation>
+    </message>
+    <message>
+        <source>six flats</source>
+        <translation>sechs B</translation>
+    </message>
+    <message>
+        <source>seven flats</source>
+        <translation>sieben B</translation>
+    </message>
+    <message>
+        <source>one sharp</source>
+        <translation>ein Kreuz</translation>
+    </message>
+    <message>
+        <source>two sharps</source>
+        <translation>zwei Kreuze</translation>
+    </message>
+    <message>
+        <source>three sharps</source>
+        <translation>drei Kreuze</translation>
+    </message>
+    <message>
+        <source>four sharps</source>
+        <translation>vier Kreuze</translation>
+    </message>
+    <message>
+        <source>five sharps</source>
+        <translation>fünf Kreuze</translation>
+    </message>
+    <message>
+        <source>six sharps</source>
+        <translation>sechs Kreuze</translation>
+    </message>
+    <message>
+        <source>seven sharps</source>
+        <translation>sieben Kreuze</translation>
+    </message>
+    <message>
+        <source>%1, no sharps or flats</source>
+        <extracomment>A staff without accidentals; %1 is the clef (&quot;Treble clef&quot;)</extracomment>
+        <translation>%1, ohne Vorzeichen</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A staff with accidentals: %1 the clef, %2 how many (&quot;three flats&quot;), %3 their names in the order they are written (&quot;B flat, E flat, A flat&quot;)</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>velkora::SummarySheet</name>
     <message>
         <source>%1 sec.</source>
@@ -2394,6 +2468,55 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <source>Wrong answer: %1</source>
         <extracomment>The same, with the name of the key pressed (the practice aid Name the Pressed Key)</extracomment>
         <translation>Falsche Antwort: %1</translation>
+    </message>
+    <message>
+        <source>low %1</source>
+        <extracomment>The leftmost key of the keyboard; %1 is its note (&quot;C&quot;)</extracomment>
+        <translation>tiefes %1</translation>
+    </message>
+    <message>
+        <source>high %1</source>
+        <extracomment>The rightmost key of the keyboard; %1 is its note (&quot;C&quot;)</extracomment>
+        <translation>hohes %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>spoken key</comment>
+        <extracomment>A key as screen readers say it: %1 the tonic (&quot;E flat&quot;), %2 the mode (&quot;Dorian&quot;)</extracomment>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>spoken question</comment>
+        <extracomment>A new question as screen readers say it: %1 the label (&quot;Dorian:&quot;), %2 the staff (&quot;Treble clef, two sharps: F sharp, C sharp&quot;)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>spoken staff</comment>
+        <extracomment>One staff of a writing question as screen readers say it: %1 its name (&quot;Staff 1&quot;), %2 what it shows (&quot;Treble clef, two sharps: F sharp, C sharp&quot;)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>spoken writing question</comment>
+        <extracomment>A writing question as screen readers say it: %1 the key asked (&quot;E flat Dorian&quot;), %2 the four staves, one after the other</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up. Answers: %1, right: %2, wrong: %3.</source>
+        <extracomment>Said by screen readers as a 30-second game runs out</extracomment>
+        <translation>Die Zeit ist um. Antworten: %1, richtig: %2, falsch: %3.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <extracomment>Said by screen readers at a wrong answer: %1 the key pressed (&quot;C sharp&quot;)</extracomment>
+        <translation>Falsch: %1</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 is %2</source>
+        <extracomment>Said by screen readers at a wrong answer in writing: %1 the staff chosen (&quot;Staff 3&quot;), %2 the key it shows in the mode asked (&quot;G Dorian&quot;)</extracomment>
+        <translation>Falsch: %1 steht in %2</translation>
     </message>
 </context>
 <context>

@@ -2222,6 +2222,80 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
     </message>
 </context>
 <context>
+    <name>velkora::StaffDescription</name>
+    <message>
+        <source></source>
+        <comment>What a screen reader says of a staff: its clef (the spoken clef names of velkora::Notes), then its key signature as a music teacher names it, then the accidentals in the order they are written. These texts are only heard, never shown: write the words in full, as they are spoken.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>one flat</source>
+        <translation>un bémol</translation>
+    </message>
+    <message>
+        <source>two flats</source>
+        <translation>deux bémols</translation>
+    </message>
+    <message>
+        <source>three flats</source>
+        <translation>trois bémols</translation>
+    </message>
+    <message>
+        <source>four flats</source>
+        <translation>quatre bémols</translation>
+    </message>
+    <message>
+        <source>five flats</source>
+        <translation>cinq bémols</translation>
+    </message>
+    <message>
+        <source>six flats</source>
+        <translation>six bémols</translation>
+    </message>
+    <message>
+        <source>seven flats</source>
+        <translation>sept bémols</translation>
+    </message>
+    <message>
+        <source>one sharp</source>
+        <translation>un dièse</translation>
+    </message>
+    <message>
+        <source>two sharps</source>
+        <translation>deux dièses</translation>
+    </message>
+    <message>
+        <source>three sharps</source>
+        <translation>trois dièses</translation>
+    </message>
+    <message>
+        <source>four sharps</source>
+        <translation>quatre dièses</translation>
+    </message>
+    <message>
+        <source>five sharps</source>
+        <translation>cinq dièses</translation>
+    </message>
+    <message>
+        <source>six sharps</source>
+        <translation>six dièses</translation>
+    </message>
+    <message>
+        <source>seven sharps</source>
+        <translation>sept dièses</translation>
+    </message>
+    <message>
+        <source>%1, no sharps or flats</source>
+        <extracomment>A staff without accidentals; %1 is the clef (&quot;Treble clef&quot;)</extracomment>
+        <translation>%1, sans altération</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A staff with accidentals: %1 the clef, %2 how many (&quot;three flats&quot;), %3 their names in the order they are written (&quot;B flat, E flat, A flat&quot;)</extracomment>
+        <translation>%1, %2&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
     <name>velkora::SummarySheet</name>
     <message>
         <source>%1 sec.</source>
@@ -2394,6 +2468,55 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <source>Wrong answer: %1</source>
         <extracomment>The same, with the name of the key pressed (the practice aid Name the Pressed Key)</extracomment>
         <translation>Mauvaise réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>low %1</source>
+        <extracomment>The leftmost key of the keyboard; %1 is its note (&quot;C&quot;)</extracomment>
+        <translation>%1 grave</translation>
+    </message>
+    <message>
+        <source>high %1</source>
+        <extracomment>The rightmost key of the keyboard; %1 is its note (&quot;C&quot;)</extracomment>
+        <translation>%1 aigu</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>spoken key</comment>
+        <extracomment>A key as screen readers say it: %1 the tonic (&quot;E flat&quot;), %2 the mode (&quot;Dorian&quot;)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>spoken question</comment>
+        <extracomment>A new question as screen readers say it: %1 the label (&quot;Dorian:&quot;), %2 the staff (&quot;Treble clef, two sharps: F sharp, C sharp&quot;)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>spoken staff</comment>
+        <extracomment>One staff of a writing question as screen readers say it: %1 its name (&quot;Staff 1&quot;), %2 what it shows (&quot;Treble clef, two sharps: F sharp, C sharp&quot;)</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>spoken writing question</comment>
+        <extracomment>A writing question as screen readers say it: %1 the key asked (&quot;E flat Dorian&quot;), %2 the four staves, one after the other</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up. Answers: %1, right: %2, wrong: %3.</source>
+        <extracomment>Said by screen readers as a 30-second game runs out</extracomment>
+        <translation>Temps écoulé. Réponses&#xa0;: %1, justes&#xa0;: %2, fausses&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <extracomment>Said by screen readers at a wrong answer: %1 the key pressed (&quot;C sharp&quot;)</extracomment>
+        <translation>Faux&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 is %2</source>
+        <extracomment>Said by screen readers at a wrong answer in writing: %1 the staff chosen (&quot;Staff 3&quot;), %2 the key it shows in the mode asked (&quot;G Dorian&quot;)</extracomment>
+        <translation>Faux&#xa0;: %1 est en %2</translation>
     </message>
 </context>
 <context>

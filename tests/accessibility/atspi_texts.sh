@@ -23,7 +23,7 @@ trap 'rm -rf "$home/data" "$home/config"; rmdir "$home" 2>/dev/null' EXIT
 # Two rounds over the keys: some answers right, some wrong, whatever is asked.
 keys=""
 for round in 1 2; do
-    for k in C D E F G A B "C sharp" "F sharp" "B flat" "E flat" "A flat" "D flat"; do
+    for k in D E F G A B "C sharp" "F sharp" "C flat" "G flat" "B flat" "E flat" "A flat"; do
         keys="$keys|--press|$k"
     done
 done

@@ -12,8 +12,8 @@ given in English and looked up in translations/velkora_LL.ts, as the program sho
 
 --full-words checks every name and description for the short forms the windows write to fit
 (short_forms.txt: sec., Sek., moy., "4 s", Violin, Ut 1re, short months and weekdays ...), and
-that every control that shows has a name. --mastery checks the Progress window's mastery map: every cell named and
-described, some with figures, and a cell that takes the focus keeps them.
+that every control that shows has a name. --mastery checks the Progress window's mastery map:
+every cell named and described, some with figures, and a cell that takes the focus keeps them.
 
 Run it inside the session of the program (see atspi_check.sh): it needs the session bus the
 program's accessibility bridge uses.
@@ -37,7 +37,8 @@ SHOWN_STATES = [
 EXPECTED = {
     "Start": {"push button"},
     "Reset": {"push button"},
-    "C": {"push button"},
+    "low C": {"push button"},
+    "high C": {"push button"},
     "C sharp": {"push button"},
     "D flat": {"push button"},
     "E sharp": {"push button"},
@@ -46,24 +47,23 @@ EXPECTED = {
     "B sharp": {"push button"},
     "Key signature": {"image"},
     "Keyboard": {"image"},
-    "Settings": {"push button", "toggle button"},
-    "Scores": {"push button", "toggle button"},
-    "Treble clef": {"push button", "toggle button"},
-    "Bass clef": {"push button", "toggle button"},
-    "Soprano clef": {"push button", "toggle button"},
-    "Alto clef": {"push button", "toggle button"},
-    "Tenor clef": {"push button", "toggle button"},
-    "Major/Ionian": {"push button", "toggle button"},
-    "Dorian": {"push button", "toggle button"},
-    "Phrygian": {"push button", "toggle button"},
-    "Lydian": {"push button", "toggle button"},
-    "Mixolydian": {"push button", "toggle button"},
-    "Minor/Aeolian": {"push button", "toggle button"},
-    "Locrian": {"push button", "toggle button"},
-    "Game type": {"slider"},
+    "Settings": {"check box"},
+    "Scores": {"check box"},
+    "Treble clef": {"check box"},
+    "Bass clef": {"check box"},
+    "Soprano clef": {"check box"},
+    "Alto clef": {"check box"},
+    "Tenor clef": {"check box"},
+    "Major/Ionian": {"check box"},
+    "Dorian": {"check box"},
+    "Phrygian": {"check box"},
+    "Lydian": {"check box"},
+    "Mixolydian": {"check box"},
+    "Minor/Aeolian": {"check box"},
+    "Locrian": {"check box"},
+    "Game type": {"spin button"},
     "Mouse Tips": {"check box"},
     "Stats": {"push button"},
-    "Wrong": {"label"},
 }
 
 
@@ -87,7 +87,8 @@ def short_form_patterns():
 SHORT_FORMS, LEFT_OUT = short_form_patterns()
 # Roles that are controls: each must have a name while it shows.
 CONTROL_ROLES = {"push button", "toggle button", "check box", "radio button", "slider",
-                 "page tab", "table cell", "menu item", "image", "chart", "table column header"}
+                 "spin button", "page tab", "table cell", "menu item", "image", "chart",
+                 "table column header"}
 
 
 def without_mnemonic(text):
@@ -297,7 +298,8 @@ def main():
             bad += 1
     anonymous = [o for _, o in nodes
                  if not o.name and o.getRoleName() in ("push button", "toggle button",
-                                                        "check box", "radio button", "slider")]
+                                                        "check box", "radio button", "slider",
+                                                        "spin button")]
     for o in anonymous:
         print("UNNAMED %s" % describe(o))
         bad += 1

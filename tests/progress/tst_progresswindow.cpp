@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "base/clock.h"
 #include "core/catalogue.h"
+#include "history/historyscheduler.h"
 #include "history/practicehistory.h"
 #include "progress/daychart.h"
 #include "progress/masterymap.h"
@@ -75,7 +76,7 @@ private Q_SLOTS:
 
     void emptyHistorySaysSo()
     {
-        ProgressWindow w({}, kZone);
+        ProgressWindow w(std::vector<PracticeRecord>{}, kZone);
         QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("0"));
         QCOMPARE(w.TotalValue[ProgressWindow::TotalTime]->text(), QStringLiteral("–"));
         QCOMPARE(w.ChartCaption->text(), QStringLiteral("No answers kept yet"));
@@ -236,8 +237,10 @@ private Q_SLOTS:
             first.waitForWrites();
         }
         PracticeHistory h(file);
+        HistoryScheduler schedule;
+        schedule.follow(&h);
         // Opened while the file is still being read: empty, then what was read.
-        ProgressWindow w(h, kZone);
+        ProgressWindow w(schedule, kZone);
         QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("0"));
         QSignalSpy loaded(&h, &PracticeHistory::loaded);
         h.open();
@@ -249,6 +252,11 @@ private Q_SLOTS:
         QVERIFY(added.wait(20000));
         QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("3"));
         QCOMPARE(w.TotalValue[ProgressWindow::TotalStreak]->text(), QStringLiteral("3"));
+        // The schedule following no history, then this one again (Keep My Progress off and on).
+        schedule.follow(nullptr);
+        QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("0"));
+        schedule.follow(&h);
+        QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("3"));
 
         QSignalSpy forgotten(&h, &PracticeHistory::forgotten);
         h.forget();
@@ -292,7 +300,7 @@ private Q_SLOTS:
 
     void aScreenReaderMovesTheFocusOntoAnyCell()
     {
-        ProgressWindow w({}, kZone);
+        ProgressWindow w(std::vector<PracticeRecord>{}, kZone);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // Not the map's Tab stop, yet focusable to assistive technology, which moves the focus
@@ -312,7 +320,7 @@ private Q_SLOTS:
 
     void arrowKeysMoveThroughTheMapAndShowTheDetails()
     {
-        ProgressWindow w({}, kZone);
+        ProgressWindow w(std::vector<PracticeRecord>{}, kZone);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         MasteryCell *first = w.Map->cell(0, 0);
@@ -366,7 +374,7 @@ private Q_SLOTS:
 
     void contentShowsWholeOnALargeScreen()
     {
-        ProgressWindow w({}, kZone);
+        ProgressWindow w(std::vector<PracticeRecord>{}, kZone);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto *scroll = w.findChild<QScrollArea *>();
@@ -385,7 +393,7 @@ private Q_SLOTS:
     void returnAndEscapeClose()
     {
         QFETCH(int, key);
-        auto *w = new ProgressWindow({}, kZone);
+        auto *w = new ProgressWindow(std::vector<PracticeRecord>{}, kZone);
         QPointer<ProgressWindow> alive(w);
         bool closed = false;
         connect(w, &ProgressWindow::closed, this, [&closed] { closed = true; });

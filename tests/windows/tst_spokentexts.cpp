@@ -95,6 +95,7 @@ bool isControl(QAccessible::Role role)
     case QAccessible::CheckBox:
     case QAccessible::RadioButton:
     case QAccessible::Slider:
+    case QAccessible::SpinBox:
     case QAccessible::PageTab:
     case QAccessible::Cell:
     case QAccessible::ColumnHeader:
@@ -223,7 +224,6 @@ private Q_SLOTS:
 
     void progressWindowWithAHistory()
     {
-        ProgressWindow *p = showProgressWindow();
         // Days apart from 10 December 2025 (a month every language shortens), right and wrong,
         // for every day's and every cell's figures, on each range and clef.
         std::vector<PracticeRecord> history(400);
@@ -235,7 +235,10 @@ private Q_SLOTS:
             history[i].right = i % 3 != 0;
             history[i].milliseconds = 2345 + static_cast<qint64>(i) * 100;
         }
-        p->setHistory(history);
+        // A window of its own history: the program's follows the program's history only.
+        ProgressWindow window(history);
+        ProgressWindow *p = &window;
+        p->show();
         settle();
         for (QRadioButton *range : p->RangeButton)
             for (QRadioButton *clef : p->ClefButton) {
@@ -248,7 +251,6 @@ private Q_SLOTS:
         QTest::keyClick(p->Chart, Qt::Key_Home);
         QVERIFY(p->Chart->selectedDay());
         VERIFY_IN_FULL(p);
-        p->close();
     }
 
     void customSignatures()
