@@ -239,8 +239,19 @@ def main():
     args = parser.parse_args()
     shown = translations(args.lang)
 
+    # Names made from a text with one argument ("low %1" -> "low C"), matched as patterns.
+    templates = [(re.compile(re.escape(source).replace("%1", "(.+)")), texts)
+                 for source, texts in shown.items()
+                 if source.count("%1") == 1 and source != "%1" and "%2" not in source]
+
     def names(english):
-        return shown.get(english, set()) or {english}
+        found = set(shown.get(english, set()))
+        for pattern, texts in templates:
+            m = pattern.fullmatch(english)
+            if m:
+                for part in shown.get(m.group(1), {m.group(1)}):
+                    found.update(t.replace("%1", part) for t in texts)
+        return found or {english}
 
     app = program(args.app)
     if app is None:
