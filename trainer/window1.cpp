@@ -833,23 +833,35 @@ void Window1::beginAnswer()
 void Window1::endAnswer()
 {
     m_answering = false;
-    if (!m_heldSurface.isEmpty())
-        m_overlay->update(std::exchange(m_heldSurface, QRegion()));
     // The next question (or the mark of a wrong answer) reaches the screen first; the drawers
     // and the Stats window repaint after it.
-    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    if (std::exchange(m_passHeld, false)) {
+        QEvent pass(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(this, &pass);
+    } else {
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    }
     if (const int number = std::exchange(m_heldAnswer, 0)) {
         Q_EMIT answerRecorded(number);
         Q_EMIT answerJudged(m_heldJudged);
     }
 }
 
+bool Window1::event(QEvent *e)
+{
+    // A draw loop's yield to the event loop would paint what the answer has changed so far (a
+    // staff enabled again, the highlight gone) in a frame of its own, before the new question:
+    // the pass is held until the answer has been handled.
+    if (e->type() == QEvent::UpdateRequest && m_answering) {
+        m_passHeld = true;
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
 void Window1::updateSurface(const QRect &area)
 {
-    if (m_answering)
-        m_heldSurface += area;
-    else
-        m_overlay->update(area);
+    m_overlay->update(area);
 }
 
 // Only the surface changes: the highlight goes. The answer overlays are painted from the
