@@ -72,9 +72,6 @@ int main(int argc, char **argv)
         return 0;
     }
     bench::startGame(gameType);
-    // Warm-up: the first answers load pictures and fonts.
-    for (int i = 0; i < 10; ++i)
-        bench::answerRight();
     PaintSeen staff;
     w->StaffCanvas()[0]->installEventFilter(&staff);
     bool collecting = false;
@@ -84,8 +81,9 @@ int main(int argc, char **argv)
             collecting = false;
         }
     };
-    for (int i = 0; i < answers; ++i) {
-        const bool writing = gameType >= 3;
+    const bool writing = gameType >= 3;
+    // One answer of the kind profiled, collected or not.
+    auto answer = [&](bool collect) {
         QWidget *target = nullptr;
         if (wrong) {
             const int s = writing ? (w->SavedFour() + 1) % 4 : 0;
@@ -94,14 +92,16 @@ int main(int argc, char **argv)
             staff.watched = w->xxText()[static_cast<std::size_t>(s)];
             staff.watched->installEventFilter(&staff);
             if (!bench::press(target))
-                return 1;
+                return false;
         } else if (!bench::pressRightAnswer()) {
-            return 1;
+            return false;
         }
         bench::settle();
         staff.seen = false;
-        collecting = true;
-        CALLGRIND_TOGGLE_COLLECT;
+        if (collect) {
+            collecting = true;
+            CALLGRIND_TOGGLE_COLLECT;
+        }
         bench::releaseAnswer();
         bench::settle();
         if (collecting) { // the same question again: nothing to paint
@@ -115,6 +115,15 @@ int main(int argc, char **argv)
             w->buzzer_Action(s);
             bench::answerRight();
         }
-    }
+        return true;
+    };
+    // Warm-up: the first answers load pictures and fonts, as the warm-up behind the splash does
+    // in the program.
+    for (int i = 0; i < 10; ++i)
+        if (!answer(false))
+            return 1;
+    for (int i = 0; i < answers; ++i)
+        if (!answer(true))
+            return 1;
     return 0;
 }

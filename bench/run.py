@@ -75,6 +75,42 @@ def memory(bench, env):
         return json.load(open(f.name))
 
 
+TASKS = {"0": "identification", "3": "writing"}
+
+
+def outside_answers(bench, env, answers=60, configs="main,all"):
+    """Answers timed from the X side beside the bare window's click (bench/velkora_xanswers):
+    for each configuration, task and kind the release-to-outcome and release-to-first-damage
+    times, and the bare click's press-to-first-damage times, all in ms."""
+    out = run([os.path.join(bench, "velkora_xanswers"), "--bare",
+               os.path.join(bench, "velkora_barewindow"), "--answers", str(answers),
+               "--configs", configs, "--", os.path.join(bench, "velkora_answerhost")], env)
+    bare, figures = [], {}
+    for line in out.splitlines():
+        parts = line.split()
+        if parts[:1] == ["bare"]:
+            bare.append(float(parts[1]))
+        elif parts[:1] == ["answer"]:
+            f = figures.setdefault((parts[1], TASKS[parts[2]], parts[3]),
+                                   {"outcome": [], "first": [], "skipped": 0})
+            f["first"].append(float(parts[4]))
+            f["outcome"].append(float(parts[5]))
+        elif parts[:1] == ["skipped"]:
+            f = figures.setdefault((parts[1], TASKS[parts[2]], parts[3]),
+                                   {"outcome": [], "first": [], "skipped": 0})
+            f["skipped"] += 1
+    b = statistics.median(bare)
+    result = {"bare_ms": b, "bare_n": len(bare), "figures": {}}
+    for key, f in figures.items():
+        if not f["outcome"]:
+            continue
+        m = statistics.median(f["outcome"])
+        result["figures"][key] = {"median": m, "first": statistics.median(f["first"]),
+                                  "ratio": m / b, "n": len(f["outcome"]),
+                                  "skipped": f["skipped"]}
+    return result
+
+
 def machine():
     model = ""
     try:
@@ -118,7 +154,7 @@ def recording_env(env, home):
     return dict(env, XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(home, "data"))
 
 
-def table(off, xcb, mem, st, when, draws, prog, rec=None, hfile=None):
+def table(off, xcb, mem, st, when, draws, prog, rec=None, hfile=None, xans=None, xrec=None):
     model, cpus, debian, qt = machine()
     load = os.getloadavg()[0]
     rows = []
@@ -150,6 +186,41 @@ def table(off, xcb, mem, st, when, draws, prog, rec=None, hfile=None):
                         "under 0.5 ms | %s |"
                         % (label, ms(r["median"]), ms(r["p99"]), ms(r["max"]), ms(o["median"]),
                            verdict(ok)))
+    if xans:
+        labels = {("identification", "right"): "Right answer to the next question on the "
+                  "screen, identification",
+                  ("identification", "wrong"): "Wrong answer to its mark on the screen, "
+                  "identification",
+                  ("writing", "right"): "Right answer to the next question on the screen, writing",
+                  ("writing", "wrong"): "Wrong answer to its mark and the staff's tonic on the "
+                  "screen, writing"}
+        where = {"main": "the main window alone", "all": "every window open (both drawers out, "
+                 "the Stats window open)"}
+        for config in ("main", "all"):
+            for (task, kind), label in labels.items():
+                f = xans["figures"].get((config, task, kind))
+                if not f:
+                    continue
+                goal = 1.2 if kind == "right" else 1.5
+                rows.append("| %s, %s (%d answers) | outside | | %s ms (first damage %s ms) "
+                            "against the bare click's %s ms: %.2f times | at most %.1f times the "
+                            "bare click | %s |"
+                            % (label, where[config], f["n"], ms(f["median"]), ms(f["first"]),
+                               ms(xans["bare_ms"]), f["ratio"], goal,
+                               verdict(f["ratio"] <= goal)))
+    if xans and xrec:
+        order = [("identification", "right"), ("writing", "right"), ("identification", "wrong"),
+                 ("writing", "wrong")]
+        with_ = [xrec["figures"].get(("all", t, k)) for t, k in order]
+        without = [xans["figures"].get(("all", t, k)) for t, k in order]
+        if all(with_) and all(without):
+            same = all(w["ratio"] <= o["ratio"] * 1.15 + 0.05 for w, o in zip(with_, without))
+            rows.append("| The same four answers with Keep My Progress on (each answer written to "
+                        "the history), every window open: right identification, right writing, "
+                        "wrong identification, wrong writing | outside | | %s times the bare "
+                        "click (%s ms); without it %s | as without it, within noise | %s |"
+                        % (", ".join("%.2f" % w["ratio"] for w in with_), ms(xrec["bare_ms"]),
+                           ", ".join("%.2f" % o["ratio"] for o in without), verdict(same)))
     frames = xcb["frames"]
     if frames:
         answers = sum(x["answers"] for x in frames.values())
@@ -241,6 +312,8 @@ def main():
     parser.add_argument("--build", default="build-bench")
     parser.add_argument("--iterations", type=int, default=1000)
     parser.add_argument("--startup-runs", type=int, default=15)
+    parser.add_argument("--outside-answers", type=int, default=60,
+                        help="answers of each kind, task and configuration timed from the X side")
     parser.add_argument("--display", default=":45")
     parser.add_argument("--readme", default=None)
     args = parser.parse_args()
@@ -264,10 +337,20 @@ def main():
         mem = memory(bench, env_x)
     finally:
         startup.stop(xvfb)
+    # The answers from the X side, on a screen where the bare window, the main window and the
+    # Stats window lie side by side.
+    xvfb, display = startup.start_xvfb(args.display, "1920x1200")
+    env_x = dict(env_x, DISPLAY=display)
+    try:
+        xans = outside_answers(bench, env_x, args.outside_answers)
+        with tempfile.TemporaryDirectory() as home:
+            xrec = outside_answers(bench, recording_env(env_x, home), args.outside_answers, "all")
+    finally:
+        startup.stop(xvfb)
     st = startup.measure(args.build, args.startup_runs, args.display)
     startup.report(st)
 
-    section = table(off, xcb, mem, st, when, draws, prog, rec, hfile)
+    section = table(off, xcb, mem, st, when, draws, prog, rec, hfile, xans, xrec)
     print(section)
     with open(os.path.join(args.build, "performance.md"), "w") as f:
         f.write(section)

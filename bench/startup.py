@@ -23,9 +23,9 @@ import tempfile
 APP_ID = "org.velkora.Velkora"
 
 
-def start_xvfb(display):
+def start_xvfb(display, size="1280x1024"):
     read_fd, write_fd = os.pipe()
-    args = ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"]
+    args = ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", size + "x24", "-nolisten", "tcp"]
     if display:
         args.insert(1, display)
     xvfb = subprocess.Popen(args, pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
