@@ -135,7 +135,22 @@ constexpr std::array<const char *, kTonicCount> kSpokenTonicNames{
     QT_TRANSLATE_NOOP("velkora::Notes", "A sharp"), QT_TRANSLATE_NOOP("velkora::Notes", "E sharp"),
     QT_TRANSLATE_NOOP("velkora::Notes", "B sharp")};
 
+constexpr std::array<const char *, kClefCount> kSpokenClefNames{
+    QT_TRANSLATE_NOOP("velkora::Notes", "Treble clef"),
+    QT_TRANSLATE_NOOP("velkora::Notes", "Bass clef"),
+    QT_TRANSLATE_NOOP("velkora::Notes", "Soprano clef"),
+    QT_TRANSLATE_NOOP("velkora::Notes", "Alto clef"),
+    QT_TRANSLATE_NOOP("velkora::Notes", "Tenor clef")};
+
 } // namespace
+
+QString spokenClefName(int clef)
+{
+    if (clef < 0 || clef >= kClefCount)
+        return {};
+    return QCoreApplication::translate("velkora::Notes",
+                                       kSpokenClefNames[static_cast<std::size_t>(clef)]);
+}
 
 QString spokenTonicName(int t)
 {

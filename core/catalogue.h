@@ -92,7 +92,11 @@ QString modeLabel(int mode);
 // A key: the tonic at table index t in the mode, "D Dorian:" (the writing question's label).
 QString keyLabel(int t, int mode);
 QString modeButtonText(int mode);
+// The clef as its buttons caption it ("Treble"), shortened in some languages to fit ("Violin");
+// and in full, as a screen reader says it and a sentence names it ("Treble clef",
+// "Violinschlüssel").
 QString clefName(int clef);
+QString spokenClefName(int clef);
 
 // Table index of the tonic of signature s in the mode with offset d: (s - d + 1) mod 21.
 constexpr int tonicIndexForOffset(int signature, int offset)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -18,6 +19,10 @@ inline constexpr std::array<const char *, kGameTypeCount> kGameTypeNames{
     QT_TRANSLATE_NOOP("velkora::Settings", "Normal Writing"),
     QT_TRANSLATE_NOOP("velkora::Settings", "Flashed Writing"),
     QT_TRANSLATE_NOOP("velkora::Settings", "30-Second Writing")};
+
+// A game type's name as a screen reader says it: in full where the drawer's label is shortened
+// to fit. In the user's language; empty outside 0..5.
+QString spokenGameTypeName(int gameNum);
 
 // Types 3 to 5 ask the writing task on four staves; 0 to 2 one staff over the keyboard.
 constexpr bool isWritingGame(int gameNum)

@@ -79,6 +79,22 @@ QString FormatSec(qint64 seconds)
     return QCoreApplication::translate("Series", "%1 min.").arg(withDecimalSeparator(minutes));
 }
 
+QString spokenTime(double seconds)
+{
+    const bool minutes = std::round(seconds * 10) >= 600;
+    const double tenths = std::round((minutes ? seconds / 60 : seconds) * 10);
+    const bool one = tenths == 10;
+    const QString figure =
+        withDecimalSeparator(QString::number(tenths / 10, 'f', std::fmod(tenths, 10) == 0 ? 0 : 1));
+    if (minutes)
+        //: A time as screen readers say it, in minutes, one decimal at most: "1.5 minutes"
+        return one ? QCoreApplication::translate("Series", "1 minute")
+                   : QCoreApplication::translate("Series", "%1 minutes").arg(figure);
+    //: A time as screen readers say it, in seconds, one decimal at most: "4.5 seconds"
+    return one ? QCoreApplication::translate("Series", "1 second")
+               : QCoreApplication::translate("Series", "%1 seconds").arg(figure);
+}
+
 QString percentText(double v)
 {
     //: A percentage, "100%"; German and French set a no-break space before the sign.

@@ -52,6 +52,10 @@ QString withDecimalSeparator(QString number);
 // 90 -> "1.5 min.", 100 -> "1.6 min.", 605 -> "10. min.".
 QString FormatSec(qint64 seconds);
 
+// A time as a screen reader says it, its unit in full: "1 second", "4.5 seconds", below a minute
+// to a tenth of a second, then in minutes to a tenth: "1.5 minutes".
+QString spokenTime(double seconds);
+
 // "67%": a percentage rounded to a whole number.
 QString percentText(double v);
 

@@ -43,13 +43,6 @@ public:
     explicit GameTypeSlider(QWidget *parent) : JumpSlider(Qt::Horizontal, parent) {}
 };
 
-QString gameTypeName(int gameNum)
-{
-    if (gameNum < 0 || gameNum >= velkora::kGameTypeCount)
-        return {};
-    return velkora::Settings::tr(velkora::kGameTypeNames[std::size_t(gameNum)]);
-}
-
 class AccessibleGameTypeSlider : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit AccessibleGameTypeSlider(QSlider *s) : QAccessibleWidget(s, QAccessible::Slider) {}
@@ -65,7 +58,7 @@ public:
         switch (t) {
         case QAccessible::Value:
         case QAccessible::Description:
-            return gameTypeName(slider()->value());
+            return velkora::spokenGameTypeName(slider()->value());
         default:
             return QAccessibleWidget::text(t);
         }
@@ -111,7 +104,8 @@ Settings::Settings(QWidget *parent)
         button->setObjectName(velkora::indexedName("clef", i));
         button->setGeometry(layout::clefGeometry(i));
         button->Toggle = true;
-        button->setAccessibleName(velkora::clefName(i));
+        // In full: the caption below may be shortened to fit ("Violin" for the treble clef).
+        button->setAccessibleName(velkora::spokenClefName(i));
         button->setBackdrop(velkora::pictureOf(
             velkora::pictures::byName(QLatin1String(kClefPictures[std::size_t(i)].unselected))));
         connect(button, &velkora::PictureButton::open, this, [this, i] { clef_open(i); });
@@ -124,6 +118,8 @@ Settings::Settings(QWidget *parent)
         label->setGeometry(layout::textGeometry(i));
         label->setFont(systemFont(layout::kTextPixels));
         label->setText(velkora::clefName(i));
+        label->setAccessibleName(velkora::spokenClefName(i));
+        label->setBuddy(clef[std::size_t(i)]);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         Text[std::size_t(i)] = label;
     }
@@ -172,6 +168,7 @@ Settings::Settings(QWidget *parent)
     StaticText12->setGeometry(layout::kStaticText12);
     StaticText12->setFont(systemFont(layout::kStaticText12Pixels));
     StaticText12->setAlignment(Qt::AlignCenter);
+    StaticText12->setAccessibleName(velkora::spokenGameTypeName(0));
 
     BoxMouse = new QCheckBox(tr("Mouse Tips"), this);
     BoxMouse->setObjectName(QStringLiteral("BoxMouse"));
@@ -255,6 +252,7 @@ void Settings::Slidergame_ValueChanged()
 void Settings::showGameType(int gameNum)
 {
     StaticText12->setText(tr(velkora::kGameTypeNames[std::size_t(gameNum)]));
+    StaticText12->setAccessibleName(velkora::spokenGameTypeName(gameNum));
     velkora::announceValue(Slidergame, gameNum);
     velkora::announce(Slidergame, QAccessible::DescriptionChanged);
 }

@@ -16,7 +16,7 @@ namespace velkora {
 namespace {
 
 // A graph is an image to assistive technology, named by the window, described by its latest
-// value.
+// figures.
 class AccessibleGraph : public QAccessibleWidget {
 public:
     explicit AccessibleGraph(GraphCanvas *g) : QAccessibleWidget(g, QAccessible::Graphic) {}

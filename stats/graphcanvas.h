@@ -17,7 +17,7 @@ public:
     GraphCanvas(int index, QWidget *parent);
     int index() const { return m_index; }
 
-    // What assistive technology reads as the graph's description: its kind and latest value.
+    // What assistive technology reads as the graph's description: its latest figures.
     // A function, as the answer is a value.
     std::function<QString(int index)> onDescribe;
 

@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace velkora {
 
@@ -318,18 +319,55 @@ QString GraphWindow::describeGraph(int index) const
     const int n = m_series.Counter1;
     if (n <= 0)
         return tr("No answers yet");
-    const double v = graph::seriesOf(m_series, index)[static_cast<std::size_t>(n - 1)];
-    const bool time = index == 1 || index == 3;
-    QString value;
-    if (!time)
-        value = velkora::percentText(v);
-    else if (v == velkora::Series::kNoTime)
-        //: The latest entry of a time graph when that answer has no time
-        value = tr("no time");
-    else
-        value = velkora::FormatSec(static_cast<qint64>(velkora::Series::kTimeBase - v));
-    //: A graph's description for screen readers: the number of answers and the latest value
-    return tr("Answers: %1, latest: %2").arg(n).arg(value);
+    const auto last = static_cast<std::size_t>(n - 1);
+    // The right answers, and the times the averages take (those above 0 seconds).
+    int right = 0;
+    std::vector<double> times;
+    for (std::size_t i = 0; i <= last; ++i) {
+        right += m_series.Scores[i] == 100;
+        if (const double t = m_series.TimeTo100s[i]; t < Series::kTimeBase)
+            times.push_back(Series::kTimeBase - t);
+    }
+    //: Screen readers' description of a graph ends with how many of the answers were right
+    const QString rightOf = tr("%1 of %2 right").arg(right).arg(n);
+    QStringList parts;
+    switch (index) {
+    case 0:
+        if (const double score = m_series.Scores[last]; score == 100)
+            parts << tr("Last answer right");
+        else if (score == 0)
+            parts << tr("Last answer wrong");
+        else
+            //: The demonstration data's scores lie between right and wrong
+            parts << tr("Last answer scored %1").arg(percentText(score));
+        break;
+    case 1:
+        if (const double t = m_series.TimeTo100s[last]; t == Series::kNoTime)
+            parts << tr("Last answer wrong");
+        else
+            parts << tr("Last answer in %1").arg(spokenTime(Series::kTimeBase - t));
+        if (!times.empty()) {
+            std::sort(times.begin(), times.end());
+            const std::size_t middle = times.size() / 2;
+            const double median =
+                times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+            //: The median time of the right answers so far, in a graph's description
+            parts << tr("median %1").arg(spokenTime(median));
+        }
+        break;
+    case 2:
+        parts << tr("Average score: %1").arg(percentText(m_series.AverageScores[last]));
+        break;
+    default:
+        if (const double t = m_series.Average100s[last]; t == Series::kNoTime)
+            parts << tr("No right answer yet");
+        else
+            parts
+                << tr("Average time of a right answer: %1").arg(spokenTime(Series::kTimeBase - t));
+        break;
+    }
+    parts << rightOf;
+    return parts.join(QStringLiteral(", "));
 }
 
 void GraphWindow::Open()

@@ -132,6 +132,13 @@ FAULTS = [
       ("windows/missedsignatures.cpp",
        "    return {MenuCommand::About, MenuCommand::License, MenuCommand::Instructions};",
        "    return {MenuCommand::About, MenuCommand::Instructions};")),
+    f("typed-return-drops-filter", "a typed name's Return, at its release, stops watching the keys",
+      ("trainer/typednames.cpp", "                Q_EMIT keyReleased(held);\n",
+       "                qApp->removeEventFilter(this);\n                Q_EMIT keyReleased(held);\n")),
+    f("typed-return-survives-focus-loss", "Return held on a typed name outlives the window's focus",
+      ("trainer/typednames.cpp",
+       "    if (e->type() == QEvent::WindowDeactivate && watched == m_window && m_keyHeld >= 0) {",
+       "    if (e->type() == QEvent::WindowDeactivate && watched == m_window && m_keyHeld < -1) {")),
 ]
 
 

@@ -699,6 +699,24 @@
         <extracomment>A percentage, &quot;100%&quot;; German and French set a no-break space before the sign.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>1 minute</source>
+        <extracomment>A time as screen readers say it, in minutes, one decimal at most: &quot;1.5 minutes&quot;</extracomment>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>A time as screen readers say it, in seconds, one decimal at most: &quot;4.5 seconds&quot;</extracomment>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
 </context>
 <context>
     <name>velkora::AlertWindow</name>
@@ -911,14 +929,43 @@ Size:</source>
         <translation>Noch keine Antworten</translation>
     </message>
     <message>
-        <source>no time</source>
-        <extracomment>The latest entry of a time graph when that answer has no time</extracomment>
-        <translation>keine Zeit</translation>
+        <source>%1 of %2 right</source>
+        <extracomment>Screen readers&apos; description of a graph ends with how many of the answers were right</extracomment>
+        <translation>%1 von %2 richtig</translation>
     </message>
     <message>
-        <source>Answers: %1, latest: %2</source>
-        <extracomment>A graph&apos;s description for screen readers: the number of answers and the latest value</extracomment>
-        <translation>Antworten: %1, zuletzt: %2</translation>
+        <source>Last answer right</source>
+        <translation>Letzte Antwort richtig</translation>
+    </message>
+    <message>
+        <source>Last answer wrong</source>
+        <translation>Letzte Antwort falsch</translation>
+    </message>
+    <message>
+        <source>Last answer scored %1</source>
+        <extracomment>The demonstration data&apos;s scores lie between right and wrong</extracomment>
+        <translation>Letzte Antwort: %1</translation>
+    </message>
+    <message>
+        <source>Last answer in %1</source>
+        <translation>Letzte Antwort in %1</translation>
+    </message>
+    <message>
+        <source>median %1</source>
+        <extracomment>The median time of the right answers so far, in a graph&apos;s description</extracomment>
+        <translation>Median %1</translation>
+    </message>
+    <message>
+        <source>Average score: %1</source>
+        <translation>Punktedurchschnitt: %1</translation>
+    </message>
+    <message>
+        <source>No right answer yet</source>
+        <translation>Noch keine richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Average time of a right answer: %1</source>
+        <translation>Mittlere Zeit einer richtigen Antwort: %1</translation>
     </message>
 </context>
 <context>
@@ -1533,6 +1580,26 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <source>B sharp</source>
         <translation>His</translation>
     </message>
+    <message>
+        <source>Treble clef</source>
+        <translation>Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>Bass clef</source>
+        <translation>Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>Soprano clef</source>
+        <translation>Sopranschlüssel</translation>
+    </message>
+    <message>
+        <source>Alto clef</source>
+        <translation>Altschlüssel</translation>
+    </message>
+    <message>
+        <source>Tenor clef</source>
+        <translation>Tenorschlüssel</translation>
+    </message>
 </context>
 <context>
     <name>velkora::PracticeCsv</name>
@@ -1973,6 +2040,36 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <source>Game type</source>
         <extracomment>The slider that chooses the game type, as screen readers name it</extracomment>
         <translation>Spielart</translation>
+    </message>
+    <message>
+        <source>Normal Identification</source>
+        <comment>spoken</comment>
+        <translation>Bestimmen – normal</translation>
+    </message>
+    <message>
+        <source>Flashed Identification</source>
+        <comment>spoken</comment>
+        <translation>Bestimmen – Blitz</translation>
+    </message>
+    <message>
+        <source>30-Second Identification</source>
+        <comment>spoken</comment>
+        <translation>Bestimmen – 30 Sekunden</translation>
+    </message>
+    <message>
+        <source>Normal Writing</source>
+        <comment>spoken</comment>
+        <translation>Schreiben – normal</translation>
+    </message>
+    <message>
+        <source>Flashed Writing</source>
+        <comment>spoken</comment>
+        <translation>Schreiben – Blitz</translation>
+    </message>
+    <message>
+        <source>30-Second Writing</source>
+        <comment>spoken</comment>
+        <translation>Schreiben – 30 Sekunden</translation>
     </message>
 </context>
 <context>

@@ -699,6 +699,24 @@
         <extracomment>A percentage, &quot;100%&quot;; German and French set a no-break space before the sign.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>1 minute</source>
+        <extracomment>A time as screen readers say it, in minutes, one decimal at most: &quot;1.5 minutes&quot;</extracomment>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>A time as screen readers say it, in seconds, one decimal at most: &quot;4.5 seconds&quot;</extracomment>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
 </context>
 <context>
     <name>velkora::AlertWindow</name>
@@ -911,14 +929,43 @@ Size:</source>
         <translation>Aucune réponse pour l’instant</translation>
     </message>
     <message>
-        <source>no time</source>
-        <extracomment>The latest entry of a time graph when that answer has no time</extracomment>
-        <translation>sans temps</translation>
+        <source>%1 of %2 right</source>
+        <extracomment>Screen readers&apos; description of a graph ends with how many of the answers were right</extracomment>
+        <translation>%1 sur %2 justes</translation>
     </message>
     <message>
-        <source>Answers: %1, latest: %2</source>
-        <extracomment>A graph&apos;s description for screen readers: the number of answers and the latest value</extracomment>
-        <translation>Réponses&#xa0;: %1, dernière&#xa0;: %2</translation>
+        <source>Last answer right</source>
+        <translation>Dernière réponse juste</translation>
+    </message>
+    <message>
+        <source>Last answer wrong</source>
+        <translation>Dernière réponse fausse</translation>
+    </message>
+    <message>
+        <source>Last answer scored %1</source>
+        <extracomment>The demonstration data&apos;s scores lie between right and wrong</extracomment>
+        <translation>Dernière réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Last answer in %1</source>
+        <translation>Dernière réponse en %1</translation>
+    </message>
+    <message>
+        <source>median %1</source>
+        <extracomment>The median time of the right answers so far, in a graph&apos;s description</extracomment>
+        <translation>médiane %1</translation>
+    </message>
+    <message>
+        <source>Average score: %1</source>
+        <translation>Score moyen&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No right answer yet</source>
+        <translation>Pas encore de réponse juste</translation>
+    </message>
+    <message>
+        <source>Average time of a right answer: %1</source>
+        <translation>Temps moyen d’une réponse juste&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1533,6 +1580,26 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <source>B sharp</source>
         <translation>si dièse</translation>
     </message>
+    <message>
+        <source>Treble clef</source>
+        <translation>Clé de sol</translation>
+    </message>
+    <message>
+        <source>Bass clef</source>
+        <translation>Clé de fa</translation>
+    </message>
+    <message>
+        <source>Soprano clef</source>
+        <translation>Clé d’ut 1re ligne</translation>
+    </message>
+    <message>
+        <source>Alto clef</source>
+        <translation>Clé d’ut 3e ligne</translation>
+    </message>
+    <message>
+        <source>Tenor clef</source>
+        <translation>Clé d’ut 4e ligne</translation>
+    </message>
 </context>
 <context>
     <name>velkora::PracticeCsv</name>
@@ -1973,6 +2040,36 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <source>Game type</source>
         <extracomment>The slider that chooses the game type, as screen readers name it</extracomment>
         <translation>Type de jeu</translation>
+    </message>
+    <message>
+        <source>Normal Identification</source>
+        <comment>spoken</comment>
+        <translation>Identification normale</translation>
+    </message>
+    <message>
+        <source>Flashed Identification</source>
+        <comment>spoken</comment>
+        <translation>Identification flash</translation>
+    </message>
+    <message>
+        <source>30-Second Identification</source>
+        <comment>spoken</comment>
+        <translation>Identification en 30 secondes</translation>
+    </message>
+    <message>
+        <source>Normal Writing</source>
+        <comment>spoken</comment>
+        <translation>Écriture normale</translation>
+    </message>
+    <message>
+        <source>Flashed Writing</source>
+        <comment>spoken</comment>
+        <translation>Écriture flash</translation>
+    </message>
+    <message>
+        <source>30-Second Writing</source>
+        <comment>spoken</comment>
+        <translation>Écriture en 30 secondes</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,10 @@ SummarySheet::SummarySheet(QWidget *parent) : QDialog(parent)
             label(indexedName("Value", i), {valueLeft, top, valueWidth, kRowHeight},
                   systemFont(kTextPixels, true), QString(), content);
     }
+    // Each name labels its figure. A screen reader presents the opening sheet by the texts that
+    // label nothing, passing over short ones: the figures are read from its description.
+    for (int i = 0; i < kRows; ++i)
+        Names[static_cast<std::size_t>(i)]->setBuddy(Values[static_cast<std::size_t>(i)]);
     // The slowest signature may take two lines.
     Values[kRows - 1]->setWordWrap(true);
     Values[kRows - 1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -143,15 +147,36 @@ void SummarySheet::showSummary(const GameSummary &s)
     Values[2]->setText(QString::number(s.wrong));
     Values[3]->setText(figure(s.rightPerMinute));
     Values[4]->setText(s.meanRightSeconds ? seconds(*s.meanRightSeconds) : tr("none"));
+    // A screen reader reads the figures as they are written but for the units, in full.
+    for (QLabel *v : Values)
+        v->setAccessibleName(v->text());
+    if (s.meanRightSeconds)
+        Values[4]->setAccessibleName(spokenTime(*s.meanRightSeconds));
     if (s.slowest) {
         const Question q = s.slowest->question;
-        Values[5]->setText(tr("%1, %2\n%3")
-                               .arg(keyInText(q, s.slowest->mode), clefInText(q.clefIndex()),
-                                    seconds(static_cast<double>(s.slowest->seconds))));
+        const auto slowest = [&](const QString &time) {
+            return tr("%1, %2\n%3")
+                .arg(keyInText(q, s.slowest->mode), clefInText(q.clefIndex()), time);
+        };
+        const auto secs = static_cast<double>(s.slowest->seconds);
+        Values[5]->setText(slowest(seconds(secs)));
+        Values[5]->setAccessibleName(
+            slowest(spokenTime(secs)).replace(QLatin1Char('\n'), QStringLiteral(", ")));
     } else {
         Values[5]->setText(tr("none"));
+        Values[5]->setAccessibleName(Values[5]->text());
     }
     fitSlowest();
+
+    // The sheet is named by its title and described by all its rows: what a screen reader
+    // reads as it opens.
+    setAccessibleName(tr("Time's up: %1").arg(spokenGameTypeName(gameNum)));
+    Title->setAccessibleName(accessibleName());
+    QStringList rows;
+    for (int i = 0; i < kRows; ++i)
+        rows << Names[static_cast<std::size_t>(i)]->text() + QLatin1Char(' ') +
+                    Values[static_cast<std::size_t>(i)]->accessibleName();
+    setAccessibleDescription(rows.join(QStringLiteral(", ")));
 }
 
 void SummarySheet::fitSlowest()

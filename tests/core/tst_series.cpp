@@ -10,6 +10,8 @@ class TestSeries : public QObject {
 private Q_SLOTS:
     void formatSec_data();
     void formatSec();
+    void spokenTimeSaysItsUnitInFull_data();
+    void spokenTimeSaysItsUnitInFull();
     void rightWrongRight();
     void firstAnswerWrongHasNoTime();
     void zeroSecondAnswerIsLeftOutOfTheTimeAverage();
@@ -41,6 +43,29 @@ void TestSeries::formatSec()
     QFETCH(qint64, s);
     QFETCH(QString, text);
     QCOMPARE(FormatSec(s), text);
+}
+
+void TestSeries::spokenTimeSaysItsUnitInFull_data()
+{
+    QTest::addColumn<double>("s");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0.0 << "0 seconds";
+    QTest::newRow("1") << 1.0 << "1 second";
+    QTest::newRow("0.96 rounds to one") << 0.96 << "1 second";
+    QTest::newRow("1.75") << 1.75 << "1.8 seconds";
+    QTest::newRow("4") << 4.0 << "4 seconds";
+    QTest::newRow("59.9") << 59.9 << "59.9 seconds";
+    QTest::newRow("59.96 is a minute") << 59.96 << "1 minute";
+    QTest::newRow("90") << 90.0 << "1.5 minutes";
+    QTest::newRow("100") << 100.0 << "1.7 minutes";
+    QTest::newRow("600") << 600.0 << "10 minutes";
+}
+
+void TestSeries::spokenTimeSaysItsUnitInFull()
+{
+    QFETCH(double, s);
+    QFETCH(QString, text);
+    QCOMPARE(spokenTime(s), text);
 }
 
 void TestSeries::rightWrongRight()

@@ -277,16 +277,22 @@ std::optional<QString> Exerciser::check()
 
 void Exerciser::watchHistory()
 {
-    PracticeHistory *h = practiceHistory();
-    if (m_historyWatched || !h)
+    // The history opens with the main window; asked for before, it would open early.
+    Window1 *main = velkora::Instance<Window1>::existing();
+    if (m_historyWatched || !main)
         return;
-    m_historyWatched = true;
     // Forget and Keep My Progress reach the program by more ways than the menu command (its
     // keys, clicks in the menu and in the question): the oracle follows what they did.
-    connect(h, &PracticeHistory::forgotten, this, [this] { m_oracle->forgetKept(); });
-    if (Window1 *main = velkora::Instance<Window1>::existing())
+    if (!m_keepWatched) {
+        m_keepWatched = true;
         connect(main->practiceMenu()->KeepProgress, &QAction::toggled, this,
                 [this](bool on) { m_oracle->setKeeping(on); });
+    }
+    PracticeHistory *h = practiceHistory();
+    if (!h)
+        return;
+    m_historyWatched = true;
+    connect(h, &PracticeHistory::forgotten, this, [this] { m_oracle->forgetKept(); });
     connect(h, &PracticeHistory::problem, this, [this](HistoryProblem, const QString &message) {
         m_pendingFailure = QStringLiteral("the history reported: ") + message;
     });

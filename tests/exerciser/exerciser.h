@@ -96,7 +96,10 @@ private:
     void release(QPointer<QWindow> pressed, QPoint pos, Qt::MouseButton button);
     void click(QWidget *window, QPoint pos, Qt::MouseButton button, bool twice);
     void aimedClick(const Event &e);
-    bool answer(bool right, double choice);
+    bool answer(bool right, const Event &e);
+    // An answer typed as a student may type it, with the order of presses, releases and
+    // windows the event chooses; false when no name can be typed now.
+    bool typedAnswer(Window1 *main, const QString &name, const Event &e);
     void pressGameButton(bool start);
     void measuredRelease(QPointer<QWindow> handle, QPoint pos, Qt::MouseButton button,
                          const Expectation &x);
@@ -108,6 +111,13 @@ private:
     void drag(const Event &e);
     void key(const Event &e, bool space);
     void keyChord(QWindow *window, Qt::Key k, Qt::KeyboardModifiers mods);
+    // One key stroke as the window system delivers it, judged by the oracle. The target follows
+    // the keyboard: to the window that has the focus when it is gone, to the modal window over
+    // it when it is blocked.
+    void stroke(QPointer<QWindow> &target, bool press, int code, Qt::KeyboardModifiers held = {},
+                bool autoRepeat = false);
+    // Each character pressed and released.
+    void typeText(QPointer<QWindow> &target, const QString &text);
     void menuCommand(const Event &e);
     // After a menu command: the window it should have brought up is on the screen.
     std::optional<QString> checkExpectedWindow();
@@ -163,6 +173,7 @@ private:
     // The run's own data and configuration folders, where Keep My Progress starts on.
     std::unique_ptr<QTemporaryDir> m_home;
     bool m_historyWatched = false;
+    bool m_keepWatched = false;
     int m_exports = 0;
     bool m_keepQuit = false;
     QString m_expectedWindow; // the window class the event's menu command should show

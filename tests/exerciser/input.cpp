@@ -5,19 +5,25 @@
 
 #include "base/instance.h"
 #include "base/module1.h"
+#include "controls/autobutton.h"
 #include "controls/menu.h"
 #include "core/catalogue.h"
 #include "core/keyboard.h"
 #include "core/selection.h"
+#include "drawers/drawerwindow.h"
+#include "drawers/settings2.h"
+#include "exerciser/music.h"
 #include "support/pointing.h"
 #include "support/testsupport.h"
 #include "trainer/canvas.h"
 #include "trainer/keyhitarea.h"
 #include "trainer/practicemenu.h"
 #include "trainer/window1.h"
+#include "windows/auxwindows.h"
 #include "windows/startupscreen.h"
 
 #include <QAbstractAnimation>
+#include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
@@ -113,6 +119,21 @@ bool Exerciser::eventFilter(QObject *watched, QEvent *event)
         if (watched == qApp || watched->inherits("QAnimationDriver"))
             return true;
     }
+    // Forget confirmed, however its button was reached.
+    if (event->type() == QEvent::Show &&
+        watched->objectName() == QLatin1String("ForgetProgressQuestion") &&
+        !watched->property("velkoraWatched").toBool()) {
+        watched->setProperty("velkoraWatched", true);
+        if (auto *forget = watched->findChild<QAbstractButton *>(QStringLiteral("Forget")))
+            connect(forget, &QAbstractButton::clicked, this,
+                    [this] { m_oracle->forgetRequested(); });
+    }
+    // What the window system does to the keyboard, for the oracle's typed names: a press held by
+    // Return ends when the window loses the keyboard or the control its focus.
+    if (event->type() == QEvent::WindowDeactivate && qobject_cast<Window1 *>(watched))
+        m_oracle->mainDeactivated();
+    else if (event->type() == QEvent::FocusOut && qobject_cast<Canvas *>(watched))
+        m_oracle->focusLeft(watched);
     if (m_counting) {
         ++m_activity;
         m_lastActive =
@@ -186,11 +207,11 @@ void Exerciser::perform(const Event &e)
         aimedClick(e);
         break;
     case Event::RightAnswer:
-        if (!answer(true, e.b))
+        if (!answer(true, e))
             aimedClick(e);
         break;
     case Event::WrongAnswer:
-        if (!answer(false, e.b))
+        if (!answer(false, e))
             aimedClick(e);
         break;
     case Event::StartGame:
@@ -349,13 +370,17 @@ void Exerciser::aimedClick(const Event &e)
     click(w, c->mapTo(w, pointIn(c->rect(), e.c, e.d)), Qt::LeftButton, false);
 }
 
-// A click on the control the oracle takes for the right (or a wrong) answer.
-bool Exerciser::answer(bool right, double choice)
+// A click on the control the oracle takes for the right (or a wrong) answer; every fourth
+// answer to an identification question is typed instead.
+bool Exerciser::answer(bool right, const Event &e)
 {
     Window1 *w = velkora::Instance<Window1>::existing();
-    QWidget *c = m_oracle->answerControl(right, choice);
+    QWidget *c = m_oracle->answerControl(right, e.b);
     if (!w || !c || blocked(w))
         return false;
+    if (auto *k = qobject_cast<KeyHitArea *>(c); k && e.n % 4 == 0)
+        if (typedAnswer(w, music::keyName(k->index()).value_or(QString()), e))
+            return true;
     click(w, velkora::test::uncoveredPoint(c, w), Qt::LeftButton, false);
     return true;
 }
@@ -450,30 +475,11 @@ void Exerciser::key(const Event &e, bool space)
         else if (m == 3)
             mods = Qt::ControlModifier;
     }
-    // Return and Enter answer on a focused key or staff exactly as a click there does.
-    Expectation x;
-    // The window takes the key to its own focus widget, active or not.
-    QWidget *focus = w->focusWidget();
-    const bool activation = (k == Qt::Key_Return || k == Qt::Key_Enter) && mods == Qt::NoModifier;
-    auto *main = qobject_cast<Window1 *>(w);
-    if (activation && main && !blocked(w) && !main->typedName().isEmpty()) {
-        // A typed note name answers with its key, wherever the focus is.
-        if (KeyHitArea *named =
-                main->key()[static_cast<std::size_t>(Window1::keyForName(main->typedName()))])
-            x = m_oracle->expectRelease(named, true, named->rect().center());
-    } else if (activation && focus && focus->window() == w && !blocked(w) &&
-               tracksPress(focus, Qt::LeftButton)) {
-        x = m_oracle->expectRelease(focus, true, focus->rect().center());
-    }
     if (m_trace)
-        std::fprintf(stderr, "  key %d mods %d to %s, focus %s %s, typed \"%s\", expects %d (%d)\n",
-                     int(k), int(mods), w->metaObject()->className(),
-                     focus ? focus->metaObject()->className() : "none",
-                     focus ? qPrintable(focus->objectName()) : "",
-                     main ? qPrintable(main->typedName()) : "", int(x.what), x.score);
+        std::fprintf(stderr, "  key %d mods %d to %s\n", int(k), int(mods),
+                     w->metaObject()->className());
     armRescue();
     keyChord(w->windowHandle(), k, mods);
-    judge(x);
 }
 
 // A chord as a keyboard sends it: modifiers down, the key down and up, modifiers up. Each
@@ -483,19 +489,6 @@ void Exerciser::key(const Event &e, bool space)
 void Exerciser::keyChord(QWindow *window, Qt::Key k, Qt::KeyboardModifiers mods)
 {
     QPointer<QWindow> target = window;
-    auto stroke = [&target](bool press, int code, Qt::KeyboardModifiers held) {
-        if (!target || !target->isVisible())
-            target = QGuiApplication::focusWindow();
-        if (!target)
-            return;
-        QString text;
-        if (const char ascii = QTest::keyToAscii(static_cast<Qt::Key>(code)); ascii)
-            text = QString(QChar::fromLatin1(ascii));
-        if (held & Qt::ShiftModifier)
-            text = text.toUpper();
-        qt_handleKeyEvent(target, press ? QEvent::KeyPress : QEvent::KeyRelease, code, held, text);
-        QCoreApplication::processEvents();
-    };
     static const std::pair<Qt::KeyboardModifier, Qt::Key> modifiers[] = {
         {Qt::ShiftModifier, Qt::Key_Shift},
         {Qt::ControlModifier, Qt::Key_Control},
@@ -503,16 +496,287 @@ void Exerciser::keyChord(QWindow *window, Qt::Key k, Qt::KeyboardModifiers mods)
     Qt::KeyboardModifiers held;
     for (const auto &[m, code] : modifiers)
         if (mods & m) {
-            stroke(true, code, held);
+            stroke(target, true, code, held);
             held |= m;
         }
-    stroke(true, k, held);
-    stroke(false, k, held);
+    stroke(target, true, k, held);
+    stroke(target, false, k, held);
     for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it)
         if (mods & it->first) {
             held &= ~it->first;
-            stroke(false, it->second, held);
+            stroke(target, false, it->second, held);
         }
+}
+
+namespace {
+
+QWidget *widgetOf(const QWindow *handle)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == handle)
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+void Exerciser::stroke(QPointer<QWindow> &target, bool press, int code, Qt::KeyboardModifiers held,
+                       bool autoRepeat)
+{
+    if (!target || !target->isVisible())
+        target = QGuiApplication::focusWindow();
+    if (!target)
+        return;
+    QWidget *window = widgetOf(target);
+    // An open popup takes every key; over a blocked window the modal one has the keyboard.
+    QWidget *receiver = QApplication::activePopupWidget();
+    if (!receiver) {
+        if (QWidget *modal = QApplication::activeModalWidget();
+            window && modal && modal != window && blocked(window) && modal->windowHandle()) {
+            target = modal->windowHandle();
+            window = modal;
+        }
+        receiver = window;
+    }
+    QString text;
+    if (const char ascii = QTest::keyToAscii(static_cast<Qt::Key>(code)); ascii)
+        text = QString(QChar::fromLatin1(ascii));
+    if (held & Qt::ShiftModifier)
+        text = text.toUpper();
+    const Expectation x =
+        m_oracle->expectStroke(Stroke{press, code, held, text, autoRepeat}, receiver);
+    if (m_trace)
+        std::fprintf(stderr, "    %s %d%s to %s, typed \"%s\", expects %d (%d)\n",
+                     press ? "down" : "up", code, autoRepeat ? " (repeat)" : "",
+                     receiver ? receiver->metaObject()->className() : "none",
+                     qPrintable(m_oracle->typed()), int(x.what), x.score);
+    qt_handleKeyEvent(target, press ? QEvent::KeyPress : QEvent::KeyRelease, code, held, text,
+                      autoRepeat);
+    QCoreApplication::processEvents();
+    judge(x);
+    if (Window1 *w = velkora::Instance<Window1>::existing())
+        note(m_oracle->checkTyping(w));
+}
+
+void Exerciser::typeText(QPointer<QWindow> &target, const QString &text)
+{
+    for (const QChar c : text) {
+        const int code = c == u'#' ? Qt::Key_NumberSign : Qt::Key_A + (c.toLower().unicode() - 'a');
+        stroke(target, true, code);
+        stroke(target, false, code);
+    }
+}
+
+// A typed answer, in one of the orders a student's fingers and the window system bring: plain;
+// a wrong name typed, Return held while the name is typed again, Return released and pressed
+// again; Return repeating; its release landing in another window (the Stats window or another
+// that is up, a drawer, an alert that comes up meanwhile), with or without the window system
+// moving the keyboard there first; Return pressed in another window; the name taken back and
+// typed again; Enter pressed while Return is down.
+bool Exerciser::typedAnswer(Window1 *main, const QString &name, const Event &e)
+{
+    if (name.isEmpty() || !main->isVisible() || blocked(main) || QApplication::activePopupWidget())
+        return false;
+    // Keys typed in a drawer go to its control first: the answer is typed with the focus on the
+    // window's own part, where the student reads the question.
+    for (QWidget *f = main->focusWidget(); f; f = f->parentWidget())
+        if (qobject_cast<DrawerWindow *>(f))
+            return false;
+    std::mt19937_64 g(e.n);
+    const auto another = [&g] {
+        static const char letters[] = "cdefgab";
+        QString n(QChar::fromLatin1(letters[g() % 7]));
+        if (const int a = static_cast<int>(g() % 3); a > 0)
+            n += a == 1 ? u'#' : u'b';
+        return n;
+    };
+    const QString typed = name.toLower();
+    const QString other = another();
+    const int variant = static_cast<int>(g() % 9);
+    if (m_trace)
+        std::fprintf(stderr, "  typed answer %s, variant %d\n", qPrintable(name), variant);
+    armRescue();
+    const auto activate = [this](QWidget *w) {
+        if (!w || QApplication::activeWindow() == w)
+            return;
+        w->activateWindow();
+        QCoreApplication::processEvents();
+        judge();
+    };
+    activate(main);
+    if (QApplication::activeWindow() != main)
+        return false;
+    QPointer<QWindow> keys = main->windowHandle();
+    const int before = m_oracle->answers();
+    const auto enter = [&](QPointer<QWindow> &to, bool press, int code = Qt::Key_Return) {
+        stroke(to, press, code);
+    };
+    // Once the sequence has answered nothing, the name is typed again and answered plainly.
+    const auto finish = [&] {
+        if (m_oracle->answers() != before || m_oracle->rightName().isEmpty())
+            return;
+        activate(main);
+        keys = main->windowHandle();
+        typeText(keys, typed);
+        enter(keys, true);
+        enter(keys, false);
+    };
+    // A window other than the main one to release Return in; the Stats window is opened with its
+    // button when no other is up.
+    const auto otherWindow = [&]() -> QPointer<QWidget> {
+        std::vector<QWidget *> list;
+        for (QWidget *w : windows())
+            if (w != main && !qobject_cast<StartupScreen *>(w) && !blocked(w))
+                list.push_back(w);
+        if (list.empty()) {
+            QWidget *stats = main->Drawer2() ? main->Drawer2()->PushStats : nullptr;
+            if (!stats || !stats->isVisible() || !stats->isEnabled())
+                return nullptr;
+            click(main, stats->mapTo(main, stats->rect().center()), Qt::LeftButton, false);
+            for (QWidget *w : windows())
+                if (w != main && !qobject_cast<StartupScreen *>(w) && !blocked(w))
+                    list.push_back(w);
+            activate(main);
+            if (list.empty())
+                return nullptr;
+        }
+        return list[g() % list.size()];
+    };
+    switch (variant) {
+    case 0:
+        typeText(keys, typed);
+        enter(keys, true);
+        enter(keys, false);
+        break;
+    case 1:
+        typeText(keys, other);
+        enter(keys, true);
+        typeText(keys, typed);
+        enter(keys, false);
+        enter(keys, true);
+        enter(keys, false);
+        break;
+    case 2: {
+        typeText(keys, typed);
+        enter(keys, true);
+        for (int i = 1 + static_cast<int>(g() % 4); i > 0; --i) {
+            stroke(keys, false, Qt::Key_Return, {}, true);
+            stroke(keys, true, Qt::Key_Return, {}, true);
+        }
+        enter(keys, false);
+        break;
+    }
+    case 3:
+    case 4: {
+        QPointer<QWidget> there = otherWindow();
+        if (!there) {
+            finish();
+            break;
+        }
+        typeText(keys, typed);
+        if (variant == 3) {
+            // The release lands there, before or after the keyboard moves.
+            const bool moved = g() % 2 == 0;
+            enter(keys, true);
+            if (moved)
+                activate(there);
+            QPointer<QWindow> away = there ? there->windowHandle() : nullptr;
+            enter(away, false);
+            if (!moved)
+                activate(there);
+            activate(main);
+            keys = main->windowHandle();
+            // Return again without a name: the focused key's.
+            if (g() % 2 == 0) {
+                enter(keys, true);
+                enter(keys, false);
+            }
+        } else {
+            // Return pressed there (the Stats window closes with it), the name still waits.
+            activate(there);
+            QPointer<QWindow> away = there ? there->windowHandle() : nullptr;
+            enter(away, true);
+            enter(away, false);
+            activate(main);
+            keys = main->windowHandle();
+            enter(keys, true);
+            enter(keys, false);
+        }
+        finish();
+        break;
+    }
+    case 5:
+        // A wrong name taken back with Escape, the right one corrected with Backspace.
+        typeText(keys, other);
+        enter(keys, true, Qt::Key_Escape);
+        enter(keys, false, Qt::Key_Escape);
+        typeText(keys, typed);
+        if (typed.size() == 1) {
+            typeText(keys, QStringLiteral("#"));
+        } else {
+            enter(keys, true, Qt::Key_Backspace);
+            enter(keys, false, Qt::Key_Backspace);
+            typeText(keys, typed.mid(1));
+        }
+        enter(keys, true, Qt::Key_Backspace);
+        enter(keys, false, Qt::Key_Backspace);
+        if (typed.size() == 2)
+            typeText(keys, typed.mid(1));
+        enter(keys, true);
+        enter(keys, false);
+        break;
+    case 6:
+        typeText(keys, typed);
+        enter(keys, true);
+        enter(keys, true, Qt::Key_Enter);
+        enter(keys, false);
+        enter(keys, false, Qt::Key_Enter);
+        break;
+    case 7: {
+        // An alert comes up while Return is down; Return closes it.
+        typeText(keys, typed);
+        enter(keys, true);
+        velkora::showMessageWithin(main, QStringLiteral("An alert while Return is down."), {});
+        QPointer<QWidget> alert = QApplication::activeModalWidget();
+        QCoreApplication::processEvents();
+        judge();
+        QPointer<QWindow> away = alert ? alert->windowHandle() : nullptr;
+        enter(away, false);
+        enter(away, true);
+        enter(away, false);
+        if (alert && alert->isVisible())
+            alert->close();
+        QCoreApplication::processEvents();
+        finish();
+        break;
+    }
+    case 8: {
+        // The focus goes into a drawer while Return is down, and comes back.
+        std::vector<QWidget *> controls;
+        for (DrawerWindow *d : main->findChildren<DrawerWindow *>())
+            for (QWidget *c : d->findChildren<QWidget *>())
+                if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus))
+                    controls.push_back(c);
+        typeText(keys, typed);
+        enter(keys, true);
+        QPointer<QWidget> back = main->focusWidget();
+        if (!controls.empty()) {
+            controls[g() % controls.size()]->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            judge();
+        }
+        enter(keys, false);
+        if (back && back->isVisible() && back->isEnabled())
+            back->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        judge();
+        finish();
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
 }
 
 namespace {

@@ -56,6 +56,24 @@ QString formatSeconds(qint64 s)
     return text.left(3) + QStringLiteral(" min.");
 }
 
+// A name after one more typed character, as a student types it: a letter starts a new name,
+// a sharp or a flat after a lone letter makes it one; anything else leaves it.
+QString typedOn(const QString &name, QChar c)
+{
+    const QChar letter = c.toUpper();
+    if (name.size() == 1 && (c == u'#' || c == u'b'))
+        return name + c;
+    if (letter >= u'A' && letter <= u'G')
+        return QString(letter);
+    return name;
+}
+
+bool returnKey(const Stroke &s)
+{
+    return (s.key == Qt::Key_Return || s.key == Qt::Key_Enter) &&
+           (s.mods & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 QString minutesText(int minutes)
 {
     return minutes == 1 ? QStringLiteral("Running for 1 minute")
@@ -112,6 +130,98 @@ QWidget *Oracle::answerControl(bool right, double choice) const
     return fit[at];
 }
 
+QString Oracle::rightName() const
+{
+    return m_question.waiting && !m_question.writing ? m_question.tonic : QString();
+}
+
+Expectation Oracle::expectStroke(const Stroke &s, QWidget *window)
+{
+    Window1 *w = velkora::Instance<Window1>::existing();
+    if (!w || !window)
+        return {};
+    const bool toMain = window == w;
+    QWidget *focus = w->focusWidget() ? w->focusWidget() : w;
+    if (returnKey(s)) {
+        // A Return that took a name: its repeats are swallowed, its release anywhere answers.
+        if (!m_returnHeld.isEmpty()) {
+            if (s.press || s.autoRepeat)
+                return {};
+            Expectation x;
+            if (m_question.waiting && !m_question.writing) {
+                x.what = Expectation::Judged;
+                x.score = m_returnHeld == m_question.tonic ? 100 : 0;
+            }
+            m_returnHeld.clear();
+            return x;
+        }
+        if (!toMain)
+            return {};
+        if (s.press && !m_typed.isEmpty()) {
+            if (!s.autoRepeat)
+                m_returnHeld = std::exchange(m_typed, QString());
+            return {};
+        }
+        // Else the focused key or staff, as a click there: the press on a visible one that
+        // takes presses, the release on the one pressed.
+        auto *canvas = qobject_cast<Canvas *>(focus);
+        if (s.autoRepeat || !canvas)
+            return {};
+        if (s.press) {
+            const bool takes = qobject_cast<KeyHitArea *>(canvas) || writingGame(m_gameNum);
+            if (!m_focusHeld && canvas->isVisible() && takes)
+                m_focusHeld = canvas;
+            return {};
+        }
+        if (m_focusHeld != canvas)
+            return {};
+        m_focusHeld.clear();
+        return expectRelease(canvas, true, canvas->rect().center());
+    }
+    if (!toMain || !s.press)
+        return {};
+    if (!m_typed.isEmpty() && (s.key == Qt::Key_Backspace || s.key == Qt::Key_Escape)) {
+        m_typed = s.key == Qt::Key_Backspace ? m_typed.left(m_typed.size() - 1) : QString();
+        return {};
+    }
+    // A control holding Return keeps the other keys; the rest reach the window, which types.
+    if (m_focusHeld && focus == m_focusHeld)
+        return {};
+    const bool asking = m_question.waiting && !m_question.writing;
+    if (asking && s.text.size() == 1 &&
+        !(s.mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        m_typed = typedOn(m_typed, s.text.front());
+    return {};
+}
+
+void Oracle::mainDeactivated()
+{
+    m_returnHeld.clear();
+    m_focusHeld.clear();
+}
+
+void Oracle::focusLeft(QObject *control)
+{
+    if (control == m_focusHeld.data())
+        m_focusHeld.clear();
+}
+
+std::optional<QString> Oracle::checkTyping(Window1 *w) const
+{
+    const QLabel *note = w->typedNote();
+    if (note->text() != m_typed || note->isHidden() != m_typed.isEmpty())
+        return QStringLiteral("the typed name shows \"%1\"%2, the keys typed \"%3\"")
+            .arg(note->text(), note->isHidden() ? QStringLiteral(" (hidden)") : QString(), m_typed);
+    // The marker stands on a key while Return holds it, and only then.
+    const bool held = !m_returnHeld.isEmpty() || qobject_cast<KeyHitArea *>(m_focusHeld.data());
+    const bool shown = !w->RoundRectangle2()->isHidden();
+    if (!m_returnHeld.isEmpty() && !shown)
+        return QStringLiteral("Return holds %1 but no key is marked").arg(m_returnHeld);
+    if (!held && shown)
+        return QStringLiteral("a key is marked, but no Return holds one");
+    return std::nullopt;
+}
+
 void Oracle::timerFired(const QString &name)
 {
     if (name == QLatin1String("TimerMinutes")) {
@@ -160,6 +270,7 @@ std::optional<QString> Oracle::step(const Expectation &x)
         m_counter = counter;
         m_texts.minutes = minutesText(0);
         refreshDrawer();
+        m_typed.clear();
         return readQuestion(w, false);
     }
 
@@ -203,6 +314,9 @@ std::optional<QString> Oracle::step(const Expectation &x)
             return QStringLiteral("Start left Counter1 at %1").arg(counter);
     }
     const bool fresh = started || (right && running);
+    // A new question, or the game's end, takes the name being typed back.
+    if (fresh || !running)
+        m_typed.clear();
     if (auto bad = readQuestion(w, fresh))
         return bad;
     return checkFlash(w, fresh);
@@ -304,6 +418,19 @@ std::optional<QString> Oracle::record(Window1 *w, int score)
             .arg(s.Average100s[at])
             .arg(m_averageTimes[at]);
     return std::nullopt;
+}
+
+void Oracle::forgetKept()
+{
+    if (m_forgetting.empty()) {
+        m_kept.clear();
+        return;
+    }
+    const std::size_t gone = std::min(m_forgetting.front(), m_kept.size());
+    m_forgetting.erase(m_forgetting.begin());
+    m_kept.erase(m_kept.begin(), m_kept.begin() + static_cast<std::ptrdiff_t>(gone));
+    for (std::size_t &n : m_forgetting)
+        n -= std::min(n, gone);
 }
 
 // The question as the pictures and the label show it: the staff's (in writing the one that

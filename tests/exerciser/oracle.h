@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,11 +11,13 @@
 #include <optional>
 #include <vector>
 
+class QObject;
 class QWidget;
 
 namespace velkora {
+class Canvas;
 class Window1;
-}
+} // namespace velkora
 
 namespace velkora::exerciser {
 
@@ -24,6 +27,15 @@ struct Expectation {
     enum { None, Judged, Maybe } what = None;
     int score = -1; // -1: either
     int staff = 0;  // the staff a wrong answer flashes
+};
+
+// A key stroke as the window system delivers it.
+struct Stroke {
+    bool press = true;
+    int key = 0;
+    Qt::KeyboardModifiers mods;
+    QString text;
+    bool autoRepeat = false;
 };
 
 // The statistics drawer's texts as the user should see them.
@@ -50,6 +62,23 @@ public:
     // The control a right (or a wrong) answer would click, if a question waits.
     QWidget *answerControl(bool right, double choice) const;
 
+    // Typed note names and Return, as the strokes make them: a letter types a name while an
+    // identification question waits, Backspace and Escape take it back, Return's press takes the
+    // name typed (with none, the focused key or staff is pressed) and its release answers with
+    // it, once, in whichever window it lands. The judgement the stroke should bring, worked out
+    // before it is delivered to `window` (the top-level window that gets it).
+    Expectation expectStroke(const Stroke &s, QWidget *window);
+    // The window system took the keyboard from the main window; the focus left a control. A
+    // press held there is cancelled.
+    void mainDeactivated();
+    void focusLeft(QObject *control);
+    // After a stroke: the typed name and the marker as the strokes left them.
+    std::optional<QString> checkTyping(Window1 *w) const;
+    // The name being typed, as the strokes typed it.
+    const QString &typed() const { return m_typed; }
+    // The right answer's name while an identification question waits, else empty.
+    QString rightName() const;
+
     // The exerciser fired a timer of the main window.
     void timerFired(const QString &name);
     // A buzzer still running after its six ticks, or nothing.
@@ -68,7 +97,10 @@ public:
         bool right = false;
     };
     void setKeeping(bool on) { m_keeping = on; }
-    void forgetKept() { m_kept.clear(); }
+    // The user confirmed Forget: the answers kept until now go when the history says it forgot
+    // them; those judged meanwhile stay.
+    void forgetRequested() { m_forgetting.push_back(m_kept.size()); }
+    void forgetKept();
     const std::vector<Kept> &kept() const { return m_kept; }
 
     int answers() const { return m_answers; }
@@ -122,9 +154,16 @@ private:
     bool m_flashed = false;      // the question's flash has fired
     bool m_questionBack = false; // a wrong answer's mark ended in this step
 
+    // The name typed, the key a Return's press took it for (until the release), the focused
+    // control Return is pressing.
+    QString m_typed;
+    QString m_returnHeld;
+    QPointer<Canvas> m_focusHeld;
+
     Kept keptOf(int score) const;
     bool m_keeping = false;
     std::vector<Kept> m_kept;
+    std::vector<std::size_t> m_forgetting; // the kept count at each confirmed Forget
 
     int m_answers = 0;
     int m_wraps = 0;

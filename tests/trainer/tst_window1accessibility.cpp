@@ -199,15 +199,15 @@ void TestWindow1Accessibility::clefAndModeButtonsAreToggleButtonsNamedByWhatThey
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("checked");
     QTest::newRow("clef0") << "clef0"
-                           << "Treble" << true;
+                           << "Treble clef" << true;
     QTest::newRow("clef1") << "clef1"
-                           << "Bass" << true;
+                           << "Bass clef" << true;
     QTest::newRow("clef2") << "clef2"
-                           << "Soprano" << false;
+                           << "Soprano clef" << false;
     QTest::newRow("clef3") << "clef3"
-                           << "Alto" << false;
+                           << "Alto clef" << false;
     QTest::newRow("clef4") << "clef4"
-                           << "Tenor" << false;
+                           << "Tenor clef" << false;
     QTest::newRow("scale0") << "scale0"
                             << "Major/Ionian" << true;
     QTest::newRow("scale1") << "scale1"
@@ -341,9 +341,11 @@ void TestWindow1Accessibility::graphsAreImagesDescribedByTheirLatestValue()
     GraphWindow *g = showStatsWindow();
     const std::array<QString, 4> names{"Scores graph", "100% time graph", "Average score graph",
                                        "Average 100% time graph"};
-    const std::array<QString, 4> described{"Answers: 1, latest: 100%", "Answers: 1, latest: 5 sec.",
-                                           "Answers: 1, latest: 100%",
-                                           "Answers: 1, latest: 5 sec."};
+    const std::array<QString, 4> described{
+        "Last answer right, 1 of 1 right",
+        "Last answer in 5 seconds, median 5 seconds, 1 of 1 right",
+        "Average score: 100%, 1 of 1 right",
+        "Average time of a right answer: 5 seconds, 1 of 1 right"};
     for (std::size_t i = 0; i < 4; ++i) {
         QAccessibleInterface *graph = a11y(g->GraphCanvas[i]);
         QCOMPARE(graph->role(), QAccessible::Graphic);
@@ -353,9 +355,9 @@ void TestWindow1Accessibility::graphsAreImagesDescribedByTheirLatestValue()
     g_heard.clear();
     w->key()[4]->click(); // wrong: no time
     QCOMPARE(a11y(g->GraphCanvas[0])->text(QAccessible::Description),
-             QStringLiteral("Answers: 2, latest: 0%"));
+             QStringLiteral("Last answer wrong, 1 of 2 right"));
     QCOMPARE(a11y(g->GraphCanvas[1])->text(QAccessible::Description),
-             QStringLiteral("Answers: 2, latest: no time"));
+             QStringLiteral("Last answer wrong, median 5 seconds, 1 of 2 right"));
     QCOMPARE(heardCount(g->GraphCanvas[0], QAccessible::DescriptionChanged), 1);
     w->ButtonPlay_Action();
     QCOMPARE(a11y(g->GraphCanvas[2])->text(QAccessible::Description),

@@ -3,10 +3,12 @@
 
 #include "app/wiring.h"
 #include "base/instance.h"
+#include "base/translation.h"
 #include "controls/backdroparea.h"
 #include "trainer/window1.h"
 #include "windows/auxwindows.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -37,6 +39,8 @@ class TestSummarySheet : public QObject {
 private Q_SLOTS:
     void showsTheFiguresOfTheGame();
     void withoutARightAnswerTheTimesReadNone();
+    void screenReadersReadEachFigureWithItsName_data();
+    void screenReadersReadEachFigureWithItsName();
     void blocksTheMainWindowUntilDismissed_data();
     void blocksTheMainWindowUntilDismissed();
 };
@@ -71,6 +75,65 @@ void TestSummarySheet::withoutARightAnswerTheTimesReadNone()
     QCOMPARE(sheet.Values[3]->text(), QStringLiteral("0"));
     QCOMPARE(sheet.Values[4]->text(), QStringLiteral("none"));
     QCOMPARE(sheet.Values[5]->text(), QStringLiteral("none"));
+}
+
+void TestSummarySheet::screenReadersReadEachFigureWithItsName_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("en") << "en"
+                        << "Time's up: 30-Second Writing"
+                        << QStringList{"Answers: 15",
+                                       "Right: 11",
+                                       "Wrong: 4",
+                                       "Right answers per minute: 22",
+                                       "Average time of a right answer: 1.8 seconds",
+                                       "Took longest: C minor, bass clef, 4 seconds"};
+    QTest::newRow("de") << "de"
+                        << "Die Zeit ist um: Schreiben – 30 Sekunden"
+                        << QStringList{"Antworten: 15",
+                                       "Richtig: 11",
+                                       "Falsch: 4",
+                                       "Richtige Antworten pro Minute: 22",
+                                       "Mittlere Zeit einer richtigen Antwort: 1,8 Sekunden",
+                                       "Langsamste Antwort: c-Moll, Bassschlüssel, 4 Sekunden"};
+    QTest::newRow("fr") << "fr"
+                        << "Temps écoulé\u00a0: Écriture en 30 secondes"
+                        << QStringList{"Réponses\u00a0: 15",
+                                       "Justes\u00a0: 11",
+                                       "Fausses\u00a0: 4",
+                                       "Réponses justes par minute\u00a0: 22",
+                                       "Temps moyen d’une réponse juste\u00a0: 1,8 secondes",
+                                       "La plus lente\u00a0: Do mineur, clé de fa, 4 secondes"};
+}
+
+void TestSummarySheet::screenReadersReadEachFigureWithItsName()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QStringList, rows);
+    installTranslations(QStringList{language});
+    SummarySheet sheet;
+    sheet.showSummary(scripted());
+    installTranslations(QStringList{QStringLiteral("en")});
+
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&sheet);
+    QCOMPARE(dialog->text(QAccessible::Name), title);
+    // Opening, the sheet is read whole: its name, then every row.
+    QCOMPARE(dialog->text(QAccessible::Description), rows.join(QStringLiteral(", ")));
+    for (int i = 0; i < SummarySheet::kRows; ++i) {
+        QAccessibleInterface *value =
+            QAccessible::queryAccessibleInterface(sheet.Values[static_cast<std::size_t>(i)]);
+        // Each figure is labelled by its name: read as one, the row.
+        const auto labels = value->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name) + u' ' +
+                     value->text(QAccessible::Name),
+                 rows[i]);
+    }
+    // The title says what the sheet's name says.
+    QCOMPARE(QAccessible::queryAccessibleInterface(sheet.Title)->text(QAccessible::Name), title);
 }
 
 void TestSummarySheet::blocksTheMainWindowUntilDismissed_data()
