@@ -4,8 +4,10 @@
 // sees. The program does nothing else differently: the answers come as real clicks through
 // XTEST, and this only says where to click and which parts of the window show the outcome.
 //
-//   setup GAME-TYPE main|all   the main window alone, or both drawers out and the Stats window
-//                              open; the game type chosen and started. Answer: "ready WINDOW-ID"
+//   setup GAME-TYPE main|all|drawers|stats
+//                              the main window alone, or both drawers out and the Stats window
+//                              open, or only the drawers out, or only the Stats window open; the
+//                              game type chosen and started. Answer: "ready WINDOW-ID"
 //   right | wrong              where to press for a right (or wrong) answer to the question on
 //                              screen, in the root window's pixels: "at X Y"
 //   outcome                    after the answer, the parts of the main window (its pixels) that
@@ -151,7 +153,7 @@ private:
     {
         const QByteArray &what = words.value(0);
         if (what == "setup")
-            setup(words.value(1).toInt(), words.value(2) == "all");
+            setup(words.value(1).toInt(), words.value(2));
         else if (what == "right" || what == "wrong")
             target(what == "right");
         else if (what == "outcome")
@@ -162,14 +164,16 @@ private:
             reply("error " + what);
     }
 
-    void setup(int gameType, bool everyWindow)
+    void setup(int gameType, const QByteArray &config)
     {
+        const bool drawers = config == "all" || config == "drawers";
+        const bool stats = config == "all" || config == "stats";
         Window1 *w = window1();
         for (DrawerWindow *d :
              {static_cast<DrawerWindow *>(w->Drawer()), static_cast<DrawerWindow *>(w->Drawer2())})
-            if (d->IsClosed() == everyWindow)
+            if (d->IsClosed() == drawers)
                 d->Toggle();
-        if (everyWindow) {
+        if (stats) {
             // Beside the main window, not over it, as a user would put it: the X server reports
             // no damage where another window covers the main window.
             GraphWindow *g = showStatsWindow();

@@ -3,10 +3,14 @@
 // with collection on from the release until the main window has painted the next question.
 //   valgrind --tool=callgrind --collect-atstart=no velkora_answerprofile [gameType] [answers]
 //   [wrong]
-// With "wrong" the answers are wrong ones, timed until the mark is painted.
+// With "wrong" the answers are wrong ones, timed until the mark is painted ("right" for right
+// ones); with "alone" after that, the drawers are shut and the Stats window closed.
 //   velkora_answerprofile stats [repaints]: the Stats window's full repaint instead.
 #include "app/wiring.h"
 #include "bench/session.h"
+#include "drawers/drawerwindow.h"
+#include "drawers/settings.h"
+#include "drawers/settings2.h"
 #include "stats/graphwindow.h"
 #include "trainer/canvas.h"
 #include "trainer/window1.h"
@@ -18,6 +22,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 
 #include <cstdlib>
 
@@ -70,6 +75,15 @@ int main(int argc, char **argv)
             bench::settle();
         }
         return 0;
+    }
+    if (argc > 4 && !qstrcmp(argv[4], "alone")) {
+        g->close();
+        for (DrawerWindow *d :
+             {static_cast<DrawerWindow *>(w->Drawer()), static_cast<DrawerWindow *>(w->Drawer2())})
+            if (!d->IsClosed())
+                d->Toggle();
+        // The drawers slide shut for a while.
+        QTest::qWait(1000);
     }
     bench::startGame(gameType);
     PaintSeen staff;

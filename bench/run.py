@@ -154,6 +154,16 @@ def recording_env(env, home):
     return dict(env, XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(home, "data"))
 
 
+def kept_answers(home):
+    """How many answers the history in the folders of recording_env(home) holds."""
+    import sqlite3
+    path = os.path.join(home, "data", "Velkora", "Velkora", "history.sqlite")
+    if not os.path.exists(path):
+        return 0
+    with sqlite3.connect(path) as db:
+        return db.execute("select count(*) from answers").fetchone()[0]
+
+
 def table(off, xcb, mem, st, when, draws, prog, rec=None, hfile=None, xans=None, xrec=None):
     model, cpus, debian, qt = machine()
     load = os.getloadavg()[0]
@@ -216,10 +226,11 @@ def table(off, xcb, mem, st, when, draws, prog, rec=None, hfile=None, xans=None,
         if all(with_) and all(without):
             same = all(w["ratio"] <= o["ratio"] * 1.15 + 0.05 for w, o in zip(with_, without))
             rows.append("| The same four answers with Keep My Progress on (each answer written to "
-                        "the history), every window open: right identification, right writing, "
-                        "wrong identification, wrong writing | outside | | %s times the bare "
-                        "click (%s ms); without it %s | as without it, within noise | %s |"
-                        % (", ".join("%.2f" % w["ratio"] for w in with_), ms(xrec["bare_ms"]),
+                        "the history: %d kept), every window open: right identification, right "
+                        "writing, wrong identification, wrong writing | outside | | %s times the "
+                        "bare click (%s ms); without it %s | as without it, within noise | %s |"
+                        % (xrec.get("kept", 0),
+                           ", ".join("%.2f" % w["ratio"] for w in with_), ms(xrec["bare_ms"]),
                            ", ".join("%.2f" % o["ratio"] for o in without), verdict(same)))
     frames = xcb["frames"]
     if frames:
@@ -319,6 +330,11 @@ def main():
     args = parser.parse_args()
     bench = os.path.join(args.build, "bench")
     when = datetime.date.today().strftime("%-d %B %Y")
+    # Every program of the run keeps its settings and history in folders of the run's own, never
+    # in the home folder; the runs with Keep My Progress on get folders of their own within.
+    scratch = tempfile.TemporaryDirectory(prefix="velkora-bench-")
+    os.environ["XDG_CONFIG_HOME"] = os.path.join(scratch.name, "config")
+    os.environ["XDG_DATA_HOME"] = os.path.join(scratch.name, "data")
 
     env_off = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     off = latencies(bench, env_off, args.iterations)
@@ -345,6 +361,10 @@ def main():
         xans = outside_answers(bench, env_x, args.outside_answers)
         with tempfile.TemporaryDirectory() as home:
             xrec = outside_answers(bench, recording_env(env_x, home), args.outside_answers, "all")
+            xrec["kept"] = kept_answers(home)
+        # Every answer given, timed or not, is kept.
+        if xrec["kept"] < sum(f["n"] for f in xrec["figures"].values()):
+            raise RuntimeError("Keep My Progress kept %d answers only" % xrec["kept"])
     finally:
         startup.stop(xvfb)
     st = startup.measure(args.build, args.startup_runs, args.display)
