@@ -29,12 +29,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -438,6 +440,7 @@ void Window1::createControls()
     m_overlay = new Window1Overlay(this, c);
     m_overlay->setGeometry(0, 0, layout::kWritingWidth, layout::kHeight);
     m_overlay->raise();
+    m_overlay->installEventFilter(this);
 
     m_keyboardPlay = new KeyboardPlay(this, m_ui, m_overlay);
     for (KeyHitArea *k : m_ui.key)
@@ -849,14 +852,38 @@ void Window1::endAnswer()
 
 bool Window1::event(QEvent *e)
 {
+    if (e->type() != QEvent::UpdateRequest)
+        return QMainWindow::event(e);
     // A draw loop's yield to the event loop would paint what the answer has changed so far (a
     // staff enabled again, the highlight gone) in a frame of its own, before the new question:
     // the pass is held until the answer has been handled.
-    if (e->type() == QEvent::UpdateRequest && m_answering) {
+    if (m_answering) {
         m_passHeld = true;
         return true;
     }
-    return QMainWindow::event(e);
+    m_inPass = true;
+    const bool handled = QMainWindow::event(e);
+    m_inPass = false;
+    const QRegion painted = std::exchange(m_paintedSurface, QRegion());
+    // While a button is held its release, an answer, is coming.
+    if (!painted.isEmpty() && QGuiApplication::mouseButtons() != Qt::NoButton)
+        releaseSharedImage(painted);
+    return handled;
+}
+
+// On X11 the window's image reaches the server through shared memory, and a paint over a part
+// that was last handed over first waits for the server to have read it: a round trip. Beginning
+// a paint of nothing over what the pass has just painted (and so holds as it is) takes that wait
+// now, after the frame has gone out, instead of between the release and the answer's frame.
+void Window1::releaseSharedImage(const QRegion &painted)
+{
+    static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    QBackingStore *store = backingStore();
+    // A translucent window's store clears what a paint covers.
+    if (!x11 || !store || testAttribute(Qt::WA_TranslucentBackground))
+        return;
+    store->beginPaint(painted);
+    store->endPaint();
 }
 
 void Window1::updateSurface(const QRect &area)
@@ -906,6 +933,12 @@ void Window1::spaceBar(QKeyEvent *e)
 
 bool Window1::eventFilter(QObject *watched, QEvent *e)
 {
+    // The overlay lies over the whole content: what it paints in a pass is what the pass paints.
+    if (watched == m_overlay && e->type() == QEvent::Paint && m_inPass) {
+        m_paintedSurface += static_cast<QPaintEvent *>(e)->region().translated(
+            m_overlay->mapTo(this, QPoint(0, 0)));
+        return false;
+    }
     // The space bar keeps its meaning on the focused Start and Reset buttons: it starts or
     // resets at its press, as everywhere else, instead of clicking the button at its release.
     if ((watched == m_ui.ButtonPlay || watched == m_ui.ButtonStop) &&

@@ -270,6 +270,7 @@ private:
     void updateSurface(const QRect &area);
     void beginAnswer();
     void endAnswer();
+    void releaseSharedImage(const QRegion &painted);
     void questionChanged();
     void wrongAnswer(int key);
     void spaceBar(QKeyEvent *e);
@@ -299,6 +300,9 @@ private:
     // screen in one pass at the end, and the answer is announced only after that.
     bool m_answering = false;
     bool m_passHeld = false;
+    // What the running paint pass has painted under the overlay, in the window's coordinates.
+    bool m_inPass = false;
+    QRegion m_paintedSurface;
     int m_heldAnswer = 0;
     velkora::JudgedAnswer m_heldJudged;
     bool m_opened = false;
