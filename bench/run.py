@@ -310,8 +310,10 @@ def table(off, xcb, mem, st, when, draws, prog, rec=None, hfile=None, xans=None,
             "left out. *Inside*: timed by the program's own clock (the answers: from the release "
             "to the end of the paint pass), or its own resident set; *outside*: seen from the X "
             "server, as users get it (`bench/velkora_xtiming`: the first damage after each "
-            "window's first Expose, the click through XTEST; the resident set read from /proc "
-            "while the program runs as shipped). \"Icons installed\" is the package's icon "
+            "window's first Expose, the click through XTEST; `bench/velkora_xanswers`: each "
+            "answer from its release through XTEST to the damage that completes its outcome, "
+            "beside the bare window's button click from its press to its first damage; the "
+            "resident set read from /proc while the program runs as shipped). \"Icons installed\" is the package's icon "
             "folders laid out from the build, named first in XDG_DATA_DIRS.\n\n"
             % (when, model or platform.processor(), cpus or 0, load, debian, qt))
     return (head + "| What | Measured | offscreen median / p99 / max | xcb median / p99 / max | "
