@@ -9,6 +9,7 @@
 #              and a 30-minute outside run under Xvfb and openbox
 # make mutants - small deliberate faults, one at a time in a scratch copy: all must be caught
 # make memcheck - a scripted session under valgrind
+# make orca  - the screen reader Orca listening while the keyboard alone plays a game
 # Each configuration is a preset of CMakePresets.json (cmake --list-presets); BUILD=dir moves it.
 
 # The Debian packages Velkora needs to build and run.
@@ -19,7 +20,7 @@ PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev lib
 TEST_PACKAGES := libbenchmark-dev xvfb xauth x11-utils xdotool valgrind python3 \
                  libxcb-damage0-dev libxcb-xtest0-dev \
                  desktop-file-utils appstream help2man dpkg-dev file lintian clang-format-14 \
-                 openbox python3-xlib
+                 openbox python3-xlib orca at-spi2-core dbus-x11 python3-pyatspi
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
@@ -27,11 +28,13 @@ BUILD_BENCH ?= build-bench
 # The bench's own Xvfb, and the soak's for its outside run.
 BENCH_DISPLAY ?= :45
 SOAK_DISPLAY ?= :46
+# The Orca test's.
+ORCA_DISPLAY ?= :47
 BUILD_MEMCHECK ?= build-memcheck
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps test-deps build program run test lint package asan exerciser-asan bench soak memcheck mutants clean
+.PHONY: all deps test-deps build program run test lint package asan exerciser-asan bench soak memcheck mutants orca clean
 
 all: build
 
@@ -151,6 +154,14 @@ memcheck: test-deps
 	cmake -S . --preset memcheck -B $(BUILD_MEMCHECK)
 	cmake --build $(BUILD_MEMCHECK) -j $(JOBS) --target velkora_memory
 	bench/memcheck.sh $(BUILD_MEMCHECK)/bench/velkora_memory
+
+# Orca, with a settings folder, a session bus and a home of its own, on an Xvfb of its own with
+# openbox, while tests/accessibility/orca_game.py plays with the keyboard and checks what Orca
+# says. Not in make test: it plays two 30-second games and takes about two minutes. Orca's
+# debug log is kept in $(BUILD)/orca.
+orca: test-deps program
+	rm -rf $(BUILD)/orca
+	tests/accessibility/orca_game.sh --xvfb $(ORCA_DISPLAY) $(BUILD)/velkora $(BUILD)/orca
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH) $(BUILD_MEMCHECK)

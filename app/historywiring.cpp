@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QStandardPaths>
 
 namespace velkora {
@@ -124,8 +125,18 @@ PracticeHistory *practiceHistory()
     if (!progressSettings()->keepProgress() && !QFileInfo::exists(file))
         return nullptr;
     g_history = new PracticeHistory(file, qApp);
-    // Quitting waits for the answers handed over to be written.
+    // Quitting waits for the answers handed over to be written; so does a program's end without
+    // the event loop's quitting (a test's). That must come before Qt's SQL module closes every
+    // connection, from this thread, in a clean-up of its own as the application object goes:
+    // clean-ups run the last added first, and the module adds its own as its driver list is
+    // first read, so it is read here, before ours is added.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { delete g_history.data(); });
+    static const bool ending = [] {
+        QSqlDatabase::drivers();
+        qAddPostRoutine([] { delete g_history.data(); });
+        return true;
+    }();
+    (void)ending;
     QObject::connect(g_history, &PracticeHistory::problem, g_history,
                      [](HistoryProblem, const QString &message, const QString &about) {
                          alert(message, QDir::toNativeSeparators(about));

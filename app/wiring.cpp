@@ -94,18 +94,12 @@ MissedSignaturesWindow *createMissedSignaturesWindow(Window1 *main)
     return m;
 }
 
-QPointer<PracticeHistory> &shownHistory()
-{
-    static QPointer<PracticeHistory> history;
-    return history;
-}
-
 ProgressWindow *createProgressWindow()
 {
     // A history kept earlier shows too while Keep My Progress is off.
-    if (PracticeHistory *h = shownHistory() ? shownHistory().data() : practiceHistory())
-        return new ProgressWindow(*h);
-    return new ProgressWindow({});
+    if (!historyScheduler().history())
+        practiceHistory();
+    return new ProgressWindow(historyScheduler());
 }
 
 // The drawers of the main window's opening steps: the settings drawer chooses game type 0.
@@ -253,9 +247,7 @@ ProgressWindow *showProgressWindow()
 
 void setPracticeHistory(PracticeHistory *history)
 {
-    shownHistory() = history;
-    if (ProgressWindow *p = Instance<ProgressWindow>::existing())
-        p->follow(history);
+    // The Progress window follows it through the schedule.
     historyScheduler().follow(history);
 }
 

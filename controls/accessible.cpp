@@ -17,6 +17,11 @@ AccessibleControl::AccessibleControl(QWidget *widget, QAccessible::Role role)
 {
 }
 
+QAccessible::Role AccessibleControl::role() const
+{
+    return isToggle() ? QAccessible::CheckBox : QAccessibleWidget::role();
+}
+
 QString AccessibleControl::name() const
 {
     return widget()->accessibleName();
@@ -40,8 +45,6 @@ QAccessible::State AccessibleControl::state() const
     if (isToggle()) {
         s.checkable = true;
         s.checked = isChecked();
-        // The desktop bridge has no toggle-button role of its own: a down toggle is also pressed.
-        s.pressed = s.checked;
     }
     return s;
 }
@@ -81,10 +84,14 @@ std::function<void(QAccessibleEvent *)> &listener()
     static std::function<void(QAccessibleEvent *)> l;
     return l;
 }
-void send(QAccessibleEvent &e)
+void hear(QAccessibleEvent &e)
 {
     if (listener())
         listener()(&e);
+}
+void send(QAccessibleEvent &e)
+{
+    hear(e);
     QAccessible::updateAccessibility(&e);
 }
 } // namespace
@@ -112,6 +119,51 @@ void announceValue(QObject *object, const QVariant &value)
     send(e);
 }
 
+Notice::Notice(QWidget *parent) : QWidget(parent)
+{
+    installControlAccessibility();
+    setObjectName(QStringLiteral("notice"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    // Hidden until it has something to say: a notice that appears with its window is spoken.
+    hide();
+}
+
+void Notice::say(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    setAccessibleName(text);
+    // Appearing is what screen readers speak: the bridge reports a shown notice as showing.
+    if (isHidden()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        hear(shown);
+        show();
+        return;
+    }
+    announce(this, QAccessible::ObjectShow);
+}
+
+bool Notice::event(QEvent *e)
+{
+    return e->type() == QEvent::UpdateLater || QWidget::event(e);
+}
+
+void renewAccessible(QObject *object)
+{
+    QAccessibleInterface *old = QAccessible::queryAccessibleInterface(object);
+    if (!old)
+        return;
+    QAccessibleEvent gone(object, QAccessible::ObjectDestroyed);
+    send(gone);
+    // The next query makes a new interface, under a new id: a new object on the bus.
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleEvent made(object, QAccessible::ObjectCreated);
+    send(made);
+}
+
 namespace {
 
 // A segmented button of one segment is that segment: a toggle button named by its caption.
@@ -125,7 +177,7 @@ public:
     }
     QAccessible::Role role() const override
     {
-        return button()->segmentCount() > 1 ? QAccessible::Grouping : QAccessible::Button;
+        return button()->segmentCount() > 1 ? QAccessible::Grouping : AccessibleControl::role();
     }
 
 protected:
@@ -164,6 +216,15 @@ protected:
     void activate() override { button()->click(); }
 };
 
+// A notice: a notification that does nothing when pressed.
+class AccessibleNotice : public AccessibleControl {
+public:
+    explicit AccessibleNotice(Notice *n) : AccessibleControl(n, QAccessible::Notification) {}
+
+protected:
+    bool isOperable() const override { return false; }
+};
+
 // A hyperlink label: a link named by its caption.
 class AccessibleLink : public AccessibleControl {
 public:
@@ -176,6 +237,37 @@ protected:
         return own.isEmpty() ? static_cast<StaticURL *>(widget())->text() : own;
     }
     void activate() override { static_cast<StaticURL *>(widget())->click(); }
+};
+
+// The shown widgets of a ShownChildrenArea, in their order as children.
+class AccessibleShownChildren : public QAccessibleWidget {
+public:
+    explicit AccessibleShownChildren(ShownChildrenArea *a) : QAccessibleWidget(a) {}
+
+    int childCount() const override { return int(shown().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> widgets = shown();
+        if (index < 0 || index >= widgets.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(widgets[index]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        return int(shown().indexOf(qobject_cast<QWidget *>(child->object())));
+    }
+
+private:
+    QList<QWidget *> shown() const
+    {
+        QList<QWidget *> widgets;
+        for (QObject *o : widget()->children())
+            if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow() && !w->isHidden())
+                widgets << w;
+        return widgets;
+    }
 };
 
 QAccessibleInterface *controlFactory(const QString &, QObject *object)
@@ -192,6 +284,10 @@ QAccessibleInterface *controlFactory(const QString &, QObject *object)
         return new AccessiblePictureButton(b);
     if (auto *l = qobject_cast<StaticURL *>(object))
         return new AccessibleLink(l);
+    if (auto *n = qobject_cast<Notice *>(object))
+        return new AccessibleNotice(n);
+    if (auto *a = qobject_cast<ShownChildrenArea *>(object))
+        return new AccessibleShownChildren(a);
     return nullptr;
 }
 

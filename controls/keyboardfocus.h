@@ -83,12 +83,13 @@ public:
     void leave(QWidget *member);
     // The Tab stop of a OneStop group.
     QWidget *current() const { return m_current; }
+    // Gives the member the focus and, in a OneStop group, the Tab stop, as an arrow key does.
+    void moveTo(QWidget *w);
 
 private:
     bool eligible(const QWidget *w) const;
     int indexOf(const QWidget *w) const;
     QWidget *step(int from, int delta) const;
-    void moveTo(QWidget *w);
     void applyStops();
 
     QList<QPointer<QWidget>> m_members;

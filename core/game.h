@@ -107,6 +107,8 @@ public:
     void setTestStart(qint64 seconds) { m_testStart = seconds; }
     int ScaleOffset() const { return m_scaleOffset; }
     int PickedMode() const { return m_pickedMode; }
+    // The mode the question on screen asks, 0 to 6.
+    int askedMode() const { return m_askedMode; }
     int SavedFour() const { return m_savedFour; }
     bool playing() const { return m_playing; }
     int selection() const { return m_selection; }

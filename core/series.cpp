@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <utility>
 
 namespace velkora {
 
@@ -93,6 +94,24 @@ QString spokenTime(double seconds)
     //: A time as screen readers say it, in seconds, one decimal at most: "4.5 seconds"
     return one ? QCoreApplication::translate("Series", "1 second")
                : QCoreApplication::translate("Series", "%1 seconds").arg(figure);
+}
+
+QString spokenFormatSec(const QString &written)
+{
+    const QString separator = QCoreApplication::translate("Series", ".", "decimal separator");
+    for (const auto &[unit, factor] : {std::pair{"%1 sec.", 1.0}, std::pair{"%1 min.", 60.0}}) {
+        const QStringList around =
+            QCoreApplication::translate("Series", unit).split(QStringLiteral("%1"));
+        if (around.size() != 2 || !written.startsWith(around[0]) || !written.endsWith(around[1]))
+            continue;
+        QString figure =
+            written.mid(around[0].size(), written.size() - around[0].size() - around[1].size());
+        bool ok = false;
+        const double v = figure.replace(separator, QStringLiteral(".")).toDouble(&ok);
+        if (ok)
+            return spokenTime(v * factor);
+    }
+    return written;
 }
 
 QString percentText(double v)

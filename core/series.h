@@ -55,6 +55,9 @@ QString FormatSec(qint64 seconds);
 // A time as a screen reader says it, its unit in full: "1 second", "4.5 seconds", below a minute
 // to a tenth of a second, then in minutes to a tenth: "1.5 minutes".
 QString spokenTime(double seconds);
+// A time as FormatSec writes it, as a screen reader says it ("1.5 min." -> "1.5 minutes"); any
+// other text as it is.
+QString spokenFormatSec(const QString &written);
 
 // "67%": a percentage rounded to a whole number.
 QString percentText(double v);

@@ -43,25 +43,26 @@ public:
     explicit GameTypeSlider(QWidget *parent) : JumpSlider(Qt::Horizontal, parent) {}
 };
 
-class AccessibleGameTypeSlider : public QAccessibleWidget, public QAccessibleValueInterface {
+// To assistive technology the slider is a spin button whose text is the type's name: a screen
+// reader says a slider's number alone as it moves, and a spin button's text. (The desktop bridge
+// has no way to give a slider a value text.)
+class AccessibleGameTypeSlider : public QAccessibleWidget,
+                                 public QAccessibleValueInterface,
+                                 public QAccessibleTextInterface {
 public:
-    explicit AccessibleGameTypeSlider(QSlider *s) : QAccessibleWidget(s, QAccessible::Slider) {}
+    explicit AccessibleGameTypeSlider(QSlider *s) : QAccessibleWidget(s, QAccessible::SpinBox) {}
 
     void *interface_cast(QAccessible::InterfaceType t) override
     {
         if (t == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface *>(this);
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(t);
     }
     QString text(QAccessible::Text t) const override
     {
-        switch (t) {
-        case QAccessible::Value:
-        case QAccessible::Description:
-            return velkora::spokenGameTypeName(slider()->value());
-        default:
-            return QAccessibleWidget::text(t);
-        }
+        return t == QAccessible::Value ? shown() : QAccessibleWidget::text(t);
     }
     QVariant currentValue() const override { return std::max(0, slider()->value()); }
     void setCurrentValue(const QVariant &value) override { slider()->setValue(value.toInt()); }
@@ -69,8 +70,35 @@ public:
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }
 
+    // The text: the type's name, read only, no selection, the cursor at its start.
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
 private:
     QSlider *slider() const { return static_cast<QSlider *>(widget()); }
+    QString shown() const { return velkora::spokenGameTypeName(slider()->value()); }
 };
 
 QAccessibleInterface *sliderFactory(const QString &, QObject *object)
@@ -254,7 +282,6 @@ void Settings::showGameType(int gameNum)
     StaticText12->setText(tr(velkora::kGameTypeNames[std::size_t(gameNum)]));
     StaticText12->setAccessibleName(velkora::spokenGameTypeName(gameNum));
     velkora::announceValue(Slidergame, gameNum);
-    velkora::announce(Slidergame, QAccessible::DescriptionChanged);
 }
 
 void Settings::BoxMouse_Action()

@@ -7,6 +7,7 @@
 #include "controls/fonts.h"
 #include "controls/picture.h"
 #include "controls/roundrectangle.h"
+#include "core/series.h"
 #include "drawers/settings2layout.h"
 #include "platform/pixel.h"
 #include "resources/pictures.h"
@@ -17,6 +18,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
+
+#include <array>
+#include <utility>
 
 namespace velkora {
 
@@ -43,6 +48,29 @@ QFont fontOf(const layout::TextRow &row)
 QLabel *text(const char *name, const layout::TextRow &row, const QString &caption, QWidget *parent)
 {
     return velkora::label(name, row.geometry, fontOf(row), caption, parent);
+}
+
+// The running time as the main window writes it ("Ouvert depuis 3 min"), its minutes in full.
+QString spokenRunningTime(const QString &written)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    const QRegularExpressionMatch m = number.match(written);
+    if (!m.hasMatch())
+        return written;
+    const int minutes = m.captured().toInt();
+    //: The running time as screen readers say it, in full
+    return minutes == 1 ? Settings2::tr("Running for 1 minute", "spoken")
+                        : Settings2::tr("Running for %1 minutes", "spoken").arg(minutes);
+}
+
+// A figure of the drawer as a screen reader says it: a time's unit in full, "none" for no
+// figure yet (an empty label, or the dashes of a game just started).
+QString spokenFigure(const QString &written)
+{
+    if (written.isEmpty() || written.startsWith(QStringLiteral("---")))
+        //: A figure of the Scores drawer as screen readers say it while there is none yet
+        return Settings2::tr("none", "no figure");
+    return velkora::spokenFormatSec(written);
 }
 
 } // namespace
@@ -92,13 +120,31 @@ Settings2::Settings2(QWidget *parent)
     // The caption lies on the button; clicks go through it to the button.
     StaticText4 = text("StaticText4", layout::kStaticText4, tr("Stats (out of 0)"), this);
     StaticText4->setAlignment(Qt::AlignCenter);
-    PushStats->setAccessibleDescription(StaticText4->text());
+    describeStatsButton(0);
     StaticMinutes =
         text("StaticMinutes", layout::kStaticMinutes, tr("Running for 0 minutes"), this);
     velkora::setTextColour(StaticMinutes, layout::kMinutesGrey);
 
+    nameForAssistiveTechnology();
     PushStats->openControl();
     Open();
+}
+
+void Settings2::nameForAssistiveTechnology()
+{
+    // The captions are shortened to fit the drawer; read in full, each labels its figure.
+    const std::array<std::pair<QLabel *, QString>, 4> captions{{
+        //: The Scores drawer's captions as screen readers say them, in full
+        {StaticText13, tr("Score")},
+        {StaticText41, tr("Time to 100%")},
+        {StaticText15, tr("Average score")},
+        {StaticText14, tr("Average time to 100%")},
+    }};
+    const std::array<QLabel *, 4> figures{StaticScore, StaticTestTime, StaticAvScore, StaticAvTime};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        captions[i].first->setAccessibleName(captions[i].second);
+        captions[i].first->setBuddy(figures[i]);
+    }
 }
 
 Settings2::~Settings2()
@@ -136,6 +182,11 @@ void Settings2::getvars()
     StaticAvScore->setText(Module1::StaticAvScoreVar);
     StaticAvTime->setText(Module1::StaticAvTimeVar);
     StaticMinutes->setText(Module1::StaticMinutesVar);
+    // The times are written short to fit; a screen reader says their units in full. A figure
+    // never goes without a name: a label without one is read by its caption's short text.
+    for (QLabel *figure : {StaticScore, StaticTestTime, StaticAvScore, StaticAvTime})
+        figure->setAccessibleName(spokenFigure(figure->text()));
+    StaticMinutes->setAccessibleName(spokenRunningTime(StaticMinutes->text()));
     PushStats->setEnabled(Module1::PushStatsVar);
     StaticText4->setEnabled(Module1::PushStatsVar);
 }
@@ -143,8 +194,16 @@ void Settings2::getvars()
 void Settings2::showAnswer(int number)
 {
     StaticText4->setText(tr("Stats (out of %1)").arg(number));
-    PushStats->setAccessibleDescription(StaticText4->text());
+    describeStatsButton(number);
     getvars();
+}
+
+void Settings2::describeStatsButton(int answers)
+{
+    //: The Stats button's caption as screen readers say it, in full
+    const QString spoken = tr("Stats (out of %1)", "spoken").arg(answers);
+    StaticText4->setAccessibleName(spoken);
+    PushStats->setAccessibleDescription(spoken);
 }
 
 void Settings2::PushStats_open()

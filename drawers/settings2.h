@@ -62,6 +62,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void nameForAssistiveTechnology();
+    void describeStatsButton(int answers);
     bool m_closed = false;
 };
 

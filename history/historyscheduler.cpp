@@ -17,6 +17,7 @@ void HistoryScheduler::follow(const PracticeHistory *history)
         connect(history, &PracticeHistory::forgotten, this, &HistoryScheduler::replay);
         connect(history, &PracticeHistory::recordAdded, this, [this](const PracticeRecord &r) {
             m_scheduler.add(r);
+            Q_EMIT recordAdded(r);
             Q_EMIT changed();
         });
     }
@@ -29,6 +30,7 @@ void HistoryScheduler::replay()
         m_scheduler.replay(m_history->records());
     else
         m_scheduler.clear();
+    Q_EMIT replayed();
     Q_EMIT changed();
 }
 

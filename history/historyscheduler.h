@@ -2,6 +2,7 @@
 #pragma once
 
 #include "history/practiceoutlook.h"
+#include "history/practicerecord.h"
 #include "history/scheduler.h"
 
 #include <QObject>
@@ -24,11 +25,18 @@ public:
     void follow(const PracticeHistory *history);
 
     const Scheduler &scheduler() const { return m_scheduler; }
+    // The history followed, if any.
+    const PracticeHistory *history() const { return m_history; }
     // For the draws: the items of one task as the scheduler sees them at nowMs.
     PracticeOutlook outlook(bool writing, qint64 nowMs) const;
 
 Q_SIGNALS:
+    // After each of the two below: what the scheduler knows has changed.
     void changed();
+    // An answer the history kept, now in the schedule.
+    void recordAdded(const velkora::PracticeRecord &record);
+    // The schedule was worked out again from the whole history (read, forgotten, another one).
+    void replayed();
 
 private:
     void replay();

@@ -16,7 +16,9 @@ MasteryCellState stateOf(const ItemSchedule &s, qint64 nowMs, qint64 endOfTodayM
     MasteryCellState cell;
     cell.reviewed = s.reviewed();
     if (cell.reviewed) {
-        cell.recall = s.retrievabilityAt(nowMs);
+        // The forgetting curve starts whole after every review, a miss too: a key never once
+        // recalled at a first try is not known yet, whatever the curve says of the next hours.
+        cell.recall = s.lapses < s.reviews ? s.retrievabilityAt(nowMs) : 0.0;
         cell.nextReviewUtcMs = s.dueMs;
         cell.dueToday = s.dueMs < endOfTodayMs;
     }

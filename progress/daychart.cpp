@@ -101,6 +101,7 @@ DayChart::DayChart(QWidget *parent) : QWidget(parent)
 
 void DayChart::setDays(QDate first, QDate last, std::vector<DayFigures> practised)
 {
+    const QString described = description();
     m_first = first;
     m_last = last;
     m_days = std::move(practised);
@@ -120,6 +121,9 @@ void DayChart::setDays(QDate first, QDate last, std::vector<DayFigures> practise
     if (m_selected && !figuresOf(*m_selected))
         m_selected.reset();
     update();
+    // The chart follows the history: a screen reader on it hears the new figures.
+    if (description() != described)
+        velkora::announce(this, QAccessible::DescriptionChanged);
 }
 
 int DayChart::dayCount() const
@@ -420,13 +424,18 @@ void DayChart::drawAxis(QPainter &p, int graph) const
     }
 }
 
-QStringList DayChart::dayLines(const DayFigures &d)
+QStringList DayChart::dayLines(const DayFigures &d, Form form)
 {
-    return {T::weekdayDate(d.day),
+    const bool spoken = form == Form::Spoken;
+    const std::optional<double> firstTry = d.figures.firstTryShare();
+    const qint64 median = d.figures.medianRightMilliseconds;
+    return {spoken ? T::spokenWeekdayDate(d.day) : T::weekdayDate(d.day),
             //: A day's read-out in the Progress window's chart
             tr("Answers: %1").arg(T::count(d.figures.answers)),
-            tr("Right at the first try: %1").arg(T::share(d.figures.firstTryShare())),
-            tr("Median right time: %1").arg(T::milliseconds(d.figures.medianRightMilliseconds))};
+            tr("Right at the first try: %1")
+                .arg(spoken ? T::spokenShare(firstTry) : T::share(firstTry)),
+            tr("Median right time: %1")
+                .arg(spoken ? T::spokenMilliseconds(median) : T::milliseconds(median))};
 }
 
 void DayChart::drawReadOut(QPainter &p) const
@@ -477,18 +486,19 @@ QString DayChart::description() const
 {
     if (m_selected)
         if (const DayFigures *d = figuresOf(*m_selected))
-            return dayLines(*d).join(QStringLiteral(", "));
+            return dayLines(*d, Form::Spoken).join(QStringLiteral(", "));
     if (m_days.empty())
         //: The chart's description for screen readers when the days shown hold no answer
-        return tr("No practice from %1 to %2").arg(T::date(m_first), T::date(m_last));
+        return tr("No practice from %1 to %2").arg(T::spokenDate(m_first), T::spokenDate(m_last));
     int answers = 0;
     for (const DayFigures &d : m_days)
         answers += d.figures.answers;
-    //: The chart's description for screen readers: its days, how many were practised, answers
-    return tr("From %1 to %2: %3 of the days practised, %4 answers. The arrow keys step from day "
-              "to day.")
-        .arg(T::date(m_first), T::date(m_last), T::count(static_cast<int>(m_days.size())),
-             T::count(answers));
+    //: The chart's description for screen readers: its days, how many were practised, answers.
+    //: Each figure after a caption, which reads right for 1 and for more.
+    return tr("From %1 to %2. Days practised: %3. Answers: %4. The arrow keys step from day to "
+              "day.")
+        .arg(T::spokenDate(m_first), T::spokenDate(m_last),
+             T::count(static_cast<int>(m_days.size())), T::count(answers));
 }
 
 void DayChart::mouseMoveEvent(QMouseEvent *e)

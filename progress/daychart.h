@@ -51,7 +51,10 @@ public:
     QString description() const;
     // The figures of a practised day as lines of text: its date, answers, first-try share and
     // median right time.
-    static QStringList dayLines(const DayFigures &d);
+    // Written as the read-out shows them, or as a screen reader says them (units, months and
+    // weekdays in full).
+    enum class Form { Written, Spoken };
+    static QStringList dayLines(const DayFigures &d, Form form = Form::Written);
 
 Q_SIGNALS:
     void selectionChanged();

@@ -29,10 +29,44 @@ namespace {
 constexpr int kLabelPixels = 10;
 constexpr int kDetailPixels = 11;
 
+// The map is a group of cells to assistive technology, named by its caption. Every cell takes
+// the focus from the arrow keys, though only the one last visited is the map's Tab stop: each
+// says it is focusable, so that a screen reader follows the arrows from cell to cell, and takes
+// the focus when a screen reader moves it there.
+class AccessibleCell : public QAccessibleWidget {
+public:
+    explicit AccessibleCell(MasteryCell *c) : QAccessibleWidget(c, QAccessible::Cell) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (!names.contains(setFocusAction()))
+            names << setFocusAction();
+        return names;
+    }
+    void doAction(const QString &action) override
+    {
+        FocusGroup *g = FocusGroup::of(widget());
+        if (action != setFocusAction() || !g) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (widget()->isEnabled() && g->isActive())
+            g->moveTo(widget());
+    }
+};
+
 QAccessibleInterface *cellFactory(const QString &, QObject *object)
 {
     if (auto *c = qobject_cast<MasteryCell *>(object))
-        return new QAccessibleWidget(c, QAccessible::Cell);
+        return new AccessibleCell(c);
+    if (auto *m = qobject_cast<MasteryMap *>(object))
+        return new QAccessibleWidget(m, QAccessible::Grouping);
     return nullptr;
 }
 
@@ -60,11 +94,6 @@ QString rowName(int row)
     return modeName(row);
 }
 
-QString dateOf(qint64 utcMs)
-{
-    return T::date(QDateTime::fromMSecsSinceEpoch(utcMs).date());
-}
-
 } // namespace
 
 QColor recallColour(double recall)
@@ -79,11 +108,6 @@ QColor recallColour(double recall)
 MasteryCell::MasteryCell(int row, int column, QWidget *parent)
     : QWidget(parent), m_row(row), m_column(column)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(cellFactory);
-        return true;
-    }();
-    (void)installed;
     setObjectName(indexedName("MasteryCell", row * kMapColumns + column));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
@@ -162,7 +186,17 @@ void MasteryCell::focusOutEvent(QFocusEvent *e)
 
 MasteryMap::MasteryMap(QWidget *parent) : QWidget(parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(cellFactory);
+        return true;
+    }();
+    (void)installed;
     setObjectName(QStringLiteral("MasteryMap"));
+    //: The mastery map's legend as screen readers say it
+    setAccessibleDescription(tr("Each cell is a key: coloured by how well you recall it now, from "
+                                "red at 50% or less to green at 100%, white if not practised yet, "
+                                "with a dark corner if due for review today. The arrow keys move "
+                                "from cell to cell."));
     QList<QWidget *> members;
     for (int row = 0; row < kMapRows; ++row)
         for (int column = 0; column < kMapColumns; ++column) {
@@ -197,28 +231,37 @@ QString MasteryMap::cellName(int clef, int row, int column, NameForm form)
 {
     const Question q{clef * kSignatureCount + column};
     if (row == kWritingRow)
-        //: A cell of the mastery map's writing row: clef, signature
-        return tr("%1 clef, %2, writing").arg(clefName(clef), accidentalsText(q));
+        //: A cell of the mastery map's writing row: the clef in full ("Treble clef"), signature
+        return tr("%1, %2, writing").arg(spokenClefName(clef), accidentalsText(q));
     const int tonic = tonicIndex(q, row);
     const QString key = form == NameForm::Spoken ? spokenTonicName(tonic) : tonicLabel(tonic);
-    //: A cell of the mastery map: clef, signature, the key's tonic and mode
-    return tr("%1 clef, %2, %3 %4").arg(clefName(clef), accidentalsText(q), key, modeName(row));
+    //: A cell of the mastery map: the clef in full ("Treble clef"), signature, the key's tonic
+    //: and mode
+    return tr("%1, %2, %3 %4").arg(spokenClefName(clef), accidentalsText(q), key, modeName(row));
 }
 
-QString MasteryMap::cellFigures(const MasteryCellState &s)
+QString MasteryMap::cellFigures(const MasteryCellState &s, NameForm form)
 {
     if (s.figures.answers == 0)
         //: A cell of the mastery map that was never answered
         return tr("Not practised yet");
-    QStringList lines{
-        tr("Answers: %1").arg(T::count(s.figures.answers)),
-        tr("Right at the first try: %1").arg(T::share(s.figures.firstTryShare())),
-        tr("Median right time: %1").arg(T::milliseconds(s.figures.medianRightMilliseconds)),
-        tr("Last seen: %1").arg(dateOf(s.figures.lastSeenUtcMilliseconds))};
+    const bool spoken = form == NameForm::Spoken;
+    const std::optional<double> firstTry = s.figures.firstTryShare();
+    const qint64 median = s.figures.medianRightMilliseconds;
+    const auto date = [spoken](qint64 utcMs) {
+        const QDate day = QDateTime::fromMSecsSinceEpoch(utcMs).date();
+        return spoken ? T::spokenDate(day) : T::date(day);
+    };
+    QStringList lines{tr("Answers: %1").arg(T::count(s.figures.answers)),
+                      tr("Right at the first try: %1")
+                          .arg(spoken ? T::spokenShare(firstTry) : T::share(firstTry)),
+                      tr("Median right time: %1")
+                          .arg(spoken ? T::spokenMilliseconds(median) : T::milliseconds(median)),
+                      tr("Last seen: %1").arg(date(s.figures.lastSeenUtcMilliseconds))};
     if (s.reviewed) {
         lines << tr("Recall now: %1").arg(percentText(s.recall * 100.0));
         lines << (s.dueToday ? tr("Next review: due today")
-                             : tr("Next review: %1").arg(dateOf(s.nextReviewUtcMs)));
+                             : tr("Next review: %1").arg(date(s.nextReviewUtcMs)));
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -229,13 +272,11 @@ void MasteryMap::setCells(int clef, const MasteryCells &cells)
     for (int i = 0; i < kMapCells; ++i) {
         MasteryCell *c = m_cells[static_cast<std::size_t>(i)];
         const MasteryCellState &s = cells[static_cast<std::size_t>(i)];
-        const QString name = cellName(clef, c->row(), c->column());
-        const QString figures = cellFigures(s);
         c->setState(s);
-        c->setToolTip(name + QLatin1Char('\n') + figures);
+        c->setToolTip(cellName(clef, c->row(), c->column()) + QLatin1Char('\n') + cellFigures(s));
         c->setAccessibleName(cellName(clef, c->row(), c->column(), NameForm::Spoken));
         const QString description =
-            QString(figures).replace(QLatin1Char('\n'), QStringLiteral(", "));
+            cellFigures(s, NameForm::Spoken).replace(QLatin1Char('\n'), QStringLiteral(", "));
         if (c->accessibleDescription() != description) {
             c->setAccessibleDescription(description);
             velkora::announce(c, QAccessible::DescriptionChanged);

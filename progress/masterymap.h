@@ -65,10 +65,11 @@ public:
     MasteryCell *shownCell() const { return m_shown; }
 
     // The name and the figures of a cell, as its tip and to screen readers.
-    // Written ("B♭ Phrygian") or as a screen reader says it ("B flat Phrygian").
+    // Written ("B♭ Phrygian", "2.3 sec.") or as a screen reader says it ("B flat Phrygian",
+    // "2.3 seconds").
     enum class NameForm { Written, Spoken };
     static QString cellName(int clef, int row, int column, NameForm form = NameForm::Written);
-    static QString cellFigures(const MasteryCellState &s);
+    static QString cellFigures(const MasteryCellState &s, NameForm form = NameForm::Written);
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -60,4 +60,34 @@ QString weekdayDate(QDate day)
     return locale().toString(day, QCoreApplication::translate("ProgressText", "ddd d MMM yyyy"));
 }
 
+namespace {
+QString spokenNone()
+{
+    //: What screen readers say for a figure there is none of yet (shown as a dash)
+    return QCoreApplication::translate("ProgressText", "none");
+}
+} // namespace
+
+QString spokenShare(std::optional<double> share)
+{
+    return share ? percentText(*share * 100.0) : spokenNone();
+}
+
+QString spokenMilliseconds(qint64 ms)
+{
+    return ms < 0 ? spokenNone() : spokenTime(static_cast<double>(ms) / 1000.0);
+}
+
+QString spokenDate(QDate day)
+{
+    //: Date format (QDate::toString) as screen readers say it: day, month name, year
+    return locale().toString(day, QCoreApplication::translate("ProgressText", "d MMMM yyyy"));
+}
+
+QString spokenWeekdayDate(QDate day)
+{
+    //: Date format (QDate::toString) as screen readers say it: weekday, day, month name, year
+    return locale().toString(day, QCoreApplication::translate("ProgressText", "dddd d MMMM yyyy"));
+}
+
 } // namespace velkora::progresstext

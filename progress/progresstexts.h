@@ -23,4 +23,10 @@ QString shortDate(QDate day);               // "15 Dec", under the chart
 QString weekdayDate(QDate day);             // "Tue 15 Dec 2026"
 QString none();                             // "–"
 
+// The same as a screen reader says them: units, months and days in full, "none" for a dash.
+QString spokenShare(std::optional<double> share); // "87%", "none"
+QString spokenMilliseconds(qint64 ms);            // "2.3 seconds", "none"
+QString spokenDate(QDate day);                    // "15 December 2026"
+QString spokenWeekdayDate(QDate day);             // "Tuesday 15 December 2026"
+
 } // namespace velkora::progresstext

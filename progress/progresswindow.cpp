@@ -8,6 +8,7 @@
 #include "controls/menu.h"
 #include "controls/roundrectangle.h"
 #include "core/catalogue.h"
+#include "history/historyscheduler.h"
 #include "history/mastery.h"
 #include "history/practicehistory.h"
 #include "platform/windowservices.h"
@@ -77,32 +78,32 @@ ProgressWindow::ProgressWindow(std::span<const PracticeRecord> history,
     fitOnScreen();
 }
 
-ProgressWindow::ProgressWindow(PracticeHistory &history, std::optional<QTimeZone> zone,
+ProgressWindow::ProgressWindow(const HistoryScheduler &schedule, std::optional<QTimeZone> zone,
                                QWidget *parent)
-    : QWidget(parent, Qt::Window), m_zone(std::move(zone))
+    : QWidget(parent, Qt::Window), m_zone(std::move(zone)), m_shared(&schedule),
+      m_scheduler(&schedule.scheduler())
 {
     setUp();
-    follow(&history);
+    // The schedule has taken each answer in before it says so: the statistics follow.
+    connect(&schedule, &HistoryScheduler::recordAdded, this, [this](const PracticeRecord &r) {
+        m_stats->add(r);
+        refresh();
+    });
+    connect(&schedule, &HistoryScheduler::replayed, this, &ProgressWindow::reread);
+    connect(&schedule, &QObject::destroyed, this, [this] {
+        m_own = std::make_unique<Scheduler>();
+        m_scheduler = m_own.get();
+    });
+    reread();
     fitOnScreen();
 }
 
-void ProgressWindow::follow(PracticeHistory *history)
+void ProgressWindow::reread()
 {
-    if (m_history)
-        disconnect(m_history, nullptr, this, nullptr);
-    m_history = history;
-    if (!history) {
-        setHistory({});
-        return;
-    }
-    setHistory(history->records());
-    connect(history, &PracticeHistory::recordAdded, this, &ProgressWindow::addRecord);
-    const auto reread = [this] {
-        if (m_history)
-            setHistory(m_history->records());
-    };
-    connect(history, &PracticeHistory::loaded, this, reread);
-    connect(history, &PracticeHistory::forgotten, this, reread);
+    m_stats = std::make_unique<ProgressStats>(m_zone);
+    if (m_shared && m_shared->history())
+        m_stats->add(m_shared->history()->records());
+    refresh();
 }
 
 void ProgressWindow::setUp()
@@ -179,6 +180,7 @@ void ProgressWindow::createControls()
     velkora::setTextColour(MapCaption, L::kTitle);
     Map = new MasteryMap(c);
     Map->setGeometry(L::kMap);
+    MapCaption->setBuddy(Map);
 
     OptionsBar = new RoundRectangle(L::kDark, L::kOptionsCorner, L::kOptionsCorner, c);
     OptionsBar->setObjectName(QStringLiteral("OptionsBar"));
@@ -215,6 +217,8 @@ void ProgressWindow::createControls()
     for (int i = 0; i < kClefCount; ++i) {
         auto *r = new QRadioButton(clefName(i), c);
         r->setObjectName(indexedName("ClefButton", i));
+        // In full: the caption may be shortened ("Violin" for the treble clef).
+        r->setAccessibleName(spokenClefName(i));
         r->setFont(optionFont);
         velkora::setTextColour(r, Qt::white);
         //: Description of the mastery map's choices of clef for screen readers
@@ -319,10 +323,13 @@ int ProgressWindow::clef() const
 
 void ProgressWindow::setHistory(std::span<const PracticeRecord> history)
 {
+    if (m_shared)
+        return;
     // The two passes over a long history take about as long as each other and share nothing
     // but the answers they read: the schedule is replayed beside the statistics.
-    m_scheduler = std::make_unique<Scheduler>();
-    std::thread replay([this, history] { m_scheduler->replay(history); });
+    m_own = std::make_unique<Scheduler>();
+    m_scheduler = m_own.get();
+    std::thread replay([this, history] { m_own->replay(history); });
     m_stats = std::make_unique<ProgressStats>(m_zone);
     m_stats->add(history);
     replay.join();
@@ -331,8 +338,10 @@ void ProgressWindow::setHistory(std::span<const PracticeRecord> history)
 
 void ProgressWindow::addRecord(const PracticeRecord &record)
 {
+    if (m_shared)
+        return;
     m_stats->add(record);
-    m_scheduler->add(record);
+    m_own->add(record);
     refresh();
 }
 
@@ -349,19 +358,23 @@ void ProgressWindow::refreshTotals(qint64, QDate today)
 {
     const AnswerFigures totals = m_stats->totals();
     const qint64 endOfToday = m_stats->localDays().startOf(today.addDays(1));
-    const std::array<QString, 6> values{T::count(totals.answers),
-                                        T::share(totals.firstTryShare()),
-                                        T::milliseconds(totals.medianRightMilliseconds),
-                                        T::count(m_stats->daysPractised()),
-                                        T::count(m_stats->streak(today)),
-                                        T::count(dueTodayCount(*m_scheduler, endOfToday))};
+    const QString answers = T::count(totals.answers);
+    const QString days = T::count(m_stats->daysPractised());
+    const QString streak = T::count(m_stats->streak(today));
+    const QString due = T::count(dueTodayCount(*m_scheduler, endOfToday));
+    const std::optional<double> firstTry = totals.firstTryShare();
+    const qint64 median = totals.medianRightMilliseconds;
+    const std::array<QString, 6> values{
+        answers, T::share(firstTry), T::milliseconds(median), days, streak, due};
+    const std::array<QString, 6> spoken{
+        answers, T::spokenShare(firstTry), T::spokenMilliseconds(median), days, streak, due};
     for (std::size_t i = 0; i < values.size(); ++i) {
         QLabel *v = TotalValue[i];
         if (v->text() == values[i])
             continue;
         v->setText(values[i]);
-        // Read as one: "Answers: 1,234".
-        v->setAccessibleName(TotalCaption[i]->text() + QStringLiteral(": ") + values[i]);
+        //: A total as screen readers read it, as one: its caption and its figure
+        v->setAccessibleName(tr("%1: %2").arg(TotalCaption[i]->text(), spoken[i]));
     }
 }
 
@@ -380,16 +393,25 @@ void ProgressWindow::refreshChart(QDate today)
         //: The chart's caption: the days it shows
         QT_TR_NOOP("The last 30 days"), QT_TR_NOOP("The last 90 days"),
         QT_TR_NOOP("The last 365 days"), QT_TR_NOOP("All days")};
-    QString caption = tr(kTitles[static_cast<std::size_t>(r)]);
-    if (!firstDay)
+    const QString title = tr(kTitles[static_cast<std::size_t>(r)]);
+    QString caption = title;
+    // The date is written short to fit; a screen reader hears the month in full.
+    QString spoken = title;
+    if (!firstDay) {
         //: The chart's caption while the history holds no answer
-        caption = tr("No answers kept yet");
-    else if (const std::optional<int> span = shorterDataSpan(r, today, firstDay))
-        //: The chart's caption when the history is shorter than the days chosen, or All
-        caption = *span == 1 ? tr("%1: 1 day of data, since %2").arg(caption, T::date(*firstDay))
-                             : tr("%1: %2 days of data, since %3")
-                                   .arg(caption, T::count(*span), T::date(*firstDay));
+        caption = spoken = tr("No answers kept yet");
+    } else if (const std::optional<int> span = shorterDataSpan(r, today, firstDay)) {
+        const auto since = [this, &title, span](const QString &date) {
+            //: The chart's caption when the history is shorter than the days chosen, or All
+            return *span == 1
+                       ? tr("%1: 1 day of data, since %2").arg(title, date)
+                       : tr("%1: %2 days of data, since %3").arg(title, T::count(*span), date);
+        };
+        caption = since(T::date(*firstDay));
+        spoken = since(T::spokenDate(*firstDay));
+    }
     ChartCaption->setText(caption);
+    ChartCaption->setAccessibleName(spoken);
 }
 
 void ProgressWindow::refreshMap(qint64 now, QDate today)
@@ -399,6 +421,10 @@ void ProgressWindow::refreshMap(qint64 now, QDate today)
     Map->setCells(c, masteryOf(c, *m_stats, *m_scheduler, now, endOfToday));
     //: The mastery map's caption; %1 is the clef's name as the clef buttons give it
     MapCaption->setText(tr("How well you know each key now: %1 clef").arg(clefName(c)));
+    //: The mastery map's caption as screen readers say it; %1 is the clef in full ("Treble
+    //: clef")
+    MapCaption->setAccessibleName(tr("How well you know each key now: %1").arg(spokenClefName(c)));
+    Map->setAccessibleName(MapCaption->accessibleName());
 }
 
 void ProgressWindow::closeEvent(QCloseEvent *e)

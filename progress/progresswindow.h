@@ -22,7 +22,7 @@ namespace velkora {
 
 class DayChart;
 class MasteryMap;
-class PracticeHistory;
+class HistoryScheduler;
 class RoundRectangle;
 
 // The Progress window: what the kept practice history says. Along the top the totals, the
@@ -37,9 +37,11 @@ public:
     explicit ProgressWindow(std::span<const PracticeRecord> history,
                             std::optional<QTimeZone> zone = std::nullopt,
                             QWidget *parent = nullptr);
-    // The window of the program's history: it shows what the history holds and follows it,
-    // each answer as it is kept, the whole again when it is read or forgotten.
-    explicit ProgressWindow(PracticeHistory &history, std::optional<QTimeZone> zone = std::nullopt,
+    // The window of the program's history, through the schedule the draws use too: it shows
+    // what the history holds and follows it, each answer as it is kept, the whole again when it
+    // is read, forgotten or another history is followed.
+    explicit ProgressWindow(const HistoryScheduler &schedule,
+                            std::optional<QTimeZone> zone = std::nullopt,
                             QWidget *parent = nullptr);
     ~ProgressWindow() override;
 
@@ -63,12 +65,11 @@ public:
     DayRange range() const;
     int clef() const;
 
-    // One more kept answer.
+    // One more kept answer (a window of its own history; one that follows the program's
+    // history is told by the schedule).
     void addRecord(const PracticeRecord &record);
-    // The whole history anew (after it was forgotten, say).
+    // The whole history anew (likewise).
     void setHistory(std::span<const PracticeRecord> history);
-    // Shows and follows that history from now on (none: an empty one).
-    void follow(PracticeHistory *history);
     // Everything shown, worked out again for the present moment.
     void refresh();
 
@@ -91,11 +92,14 @@ private:
     void refreshMap(qint64 now, QDate today);
 
     void setUp();
+    void reread();
 
     std::optional<QTimeZone> m_zone;
-    QPointer<PracticeHistory> m_history;
     std::unique_ptr<ProgressStats> m_stats;
-    std::unique_ptr<Scheduler> m_scheduler;
+    // The schedule shown: the program's shared one, or one of the window's own history.
+    QPointer<const HistoryScheduler> m_shared;
+    std::unique_ptr<Scheduler> m_own;
+    const Scheduler *m_scheduler = nullptr;
     QWidget *m_content = nullptr;
     QScrollArea *m_scroll = nullptr;
     bool m_closed = false;

@@ -302,7 +302,25 @@ void GraphWindow::nameForAssistiveTechnology()
     CheckColor->setAccessibleName(caption(6));
     CheckStraight->setAccessibleName(caption(7));
     CheckShadow->setAccessibleName(caption(8));
-    CheckMouse->setAccessibleName(caption(9));
+    //: The Mouse #s option as screen readers say it, in full
+    CheckMouse->setAccessibleName(tr("Numbers under the mouse"));
+    // Each caption labels its button, and says what the button says.
+    const std::array<std::pair<int, QWidget *>, 10> labelled{{{0, RadioGridSize[0]},
+                                                              {1, RadioGridSize[1]},
+                                                              {2, RadioGridSize[2]},
+                                                              {4, RadioGridSize[3]},
+                                                              {10, RadioGridSize[4]},
+                                                              {5, CheckTicks},
+                                                              {6, CheckColor},
+                                                              {7, CheckStraight},
+                                                              {8, CheckShadow},
+                                                              {9, CheckMouse}}};
+    for (const auto &[i, button] : labelled) {
+        QLabel *l = StaticGridSize[static_cast<std::size_t>(i)];
+        l->setAccessibleName(button->accessibleName());
+        l->setBuddy(button);
+    }
+    StaticGridSize[3]->setAccessibleName(tr("Grid size"));
 
     const std::array<QString, 4> graphNames{
         //: The four graphs of the Stats window, as screen readers name them

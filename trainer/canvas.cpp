@@ -24,6 +24,17 @@ public:
                                                         : QAccessible::Graphic;
     }
 
+    // A member of an active arrow group takes the focus by the arrows even while another member
+    // holds the group's one Tab stop: screen readers follow the focus only onto focusable things.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = AccessibleControl::state();
+        const velkora::FocusGroup *g = velkora::FocusGroup::of(canvas());
+        if (g && g->isActive() && canvas()->isVisible() && canvas()->isEnabled())
+            s.focusable = true;
+        return s;
+    }
+
 protected:
     Canvas *canvas() const { return static_cast<Canvas *>(widget()); }
     bool isOperable() const override { return canvas()->role() == Canvas::Role::Button; }
@@ -52,7 +63,10 @@ Canvas::Canvas(int index, QWidget *parent) : QWidget(parent), m_index(index)
 
 void Canvas::setRole(Role role)
 {
+    if (m_role == role)
+        return;
     m_role = role;
+    velkora::renewAccessible(this);
 }
 
 void Canvas::click()

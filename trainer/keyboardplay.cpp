@@ -30,11 +30,23 @@ KeyboardPlay::KeyboardPlay(QWidget *window, const Window1Controls &ui, QWidget *
 {
     QList<QWidget *> chain{m_ui.ButtonPlay, m_ui.ButtonStop};
     QList<QWidget *> keys;
-    for (int k : keysInPitchOrder()) {
+    const std::array<int, 22> &order = keysInPitchOrder();
+    for (int k : order) {
         KeyHitArea *area = m_ui.key[static_cast<std::size_t>(k)];
         area->setFocusPolicy(Qt::TabFocus);
         area->setRole(Canvas::Role::Button);
-        area->setAccessibleName(velkora::spokenTonicName(velkora::keyboardKey(k)->tonic));
+        const QString note = velkora::spokenTonicName(velkora::keyboardKey(k)->tonic);
+        // The octave has a C at each end; the names tell them apart.
+        if (k == order.front())
+            //: The leftmost key of the keyboard; %1 is its note ("C")
+            area->setAccessibleName(
+                QCoreApplication::translate("velkora::Window1", "low %1").arg(note));
+        else if (k == order.back())
+            //: The rightmost key of the keyboard; %1 is its note ("C")
+            area->setAccessibleName(
+                QCoreApplication::translate("velkora::Window1", "high %1").arg(note));
+        else
+            area->setAccessibleName(note);
         connect(area, &Canvas::focusChanged, surface, qOverload<>(&QWidget::update));
         keys << area;
     }

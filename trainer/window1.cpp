@@ -23,6 +23,7 @@
 #include "trainer/keyhitarea.h"
 #include "trainer/nametag.h"
 #include "trainer/practicemenu.h"
+#include "trainer/staffdescription.h"
 #include "trainer/typednames.h"
 #include "trainer/window1layout.h"
 #include "trainer/window1overlay.h"
@@ -76,7 +77,7 @@ Window1::Window1(QWidget *parent) : QMainWindow(parent)
     auto *grid = new QGridLayout(m_frame);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    m_content = new QWidget(m_frame);
+    m_content = new ShownChildrenArea(m_frame);
     m_content->setObjectName(QStringLiteral("content"));
     m_content->setAutoFillBackground(true);
     QPalette pal = m_content->palette();
@@ -147,6 +148,7 @@ void Window1::connectGame()
 
 void Window1::gameStarted_()
 {
+    m_gameRunning = true;
     hidePressedKeyName();
     Q_EMIT gameStarted();
     m_ui.ButtonPlay->setDefault(false);
@@ -163,13 +165,21 @@ void Window1::gameReset_()
     m_ui.ButtonStop->setDefault(false);
     m_ui.ButtonStop->setEnabled(false);
     hidePressedKeyName();
+    // A timed game that ran out ends here with its countdown at nothing; Reset, a change of game
+    // type or a draw that found nothing end it with time left. With its summary aid on, the
+    // summary that opens is read instead.
+    if (std::exchange(m_gameRunning, false) && velkora::isTimedGame(Module1::gGameNum) &&
+        m_game->countdown() == 0 && !m_game->practiceAids().summaryAfterTimedGame)
+        announceTimedResult();
     Q_EMIT gameReset();
 }
 
 void Window1::showStaff(int i)
 {
-    m_ui.StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(
-        pictures::keySignatureId(m_game->keypic()[static_cast<std::size_t>(i)]));
+    const int question = m_game->keypic()[static_cast<std::size_t>(i)];
+    Canvas *staff = m_ui.StaffCanvas[static_cast<std::size_t>(i)];
+    staff->setBackdrop(pictures::keySignatureId(question));
+    staff->setAccessibleDescription(velkora::staffDescription(velkora::Question{question}));
 }
 
 void Window1::refuseStaff(int i)
@@ -437,6 +447,10 @@ void Window1::createControls()
     m_ui.typedNote->setAccessibleDescription(tr("Typed answer"));
     m_ui.typedNote->hide();
 
+    // Under everything: it paints nothing and only speaks.
+    m_notice = new Notice(c);
+    m_notice->lower();
+
     m_overlay = new Window1Overlay(this, c);
     m_overlay->setGeometry(0, 0, layout::kWritingWidth, layout::kHeight);
     m_overlay->raise();
@@ -484,6 +498,49 @@ void Window1::questionChanged()
     m_typedNames->clear();
     m_ui.StaticText3->setAccessibleDescription(QString());
     velkora::announce(m_ui.StaticText3, QAccessible::NameChanged);
+    m_notice->say(spokenQuestion());
+}
+
+QString Window1::spokenKey(int staff) const
+{
+    const velkora::Question q{m_game->keypic()[static_cast<std::size_t>(staff)]};
+    //: A key as screen readers say it: %1 the tonic ("E flat"), %2 the mode ("Dorian")
+    return tr("%1 %2", "spoken key")
+        .arg(velkora::spokenTonicName(
+                 velkora::tonicIndexForOffset(q.signature(), m_game->ScaleOffset())),
+             velkora::modeName(m_game->askedMode()));
+}
+
+QString Window1::spokenQuestion() const
+{
+    if (!velkora::isWritingGame(Module1::gGameNum))
+        //: A new question as screen readers say it: %1 the label ("Dorian:"), %2 the staff
+        //: ("Treble clef, two sharps: F sharp, C sharp")
+        return tr("%1 %2", "spoken question")
+            .arg(m_ui.StaticText3->text(), m_ui.StaffCanvas[0]->accessibleDescription());
+    QStringList staves;
+    for (int i : kStavesInReadingOrder) {
+        const Canvas *staff = m_ui.StaffCanvas[static_cast<std::size_t>(i)];
+        //: One staff of a writing question as screen readers say it: %1 its name ("Staff 1"),
+        //: %2 what it shows ("Treble clef, two sharps: F sharp, C sharp")
+        staves << tr("%1: %2", "spoken staff")
+                      .arg(staff->accessibleName(), staff->accessibleDescription());
+    }
+    //: A writing question as screen readers say it: %1 the key asked ("E flat Dorian"), %2 the
+    //: four staves, one after the other
+    return tr("%1: %2", "spoken writing question")
+        .arg(spokenKey(m_game->SavedFour()), staves.join(QStringLiteral("; ")));
+}
+
+void Window1::announceTimedResult()
+{
+    const velkora::GameSummary s =
+        m_game->answerLog().summary(Module1::gGameNum, velkora::Game::kTimedGameSeconds);
+    //: Said by screen readers as a 30-second game runs out
+    m_notice->say(tr("Time's up. Answers: %1, right: %2, wrong: %3.")
+                      .arg(s.answers)
+                      .arg(s.right)
+                      .arg(s.wrong));
 }
 
 void Window1::createPracticeAids()
@@ -708,7 +765,9 @@ velkora::MenuCommands Window1::answeredCommands() const
 
 void Window1::setStaffBlank(int i)
 {
-    m_ui.StaffCanvas[static_cast<std::size_t>(i)]->setBackdrop(pictures::kK000);
+    Canvas *staff = m_ui.StaffCanvas[static_cast<std::size_t>(i)];
+    staff->setBackdrop(pictures::kK000);
+    staff->setAccessibleDescription(QString());
 }
 
 int Window1::DrawGDot(int k)
@@ -825,6 +884,18 @@ void Window1::wrongAnswer(int key)
         told = tr("Wrong answer: %1").arg(m_ui.PressedKeyName->text());
     m_ui.StaticText3->setAccessibleDescription(told);
     velkora::announce(m_ui.StaticText3, QAccessible::NameChanged);
+    if (key >= 0) {
+        //: Said by screen readers at a wrong answer: %1 the key pressed ("C sharp")
+        m_notice->say(
+            tr("Wrong: %1").arg(m_ui.key[static_cast<std::size_t>(key)]->accessibleName()));
+        return;
+    }
+    const int staff = m_game->SavedIndex();
+    //: Said by screen readers at a wrong answer in writing: %1 the staff chosen ("Staff 3"),
+    //: %2 the key it shows in the mode asked ("G Dorian")
+    m_notice->say(tr("Wrong: %1 is %2")
+                      .arg(m_ui.StaffCanvas[static_cast<std::size_t>(staff)]->accessibleName(),
+                           spokenKey(staff)));
 }
 
 void Window1::beginAnswer()

@@ -31,6 +31,7 @@ class QTimer;
 namespace velkora {
 
 class KeyboardLabels;
+class Notice;
 class PracticeMenu;
 class Window1Overlay;
 class Settings;
@@ -219,6 +220,8 @@ public:
     bool answerMarked() const { return m_game->answerMarked(); }
     // The name of the wrongly pressed key, shown with the "XX" while its aid is on.
     QLabel *PressedKeyName() const { return m_ui.PressedKeyName; }
+    // What screen readers say unprompted (velkora::Notice).
+    Notice *notice() const { return m_notice; }
     KeyboardLabels *keyboardLabels() const { return m_keyboardLabels; }
 
 Q_SIGNALS:
@@ -273,6 +276,11 @@ private:
     void releaseSharedImage(const QRegion &painted);
     void questionChanged();
     void wrongAnswer(int key);
+    // What screen readers are told: the question on screen, the key staff shows in the mode
+    // asked, and the figures of a timed game that ran out.
+    QString spokenQuestion() const;
+    QString spokenKey(int staff) const;
+    void announceTimedResult();
     void spaceBar(QKeyEvent *e);
     void updateTonicTexts();
     void createPracticeAids();
@@ -306,11 +314,14 @@ private:
     int m_heldAnswer = 0;
     velkora::JudgedAnswer m_heldJudged;
     bool m_opened = false;
+    bool m_gameRunning = false;
     KeyboardPlay *m_keyboardPlay = nullptr;
     TypedNames *m_typedNames = nullptr;
 
     PracticeMenu *m_practiceMenu = nullptr;
     KeyboardLabels *m_keyboardLabels = nullptr;
+    // What screen readers say unprompted: questions, wrong answers, a timed game's end.
+    Notice *m_notice = nullptr;
 
     friend class Window1Overlay;
 };

@@ -675,6 +675,21 @@
         <extracomment>Date format (QDate::toString) of a day&apos;s read-out: short weekday, day, month, year</extracomment>
         <translation>ddd, d. MMM yyyy</translation>
     </message>
+    <message>
+        <source>none</source>
+        <extracomment>What screen readers say for a figure there is none of yet (shown as a dash)</extracomment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>Date format (QDate::toString) as screen readers say it: day, month name, year</extracomment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM yyyy</source>
+        <extracomment>Date format (QDate::toString) as screen readers say it: weekday, day, month name, year</extracomment>
+        <translation>dddd, d. MMMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>Series</name>
@@ -764,6 +779,7 @@
     </message>
     <message>
         <source>%1, %2, %3</source>
+        <extracomment>A tick box&apos;s name for screen readers: the clef in full (&quot;Treble clef&quot;), signature, mode</extracomment>
         <translation>%1, %2, %3</translation>
     </message>
     <message>
@@ -819,9 +835,9 @@
         <translation>Keine Übung vom %1 bis %2</translation>
     </message>
     <message>
-        <source>From %1 to %2: %3 of the days practised, %4 answers. The arrow keys step from day to day.</source>
-        <extracomment>The chart&apos;s description for screen readers: its days, how many were practised, answers</extracomment>
-        <translation>Vom %1 bis %2: an %3 Tagen geübt, %4 Antworten. Die Pfeiltasten gehen von Tag zu Tag.</translation>
+        <source>From %1 to %2. Days practised: %3. Answers: %4. The arrow keys step from day to day.</source>
+        <extracomment>The chart&apos;s description for screen readers: its days, how many were practised, answers. Each figure after a caption, which reads right for 1 and for more.</extracomment>
+        <translation>Vom %1 bis %2. Tage geübt: %3. Antworten: %4. Die Pfeiltasten gehen von Tag zu Tag.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +982,11 @@ Size:</source>
     <message>
         <source>Average time of a right answer: %1</source>
         <translation>Mittlere Zeit einer richtigen Antwort: %1</translation>
+    </message>
+    <message>
+        <source>Numbers under the mouse</source>
+        <extracomment>The Mouse #s option as screen readers say it, in full</extracomment>
+        <translation>Werte unter der Maus</translation>
     </message>
 </context>
 <context>
@@ -1342,6 +1363,43 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <source>Closes the Stats window; Return or Escape does the same. It opens again where it was, with the options back at their first values.</source>
         <translation>Schließt das Statistikfenster; die Eingabetaste und Escape ebenso. Es öffnet sich wieder an derselben Stelle, mit den Optionen auf ihren Anfangswerten.</translation>
     </message>
+    <message>
+        <source>Score</source>
+        <comment>spoken</comment>
+        <extracomment>An entry&apos;s name as screen readers say it, in full where the caption is shortened</extracomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Average Score</source>
+        <comment>spoken</comment>
+        <translation>Durchschnittliche Punkte</translation>
+    </message>
+    <message>
+        <source>Average Time to 100%</source>
+        <translation>Durchschnittliche Zeit für 100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Average Score Graph</source>
+        <translation>Kurve der Durchschnittspunkte</translation>
+    </message>
+    <message>
+        <source>Average 100% Time Graph</source>
+        <translation>Kurve der Durchschnittszeit für 100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Grid Size</source>
+        <comment>spoken</comment>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <source>Numbers Under the Mouse</source>
+        <translation>Werte unter der Maus</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An entry of the instructions as screen readers read it: its name, then its text</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>velkora::License</name>
@@ -1356,11 +1414,6 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
 </context>
 <context>
     <name>velkora::MasteryMap</name>
-    <message>
-        <source>%1 clef, %2, writing</source>
-        <extracomment>A cell of the mastery map&apos;s writing row: clef, signature</extracomment>
-        <translation>%1schlüssel, %2, Schreiben</translation>
-    </message>
     <message>
         <source>Not practised yet</source>
         <extracomment>A cell of the mastery map that was never answered</extracomment>
@@ -1415,9 +1468,19 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <translation>Zeigen Sie auf ein Feld oder gehen Sie mit den Pfeiltasten hin, um seine Zahlen zu sehen.</translation>
     </message>
     <message>
-        <source>%1 clef, %2, %3 %4</source>
-        <extracomment>A cell of the mastery map: clef, signature, the key&apos;s tonic and mode</extracomment>
-        <translation>%1schlüssel, %2, %3 %4</translation>
+        <source>Each cell is a key: coloured by how well you recall it now, from red at 50% or less to green at 100%, white if not practised yet, with a dark corner if due for review today. The arrow keys move from cell to cell.</source>
+        <extracomment>The mastery map&apos;s legend as screen readers say it</extracomment>
+        <translation>Jedes Feld ist eine Tonart: gefärbt danach, wie gut Sie sich jetzt an sie erinnern, von rot bei 50&#xa0;% oder weniger bis grün bei 100&#xa0;%, weiß, wenn noch nicht geübt, mit einer dunklen Ecke, wenn heute zur Wiederholung fällig. Die Pfeiltasten gehen von Feld zu Feld.</translation>
+    </message>
+    <message>
+        <source>%1, %2, writing</source>
+        <extracomment>A cell of the mastery map&apos;s writing row: the clef in full (&quot;Treble clef&quot;), signature</extracomment>
+        <translation>%1, %2, Schreiben</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 %4</source>
+        <extracomment>A cell of the mastery map: the clef in full (&quot;Treble clef&quot;), signature, the key&apos;s tonic and mode</extracomment>
+        <translation>%1, %2, %3 %4</translation>
     </message>
 </context>
 <context>
@@ -2001,6 +2064,16 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <extracomment>The mastery map&apos;s caption; %1 is the clef&apos;s name as the clef buttons give it</extracomment>
         <translation>Wie gut Sie jede Tonart jetzt kennen: %1schlüssel</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A total as screen readers read it, as one: its caption and its figure</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>How well you know each key now: %1</source>
+        <extracomment>The mastery map&apos;s caption as screen readers say it; %1 is the clef in full (&quot;Treble clef&quot;)</extracomment>
+        <translation>Wie gut Sie jede Tonart jetzt kennen: %1</translation>
+    </message>
 </context>
 <context>
     <name>velkora::Settings</name>
@@ -2106,6 +2179,120 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <source>Stats</source>
         <extracomment>The statistics drawer&apos;s button that opens the Stats window</extracomment>
         <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The Scores drawer&apos;s captions as screen readers say them, in full</extracomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Time to 100%</source>
+        <translation>Zeit für 100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Durchschnittliche Punkte</translation>
+    </message>
+    <message>
+        <source>Average time to 100%</source>
+        <translation>Durchschnittliche Zeit für 100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Stats (out of %1)</source>
+        <comment>spoken</comment>
+        <extracomment>The Stats button&apos;s caption as screen readers say it, in full</extracomment>
+        <translation>Statistik (von %1)</translation>
+    </message>
+    <message>
+        <source>Running for 1 minute</source>
+        <comment>spoken</comment>
+        <extracomment>The running time as screen readers say it, in full</extracomment>
+        <translation>Läuft seit 1 Minute</translation>
+    </message>
+    <message>
+        <source>Running for %1 minutes</source>
+        <comment>spoken</comment>
+        <translation>Läuft seit %1 Minuten</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no figure</comment>
+        <extracomment>A figure of the Scores drawer as screen readers say it while there is none yet</extracomment>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::StaffDescription</name>
+    <message>
+        <source></source>
+        <comment>What a screen reader says of a staff: its clef (the spoken clef names of velkora::Notes), then its key signature as a music teacher names it, then the accidentals in the order they are written. These texts are only heard, never shown: write the words in full, as they are spoken.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>one flat</source>
+        <translation>ein B</translation>
+    </message>
+    <message>
+        <source>two flats</source>
+        <translation>zwei B</translation>
+    </message>
+    <message>
+        <source>three flats</source>
+        <translation>drei B</translation>
+    </message>
+    <message>
+        <source>four flats</source>
+        <translation>vier B</translation>
+    </message>
+    <message>
+        <source>five flats</source>
+        <translation>fünf B</translation>
+    </message>
+    <message>
+        <source>six flats</source>
+        <translation>sechs B</translation>
+    </message>
+    <message>
+        <source>seven flats</source>
+        <translation>sieben B</translation>
+    </message>
+    <message>
+        <source>one sharp</source>
+        <translation>ein Kreuz</translation>
+    </message>
+    <message>
+        <source>two sharps</source>
+        <translation>zwei Kreuze</translation>
+    </message>
+    <message>
+        <source>three sharps</source>
+        <translation>drei Kreuze</translation>
+    </message>
+    <message>
+        <source>four sharps</source>
+        <translation>vier Kreuze</translation>
+    </message>
+    <message>
+        <source>five sharps</source>
+        <translation>fünf Kreuze</translation>
+    </message>
+    <message>
+        <source>six sharps</source>
+        <translation>sechs Kreuze</translation>
+    </message>
+    <message>
+        <source>seven sharps</source>
+        <translation>sieben Kreuze</translation>
+    </message>
+    <message>
+        <source>%1, no sharps or flats</source>
+        <extracomment>A staff without accidentals; %1 is the clef (&quot;Treble clef&quot;)</extracomment>
+        <translation>%1, ohne Vorzeichen</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A staff with accidentals: %1 the clef, %2 how many (&quot;three flats&quot;), %3 their names in the order they are written (&quot;B flat, E flat, A flat&quot;)</extracomment>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -2281,6 +2468,55 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <source>Wrong answer: %1</source>
         <extracomment>The same, with the name of the key pressed (the practice aid Name the Pressed Key)</extracomment>
         <translation>Falsche Antwort: %1</translation>
+    </message>
+    <message>
+        <source>low %1</source>
+        <extracomment>The leftmost key of the keyboard; %1 is its note (&quot;C&quot;)</extracomment>
+        <translation>tiefes %1</translation>
+    </message>
+    <message>
+        <source>high %1</source>
+        <extracomment>The rightmost key of the keyboard; %1 is its note (&quot;C&quot;)</extracomment>
+        <translation>hohes %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>spoken key</comment>
+        <extracomment>A key as screen readers say it: %1 the tonic (&quot;E flat&quot;), %2 the mode (&quot;Dorian&quot;)</extracomment>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>spoken question</comment>
+        <extracomment>A new question as screen readers say it: %1 the label (&quot;Dorian:&quot;), %2 the staff (&quot;Treble clef, two sharps: F sharp, C sharp&quot;)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>spoken staff</comment>
+        <extracomment>One staff of a writing question as screen readers say it: %1 its name (&quot;Staff 1&quot;), %2 what it shows (&quot;Treble clef, two sharps: F sharp, C sharp&quot;)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>spoken writing question</comment>
+        <extracomment>A writing question as screen readers say it: %1 the key asked (&quot;E flat Dorian&quot;), %2 the four staves, one after the other</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up. Answers: %1, right: %2, wrong: %3.</source>
+        <extracomment>Said by screen readers as a 30-second game runs out</extracomment>
+        <translation>Die Zeit ist um. Antworten: %1, richtig: %2, falsch: %3.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <extracomment>Said by screen readers at a wrong answer: %1 the key pressed (&quot;C sharp&quot;)</extracomment>
+        <translation>Falsch: %1</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 is %2</source>
+        <extracomment>Said by screen readers at a wrong answer in writing: %1 the staff chosen (&quot;Staff 3&quot;), %2 the key it shows in the mode asked (&quot;G Dorian&quot;)</extracomment>
+        <translation>Falsch: %1 steht in %2</translation>
     </message>
 </context>
 <context>

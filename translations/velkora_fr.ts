@@ -675,6 +675,21 @@
         <extracomment>Date format (QDate::toString) of a day&apos;s read-out: short weekday, day, month, year</extracomment>
         <translation>ddd d MMM yyyy</translation>
     </message>
+    <message>
+        <source>none</source>
+        <extracomment>What screen readers say for a figure there is none of yet (shown as a dash)</extracomment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>Date format (QDate::toString) as screen readers say it: day, month name, year</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM yyyy</source>
+        <extracomment>Date format (QDate::toString) as screen readers say it: weekday, day, month name, year</extracomment>
+        <translation>dddd d MMMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>Series</name>
@@ -764,6 +779,7 @@
     </message>
     <message>
         <source>%1, %2, %3</source>
+        <extracomment>A tick box&apos;s name for screen readers: the clef in full (&quot;Treble clef&quot;), signature, mode</extracomment>
         <translation>%1, %2, %3</translation>
     </message>
     <message>
@@ -819,9 +835,9 @@
         <translation>Aucun entraînement du %1 au %2</translation>
     </message>
     <message>
-        <source>From %1 to %2: %3 of the days practised, %4 answers. The arrow keys step from day to day.</source>
-        <extracomment>The chart&apos;s description for screen readers: its days, how many were practised, answers</extracomment>
-        <translation>Du %1 au %2 : %3 jours d’entraînement, %4 réponses. Les flèches vont de jour en jour.</translation>
+        <source>From %1 to %2. Days practised: %3. Answers: %4. The arrow keys step from day to day.</source>
+        <extracomment>The chart&apos;s description for screen readers: its days, how many were practised, answers. Each figure after a caption, which reads right for 1 and for more.</extracomment>
+        <translation>Du %1 au %2. Jours d’entraînement&#xa0;: %3. Réponses&#xa0;: %4. Les flèches vont de jour en jour.</translation>
     </message>
 </context>
 <context>
@@ -905,7 +921,7 @@ Size:</source>
     <message>
         <source>Grid size</source>
         <extracomment>Description of the grid size buttons for screen readers</extracomment>
-        <translation>Pas de grille</translation>
+        <translation>Écart de la grille</translation>
     </message>
     <message>
         <source>Scores graph</source>
@@ -966,6 +982,11 @@ Size:</source>
     <message>
         <source>Average time of a right answer: %1</source>
         <translation>Temps moyen d’une réponse juste&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Numbers under the mouse</source>
+        <extracomment>The Mouse #s option as screen readers say it, in full</extracomment>
+        <translation>Valeurs sous la souris</translation>
     </message>
 </context>
 <context>
@@ -1342,6 +1363,43 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <source>Closes the Stats window; Return or Escape does the same. It opens again where it was, with the options back at their first values.</source>
         <translation>Ferme la fenêtre des statistiques&#xa0;; les touches Entrée et Échap aussi. Elle se rouvre au même endroit, avec les options revenues à leurs valeurs de départ.</translation>
     </message>
+    <message>
+        <source>Score</source>
+        <comment>spoken</comment>
+        <extracomment>An entry&apos;s name as screen readers say it, in full where the caption is shortened</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Average Score</source>
+        <comment>spoken</comment>
+        <translation>Score moyen</translation>
+    </message>
+    <message>
+        <source>Average Time to 100%</source>
+        <translation>Temps moyen pour 100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Average Score Graph</source>
+        <translation>Graphique des scores moyens</translation>
+    </message>
+    <message>
+        <source>Average 100% Time Graph</source>
+        <translation>Graphique des temps moyens</translation>
+    </message>
+    <message>
+        <source>Grid Size</source>
+        <comment>spoken</comment>
+        <translation>Écart de la grille</translation>
+    </message>
+    <message>
+        <source>Numbers Under the Mouse</source>
+        <translation>Valeurs sous la souris</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An entry of the instructions as screen readers read it: its name, then its text</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>velkora::License</name>
@@ -1356,11 +1414,6 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
 </context>
 <context>
     <name>velkora::MasteryMap</name>
-    <message>
-        <source>%1 clef, %2, writing</source>
-        <extracomment>A cell of the mastery map&apos;s writing row: clef, signature</extracomment>
-        <translation>Clé : %1, %2, écriture</translation>
-    </message>
     <message>
         <source>Not practised yet</source>
         <extracomment>A cell of the mastery map that was never answered</extracomment>
@@ -1415,9 +1468,19 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <translation>Pointez une case, ou allez-y avec les flèches, pour voir ses chiffres.</translation>
     </message>
     <message>
-        <source>%1 clef, %2, %3 %4</source>
-        <extracomment>A cell of the mastery map: clef, signature, the key&apos;s tonic and mode</extracomment>
-        <translation>Clé : %1, %2, %3 %4</translation>
+        <source>Each cell is a key: coloured by how well you recall it now, from red at 50% or less to green at 100%, white if not practised yet, with a dark corner if due for review today. The arrow keys move from cell to cell.</source>
+        <extracomment>The mastery map&apos;s legend as screen readers say it</extracomment>
+        <translation>Chaque case est une tonalité&#xa0;: colorée selon votre mémoire actuelle, du rouge à 50&#xa0;% ou moins au vert à 100&#xa0;%, blanche si elle n’a pas encore été travaillée, avec un coin sombre si elle est à revoir aujourd’hui. Les flèches vont de case en case.</translation>
+    </message>
+    <message>
+        <source>%1, %2, writing</source>
+        <extracomment>A cell of the mastery map&apos;s writing row: the clef in full (&quot;Treble clef&quot;), signature</extracomment>
+        <translation>%1, %2, écriture</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 %4</source>
+        <extracomment>A cell of the mastery map: the clef in full (&quot;Treble clef&quot;), signature, the key&apos;s tonic and mode</extracomment>
+        <translation>%1, %2, %3 %4</translation>
     </message>
 </context>
 <context>
@@ -2001,6 +2064,16 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <extracomment>The mastery map&apos;s caption; %1 is the clef&apos;s name as the clef buttons give it</extracomment>
         <translation>Votre connaissance actuelle de chaque tonalité, clé : %1</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A total as screen readers read it, as one: its caption and its figure</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>How well you know each key now: %1</source>
+        <extracomment>The mastery map&apos;s caption as screen readers say it; %1 is the clef in full (&quot;Treble clef&quot;)</extracomment>
+        <translation>Votre connaissance actuelle de chaque tonalité&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>velkora::Settings</name>
@@ -2106,6 +2179,120 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <source>Stats</source>
         <extracomment>The statistics drawer&apos;s button that opens the Stats window</extracomment>
         <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The Scores drawer&apos;s captions as screen readers say them, in full</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Time to 100%</source>
+        <translation>Temps pour 100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Score moyen</translation>
+    </message>
+    <message>
+        <source>Average time to 100%</source>
+        <translation>Temps moyen pour 100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Stats (out of %1)</source>
+        <comment>spoken</comment>
+        <extracomment>The Stats button&apos;s caption as screen readers say it, in full</extracomment>
+        <translation>Statistiques (sur %1)</translation>
+    </message>
+    <message>
+        <source>Running for 1 minute</source>
+        <comment>spoken</comment>
+        <extracomment>The running time as screen readers say it, in full</extracomment>
+        <translation>Ouvert depuis 1 minute</translation>
+    </message>
+    <message>
+        <source>Running for %1 minutes</source>
+        <comment>spoken</comment>
+        <translation>Ouvert depuis %1 minutes</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no figure</comment>
+        <extracomment>A figure of the Scores drawer as screen readers say it while there is none yet</extracomment>
+        <translation>aucun</translation>
+    </message>
+</context>
+<context>
+    <name>velkora::StaffDescription</name>
+    <message>
+        <source></source>
+        <comment>What a screen reader says of a staff: its clef (the spoken clef names of velkora::Notes), then its key signature as a music teacher names it, then the accidentals in the order they are written. These texts are only heard, never shown: write the words in full, as they are spoken.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>one flat</source>
+        <translation>un bémol</translation>
+    </message>
+    <message>
+        <source>two flats</source>
+        <translation>deux bémols</translation>
+    </message>
+    <message>
+        <source>three flats</source>
+        <translation>trois bémols</translation>
+    </message>
+    <message>
+        <source>four flats</source>
+        <translation>quatre bémols</translation>
+    </message>
+    <message>
+        <source>five flats</source>
+        <translation>cinq bémols</translation>
+    </message>
+    <message>
+        <source>six flats</source>
+        <translation>six bémols</translation>
+    </message>
+    <message>
+        <source>seven flats</source>
+        <translation>sept bémols</translation>
+    </message>
+    <message>
+        <source>one sharp</source>
+        <translation>un dièse</translation>
+    </message>
+    <message>
+        <source>two sharps</source>
+        <translation>deux dièses</translation>
+    </message>
+    <message>
+        <source>three sharps</source>
+        <translation>trois dièses</translation>
+    </message>
+    <message>
+        <source>four sharps</source>
+        <translation>quatre dièses</translation>
+    </message>
+    <message>
+        <source>five sharps</source>
+        <translation>cinq dièses</translation>
+    </message>
+    <message>
+        <source>six sharps</source>
+        <translation>six dièses</translation>
+    </message>
+    <message>
+        <source>seven sharps</source>
+        <translation>sept dièses</translation>
+    </message>
+    <message>
+        <source>%1, no sharps or flats</source>
+        <extracomment>A staff without accidentals; %1 is the clef (&quot;Treble clef&quot;)</extracomment>
+        <translation>%1, sans altération</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A staff with accidentals: %1 the clef, %2 how many (&quot;three flats&quot;), %3 their names in the order they are written (&quot;B flat, E flat, A flat&quot;)</extracomment>
+        <translation>%1, %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -2281,6 +2468,55 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <source>Wrong answer: %1</source>
         <extracomment>The same, with the name of the key pressed (the practice aid Name the Pressed Key)</extracomment>
         <translation>Mauvaise réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>low %1</source>
+        <extracomment>The leftmost key of the keyboard; %1 is its note (&quot;C&quot;)</extracomment>
+        <translation>%1 grave</translation>
+    </message>
+    <message>
+        <source>high %1</source>
+        <extracomment>The rightmost key of the keyboard; %1 is its note (&quot;C&quot;)</extracomment>
+        <translation>%1 aigu</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>spoken key</comment>
+        <extracomment>A key as screen readers say it: %1 the tonic (&quot;E flat&quot;), %2 the mode (&quot;Dorian&quot;)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>spoken question</comment>
+        <extracomment>A new question as screen readers say it: %1 the label (&quot;Dorian:&quot;), %2 the staff (&quot;Treble clef, two sharps: F sharp, C sharp&quot;)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>spoken staff</comment>
+        <extracomment>One staff of a writing question as screen readers say it: %1 its name (&quot;Staff 1&quot;), %2 what it shows (&quot;Treble clef, two sharps: F sharp, C sharp&quot;)</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>spoken writing question</comment>
+        <extracomment>A writing question as screen readers say it: %1 the key asked (&quot;E flat Dorian&quot;), %2 the four staves, one after the other</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up. Answers: %1, right: %2, wrong: %3.</source>
+        <extracomment>Said by screen readers as a 30-second game runs out</extracomment>
+        <translation>Temps écoulé. Réponses&#xa0;: %1, justes&#xa0;: %2, fausses&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <extracomment>Said by screen readers at a wrong answer: %1 the key pressed (&quot;C sharp&quot;)</extracomment>
+        <translation>Faux&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Wrong: %1 is %2</source>
+        <extracomment>Said by screen readers at a wrong answer in writing: %1 the staff chosen (&quot;Staff 3&quot;), %2 the key it shows in the mode asked (&quot;G Dorian&quot;)</extracomment>
+        <translation>Faux&#xa0;: %1 est en %2</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -50,8 +51,10 @@ CustomSignaturesDialog::CustomSignaturesDialog(const CustomSelection &ticked, QW
                 const PoolItem item{q.n, mode};
                 auto *box = new QCheckBox(page);
                 box->setObjectName(indexedName("Item", item.index()));
+                //: A tick box's name for screen readers: the clef in full ("Treble clef"),
+                //: signature, mode
                 box->setAccessibleName(
-                    tr("%1, %2, %3").arg(clefName(clef), signature, modeName(mode)));
+                    tr("%1, %2, %3").arg(spokenClefName(clef), signature, modeName(mode)));
                 box->setChecked(ticked.test(static_cast<std::size_t>(item.index())));
                 connect(box, &QCheckBox::toggled, this, &CustomSignaturesDialog::updateOk);
                 grid->addWidget(box, s + 1, mode + 1, Qt::AlignCenter);
@@ -59,6 +62,7 @@ CustomSignaturesDialog::CustomSignaturesDialog(const CustomSelection &ticked, QW
             }
         }
         Clefs->addTab(page, clefName(clef));
+        Clefs->tabBar()->setAccessibleTabName(clef, spokenClefName(clef));
     }
     layout->addWidget(Clefs);
 

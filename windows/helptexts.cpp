@@ -209,11 +209,14 @@ std::vector<Entry> controlEntries()
          Help::tr("Slide to one of the six game types; its name shows under the slider, "
                   "and the General/Test Mode tab describes each. A change ends the game.")},
         {Help::tr("Score"),
-         Help::tr("In the Scores drawer: the score of the last answer, 100% or 0%.")},
+         Help::tr("In the Scores drawer: the score of the last answer, 100% or 0%."),
+         //: An entry's name as screen readers say it, in full where the caption is shortened
+         Help::tr("Score", "spoken")},
         {Help::tr("Time to 100%"), Help::tr("How long the last right answer took.")},
-        {Help::tr("Average Score"), Help::tr("The share of right answers in this game.")},
-        {Help::tr("Av. 100% Time"),
-         Help::tr("The average time of the right answers in this game.")},
+        {Help::tr("Average Score"), Help::tr("The share of right answers in this game."),
+         Help::tr("Average Score", "spoken")},
+        {Help::tr("Av. 100% Time"), Help::tr("The average time of the right answers in this game."),
+         Help::tr("Average Time to 100%")},
         {Help::tr("Stats"),
          Help::tr("Opens the Stats window with graphs of the last 30 answers of this "
                   "game.")},
@@ -235,12 +238,15 @@ std::vector<Entry> statsEntries()
         {Help::tr("100% Time Graph"),
          Help::tr("The time each right answer took: the higher, the faster. The "
                   "top is 0 seconds, the bottom 25 seconds.")},
-        {Help::tr("Av. Scores"), Help::tr("The average score after each answer.")},
+        {Help::tr("Av. Scores"), Help::tr("The average score after each answer."),
+         Help::tr("Average Score Graph")},
         {Help::tr("Av. 100% Time"),
-         Help::tr("The average time of the right answers after each answer.")},
+         Help::tr("The average time of the right answers after each answer."),
+         Help::tr("Average 100% Time Graph")},
         {Help::tr("Grid Size"),
          Help::tr("The spacing of the grid lines: 10, 20, 33.3 or 50 units (100 units "
-                  "span a graph), or Off for no grid.")},
+                  "span a graph), or Off for no grid."),
+         Help::tr("Grid Size", "spoken")},
         {Help::tr("Ticks"), Help::tr("Draws a dot at every entry.")},
         {Help::tr("Color"),
          Help::tr("Colours the graphs by value, green for excellent and red for poor, "
@@ -250,7 +256,8 @@ std::vector<Entry> statsEntries()
          Help::tr("Joins the entries with straight lines instead of curves.")},
         {Help::tr("Mouse #s"),
          Help::tr("Moving the mouse over an entry shows its exact value, and on the "
-                  "Scores Graph its question.")},
+                  "Scores Graph its question."),
+         Help::tr("Numbers Under the Mouse")},
         {Help::tr("?"), Help::tr("Hold %1 while clicking the Stats button to fill the graphs with "
                                  "demonstration data; hold %2 to empty them.")
                             .arg(Help::tr(kFillChord), Help::tr(kEmptyChord))},
@@ -266,7 +273,10 @@ Columns columns(const std::vector<Entry> &entries, const QFont &font, int textWi
     const QFontMetrics fm(font);
     QStringList names;
     QStringList texts;
+    QStringList spoken;
     for (const Entry &e : entries) {
+        //: An entry of the instructions as screen readers read it: its name, then its text
+        spoken << Help::tr("%1: %2").arg(e.spoken.isEmpty() ? e.name : e.spoken, e.text);
         if (!names.isEmpty()) {
             names << QString();
             texts << QString();
@@ -277,7 +287,7 @@ Columns columns(const std::vector<Entry> &entries, const QFont &font, int textWi
             names << QString();
         texts << lines;
     }
-    return {names.join(u'\n'), texts.join(u'\n'), int(names.size())};
+    return {names.join(u'\n'), texts.join(u'\n'), int(names.size()), spoken.join(u'\n')};
 }
 
 } // namespace velkora::help

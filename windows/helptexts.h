@@ -12,14 +12,19 @@ namespace velkora::help {
 struct Entry {
     QString name;
     QString text;
+    // The name as a screen reader says it, where the control's caption is shortened ("Av. 100%
+    // Time"); empty when it is the name.
+    QString spoken = {};
 };
 
 // Two columns that stand level: each name with a dot leader on the first line of its text,
-// the text wrapped to the column's width, a blank line between entries.
+// the text wrapped to the column's width, a blank line between entries. A screen reader reads
+// the entries from `spoken` instead, one a line, each name with its text.
 struct Columns {
     QString names;
     QString texts;
     int lines = 0;
+    QString spoken;
 };
 
 // How the game types work, and how to test yourself.

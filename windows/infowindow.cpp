@@ -8,6 +8,7 @@
 #include "platform/windowservices.h"
 #include "windows/helptexts.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -100,9 +101,47 @@ void fitColumns(QScrollArea *area, QLabel *names, QLabel *texts)
     area->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-QLabel *column(const char *objectName, QWidget *page)
+// The texts column: a screen reader hears each text with its name, from the names column, so
+// this one is left out of what it reads.
+class TextsColumn : public QLabel {
+public:
+    using QLabel::QLabel;
+};
+
+class AccessibleTextsColumn : public QAccessibleWidget {
+public:
+    explicit AccessibleTextsColumn(QWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
+QAccessibleInterface *textsColumnFactory(const QString &, QObject *object)
 {
-    auto *l = new QLabel(page);
+    if (auto *l = dynamic_cast<TextsColumn *>(object))
+        return new AccessibleTextsColumn(l);
+    return nullptr;
+}
+
+void setColumns(QLabel *names, QLabel *texts, const help::Columns &c)
+{
+    names->setText(c.names);
+    names->setAccessibleName(c.spoken);
+    texts->setText(c.texts);
+}
+
+QLabel *column(const char *objectName, QWidget *page, bool texts = false)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(textsColumnFactory);
+        return true;
+    }();
+    (void)installed;
+    QLabel *l = texts ? new TextsColumn(page) : new QLabel(page);
     l->setObjectName(QString::fromLatin1(objectName));
     l->setFont(systemFont(kTextPixels));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -142,21 +181,18 @@ InfoWindow::InfoWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     const int scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     HelpColumns = columnsArea("HelpColumns", helpPage);
     StaticText9 = column("StaticText9", HelpColumns->widget());
-    StaticText2 = column("StaticText2", HelpColumns->widget());
-    const help::Columns &controls = cachedColumns(Tab::Help, StaticText9->font(), scrollBarWidth);
-    StaticText9->setText(controls.names);
-    StaticText2->setText(controls.texts);
+    StaticText2 = column("StaticText2", HelpColumns->widget(), true);
+    setColumns(StaticText9, StaticText2,
+               cachedColumns(Tab::Help, StaticText9->font(), scrollBarWidth));
 
     StatsColumns = columnsArea("StatsColumns", stats);
     StaticText10 = column("StaticText10", StatsColumns->widget());
-    StaticText1 = column("StaticText1", StatsColumns->widget());
+    StaticText1 = column("StaticText1", StatsColumns->widget(), true);
     // Laid out when the tab is first shown, which keeps the opening quick.
     connect(TabPanel1, &QTabWidget::currentChanged, this, [this, scrollBarWidth](int tab) {
         if (tab == Tab::Stats && StaticText1->text().isEmpty()) {
-            const help::Columns &graphs =
-                cachedColumns(Tab::Stats, StaticText10->font(), scrollBarWidth);
-            StaticText10->setText(graphs.names);
-            StaticText1->setText(graphs.texts);
+            setColumns(StaticText10, StaticText1,
+                       cachedColumns(Tab::Stats, StaticText10->font(), scrollBarWidth));
             fitColumns(StatsColumns, StaticText10, StaticText1);
         }
     });

@@ -98,8 +98,12 @@ void MissedSignaturesWindow::refresh()
         staff->setFlags(Qt::ItemIsEnabled);
         staff->setData(Qt::DecorationRole, pictures::k(m.question.n));
         staff->setToolTip(accidentalsText(m.question));
+        // A screen reader reads the picture as its tip says it, and the clef in full.
+        staff->setData(Qt::AccessibleTextRole, accidentalsText(m.question));
         MissedList->setItem(row, Staff, staff);
-        MissedList->setItem(row, Clef, textItem(clefName(m.question.clefIndex())));
+        QTableWidgetItem *clef = textItem(clefName(m.question.clefIndex()));
+        clef->setData(Qt::AccessibleTextRole, spokenClefName(m.question.clefIndex()));
+        MissedList->setItem(row, Clef, clef);
         // The tonic in words, as a list names it: "G flat", German "Ges".
         MissedList->setItem(row, Key, textItem(spokenTonicName(tonicIndex(m.question, m.mode))));
         MissedList->setItem(row, Mode, textItem(modeName(m.mode)));

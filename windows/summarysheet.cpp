@@ -43,8 +43,19 @@ QString figure(double v)
         QString::number(v, 'f', v == static_cast<double>(static_cast<qint64>(v)) ? 0 : 1));
 }
 
-// A key and a clef as a sentence names them: "C major, bass clef".
-QString keyInText(Question q, int mode)
+// The tonic in words ("E flat" for "Eb"), its first letter in the case of the written form
+// (German minor keys are lower case: "fis-Moll").
+QString inWords(int tonic, const QString &written)
+{
+    QString words = spokenTonicName(tonic);
+    if (!words.isEmpty() && !written.isEmpty())
+        words[0] = written[0].isUpper() ? words[0].toUpper() : words[0].toLower();
+    return words;
+}
+
+// A key and a clef as a sentence names them: "C major, bass clef"; `spoken`, with the tonic in
+// words for a screen reader ("E flat major" where the sheet shows "Eb major").
+QString keyInText(Question q, int mode, bool spoken)
 {
     static constexpr std::array<const char *, 7> kKeys{
         QT_TRANSLATE_NOOP("velkora::SummarySheet", "%1 major"),
@@ -58,8 +69,10 @@ QString keyInText(Question q, int mode)
     const int t = tonicIndex(q, mode);
     // Not arg(): a translation uses %1 or %2, whichever form of the tonic it wants.
     QString text = SummarySheet::tr(kKeys[static_cast<std::size_t>(std::clamp(mode, 0, 6))]);
-    text.replace(QLatin1String("%1"), tonicInKey(t, TonicForm::Key));
-    text.replace(QLatin1String("%2"), tonicInKey(t, TonicForm::KeyLowerCase));
+    const QString key = tonicInKey(t, TonicForm::Key);
+    const QString lower = tonicInKey(t, TonicForm::KeyLowerCase);
+    text.replace(QLatin1String("%1"), spoken ? inWords(t, key) : key);
+    text.replace(QLatin1String("%2"), spoken ? inWords(t, lower) : lower);
     return text;
 }
 
@@ -154,14 +167,14 @@ void SummarySheet::showSummary(const GameSummary &s)
         Values[4]->setAccessibleName(spokenTime(*s.meanRightSeconds));
     if (s.slowest) {
         const Question q = s.slowest->question;
-        const auto slowest = [&](const QString &time) {
+        const auto slowest = [&](bool spoken, const QString &time) {
             return tr("%1, %2\n%3")
-                .arg(keyInText(q, s.slowest->mode), clefInText(q.clefIndex()), time);
+                .arg(keyInText(q, s.slowest->mode, spoken), clefInText(q.clefIndex()), time);
         };
         const auto secs = static_cast<double>(s.slowest->seconds);
-        Values[5]->setText(slowest(seconds(secs)));
+        Values[5]->setText(slowest(false, seconds(secs)));
         Values[5]->setAccessibleName(
-            slowest(spokenTime(secs)).replace(QLatin1Char('\n'), QStringLiteral(", ")));
+            slowest(true, spokenTime(secs)).replace(QLatin1Char('\n'), QStringLiteral(", ")));
     } else {
         Values[5]->setText(tr("none"));
         Values[5]->setAccessibleName(Values[5]->text());

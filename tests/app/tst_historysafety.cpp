@@ -52,22 +52,30 @@ QWidget *wrongKey(Window1 *w)
     return nullptr;
 }
 
+void say(const QByteArray &line)
+{
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
 // The child: plays identification games, an answer every few milliseconds once the last is
 // written (one in five wrong), and tells on stdout what it did; with a count it quits after
-// that many answers.
+// that many answers. With -1 it answers once and ends at once, its event loop never run and
+// the history still being opened, and tells what Qt said meanwhile.
 int child(int argc, char **argv)
 {
+    const int count = qEnvironmentVariableIntValue(kChildVariable);
+    if (count < 0)
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &m) {
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                say("qt " + m.toUtf8());
+        });
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Velkora"));
     QCoreApplication::setOrganizationName(QStringLiteral("Velkora"));
     Module1::reset();
-    const int count = qEnvironmentVariableIntValue(kChildVariable);
     Window1 *w = window1();
-    const auto say = [](const QByteArray &line) {
-        std::fputs(line.constData(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    };
     QObject::connect(w, &Window1::answerRecorded, [&](int) { say("recorded"); });
     int answers = 0;
     QObject::connect(w, &Window1::answerJudged, [&](const JudgedAnswer &a) {
@@ -86,6 +94,14 @@ int child(int argc, char **argv)
                          [&](HistoryProblem, const QString &m) { say("problem " + m.toUtf8()); });
         QObject::connect(h, &PracticeHistory::recordAdded, [&] { writing = false; });
         QObject::connect(w, &Window1::answerJudged, [&] { writing = true; });
+    }
+    if (count < 0) {
+        w->ButtonPlay()->click();
+        QWidget *t = test::rightAnswerTarget(w);
+        QTest::mouseClick(t, Qt::LeftButton, {}, t->rect().center());
+        // The answer handed over, nothing more.
+        QCoreApplication::processEvents();
+        return 0;
     }
     int tick = 0;
     QTimer play;
@@ -134,6 +150,7 @@ struct Told {
     int recorded = 0;
     std::vector<Judged> judged;
     QStringList problems;
+    QStringList said; // what Qt said
 };
 
 void readLines(QProcess *p, QByteArray *pending, Told *told)
@@ -150,6 +167,8 @@ void readLines(QProcess *p, QByteArray *pending, Told *told)
             told->judged.push_back({f[1].toInt(), f[2].toInt(), f[3] == "1", f[4].toLongLong()});
         else if (line.startsWith("problem "))
             told->problems << QString::fromUtf8(line.mid(8));
+        else if (line.startsWith("qt "))
+            told->said << QString::fromUtf8(line.mid(3));
     }
 }
 
@@ -199,6 +218,7 @@ private Q_SLOTS:
     void killedWhileAnsweringLosesAtMostTheAnswerInFlight();
     void twoAtOnceBothRecord();
     void firstStartWritesNoFile();
+    void endingAsTheHistoryOpensKeepsTheAnswerQuietly();
 };
 
 void TestHistorySafety::killedWhileAnsweringLosesAtMostTheAnswerInFlight()
@@ -286,6 +306,31 @@ void TestHistorySafety::firstStartWritesNoFile()
     QCOMPARE(filesUnder(home.data()), QStringList());
     QCOMPARE(filesUnder(home.config()), QStringList());
     delete p;
+}
+
+// A program that ends without the event loop's quitting (a test's) while the history is being
+// opened: the writer finishes before Qt takes its database connections down.
+void TestHistorySafety::endingAsTheHistoryOpensKeepsTheAnswerQuietly()
+{
+    for (int round = 1; round <= 8; ++round) {
+        Home home;
+        home.keepProgress();
+        QProcess *p = startChild(home, -1, this);
+        QVERIFY(p->waitForFinished(60000));
+        Told told;
+        QByteArray pending;
+        readLines(p, &pending, &told);
+        QVERIFY2(
+            p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
+            qPrintable(QStringLiteral("round %1: exit code %2").arg(round).arg(p->exitCode())));
+        QVERIFY2(told.said.isEmpty() && told.problems.isEmpty(),
+                 qPrintable((told.said + told.problems).join(u'\n')));
+        QCOMPARE(int(told.judged.size()), 1);
+        const std::vector<PracticeRecord> history = kept(home.history());
+        QCOMPARE(history.size(), std::size_t(1));
+        QVERIFY(sameAnswer(history.front(), told.judged.front()));
+        delete p;
+    }
 }
 
 int main(int argc, char **argv)

@@ -11,9 +11,12 @@
 #include "trainer/practicemenu.h"
 #include "trainer/window1.h"
 #include "windows/alertwindow.h"
+#include "windows/customsignatures.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -62,6 +65,7 @@ private Q_SLOTS:
     void checkedItKeepsEveryAnswerAndIsRemembered();
     void forgetAsksWithTheCountsFirst();
     void exportWritesTheAnswers();
+    void customTicksReachTheGameAndAreRememberedOnlyWhileKept();
 };
 
 void TestProgressItems::initTestCase()
@@ -151,6 +155,53 @@ void TestProgressItems::exportWritesTheAnswers()
     QFile csv(file);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     QCOMPARE(csv.readAll().count("\r\n"), 5);
+}
+
+// Signatures ▸ Custom… as a student meets it: the dialog's ticks become the game's draw at OK,
+// and the settings file keeps them only while Keep My Progress is on.
+void TestProgressItems::customTicksReachTheGameAndAreRememberedOnlyWhileKept()
+{
+    Window1 *w = window1();
+    QAction *keep = w->practiceMenu()->KeepProgress;
+    if (keep->isChecked())
+        keep->trigger();
+    const auto remembered = [] {
+        return ProgressSettings(ProgressSettings::defaultFile()).customItems();
+    };
+    QVERIFY(remembered().isEmpty());
+
+    QAction *custom =
+        w->practiceMenu()->SignatureSet[static_cast<std::size_t>(SignatureSet::Custom)];
+    custom->trigger();
+    auto *dialog = shown<CustomSignaturesDialog>();
+    QVERIFY(dialog);
+    // Treble clef, three flats, in the mode first in the list (enabled at a first start).
+    const PoolItem ticked{4, 0};
+    dialog->Item[static_cast<std::size_t>(ticked.index())]->click();
+    dialog->Buttons->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(custom->isChecked());
+    QCOMPARE(w->game()->customSelection().count(), 1u);
+    QVERIFY(w->game()->customSelection().test(static_cast<std::size_t>(ticked.index())));
+
+    QSignalSpy judged(w, &Window1::answerJudged);
+    if (w->ButtonStop()->isEnabled())
+        w->ButtonStop()->click();
+    answer(w, 4);
+    QCOMPARE(judged.count(), 4);
+    for (const QList<QVariant> &a : judged) {
+        const auto j = a.at(0).value<JudgedAnswer>();
+        QCOMPARE(PoolItem({j.question.n, j.mode}).index(), ticked.index());
+    }
+    QVERIFY(remembered().isEmpty());
+
+    // Turned on, the choice and the ticks are kept; a new dialog shows them.
+    keep->trigger();
+    QCOMPARE(remembered().size(), 1);
+    custom->trigger();
+    dialog = shown<CustomSignaturesDialog>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->selection(), w->game()->customSelection());
+    dialog->reject();
 }
 
 QTEST_MAIN(TestProgressItems)

@@ -12,6 +12,8 @@ private Q_SLOTS:
     void formatSec();
     void spokenTimeSaysItsUnitInFull_data();
     void spokenTimeSaysItsUnitInFull();
+    void writtenTimesAreSpokenInFull_data();
+    void writtenTimesAreSpokenInFull();
     void rightWrongRight();
     void firstAnswerWrongHasNoTime();
     void zeroSecondAnswerIsLeftOutOfTheTimeAverage();
@@ -66,6 +68,26 @@ void TestSeries::spokenTimeSaysItsUnitInFull()
     QFETCH(double, s);
     QFETCH(QString, text);
     QCOMPARE(spokenTime(s), text);
+}
+
+void TestSeries::writtenTimesAreSpokenInFull_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("seconds") << FormatSec(4) << "4 seconds";
+    QTest::newRow("minutes") << FormatSec(90) << "1.5 minutes";
+    QTest::newRow("ten minutes, cut") << FormatSec(605) << "10 minutes";
+    QTest::newRow("no time") << ""
+                             << "";
+    QTest::newRow("another text") << "---%"
+                                  << "---%";
+}
+
+void TestSeries::writtenTimesAreSpokenInFull()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, spoken);
+    QCOMPARE(spokenFormatSec(written), spoken);
 }
 
 void TestSeries::rightWrongRight()

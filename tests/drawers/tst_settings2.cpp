@@ -11,6 +11,7 @@
 #include "support/testsupport.h"
 #include "trainer/window1.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -36,6 +37,7 @@ private Q_SLOTS:
 
     void opensWithTheFiguresOfTheOpening();
     void showsTheFiguresAfterRightAndWrongAnswers();
+    void screenReadersHearCaptionsAndFiguresInFull();
     void startEmptiesTheFiguresAndDisablesTheButton();
     void refreshWhileSlidShutUpdatesTheLabels();
     void runningTimeFollowsTheMinuteTimer();
@@ -113,6 +115,54 @@ void TestSettings2::showsTheFiguresAfterRightAndWrongAnswers()
     clock.advance(75);
     clickKey(kRightKey);
     compareFigures({"100%", "1.3 min.", "67%", "42 sec.", "Stats (out of 3)", true});
+}
+
+void TestSettings2::screenReadersHearCaptionsAndFiguresInFull()
+{
+    // What the accessibility bridge reads: each caption in full, labelling its figure, and the
+    // figure's own name, never the caption's short text an unnamed label would borrow.
+    const auto heard = [](QWidget *w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    const auto labelledBy = [](QWidget *figure) {
+        QList<QObject *> labels;
+        for (const auto &[other, relation] :
+             QAccessible::queryAccessibleInterface(figure)->relations(QAccessible::Label))
+            labels << other->object();
+        return labels;
+    };
+    const std::array<std::pair<QLabel *, QLabel *>, 4> pairs{{{d->StaticText13, d->StaticScore},
+                                                              {d->StaticText41, d->StaticTestTime},
+                                                              {d->StaticText15, d->StaticAvScore},
+                                                              {d->StaticText14, d->StaticAvTime}}};
+    const QStringList captions{"Score", "Time to 100%", "Average score", "Average time to 100%"};
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        QCOMPARE(heard(pairs[i].first), captions[static_cast<qsizetype>(i)]);
+        QCOMPARE(labelledBy(pairs[i].second), QList<QObject *>{pairs[i].first});
+        QCOMPARE(heard(pairs[i].second), QStringLiteral("none"));
+    }
+    ScopedClock clock;
+    ScopedRnd rnd;
+    w->ButtonPlay_Action();
+    clock.advance(5);
+    clickKey(kRightKey);
+    clock.advance(4);
+    clickKey(kWrongKey);
+    clock.advance(75);
+    clickKey(kRightKey);
+    // Written "100%", "1.3 min.", "67%", "42 sec.".
+    QCOMPARE(heard(d->StaticScore), QStringLiteral("100%"));
+    QCOMPARE(heard(d->StaticTestTime), QStringLiteral("1.3 minutes"));
+    QCOMPARE(heard(d->StaticAvScore), QStringLiteral("67%"));
+    QCOMPARE(heard(d->StaticAvTime), QStringLiteral("42 seconds"));
+    QCOMPARE(heard(d->StaticText4), QStringLiteral("Stats (out of 3)"));
+    w->TimerMinutes_Action();
+    QCOMPARE(heard(d->StaticMinutes), QStringLiteral("Running for 1 minute"));
+    // A new game's dashes are no figure yet.
+    w->ButtonPlay_Action();
+    w->ButtonStop_Action();
+    QCOMPARE(d->StaticScore->text(), QStringLiteral("---"));
+    QCOMPARE(heard(d->StaticScore), QStringLiteral("none"));
 }
 
 void TestSettings2::startEmptiesTheFiguresAndDisablesTheButton()

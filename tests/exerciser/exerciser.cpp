@@ -68,6 +68,8 @@ Exerciser::~Exerciser()
         m_watchdog.join();
     qApp->removeEventFilter(this);
     velkora::setYieldHook({});
+    // Its timer must go while the application still runs the timers.
+    m_animationDriver.reset();
 }
 
 void Exerciser::watch()
@@ -106,8 +108,8 @@ void Exerciser::start()
     m_clock = std::make_unique<velkora::test::ScopedClock>(1'000'000);
     m_oracle = std::make_unique<Oracle>([this] { return m_clock->now(); });
     qApp->installEventFilter(this);
-    static auto *driver = new StillAnimationDriver(qApp);
-    driver->install();
+    m_animationDriver = std::make_unique<StillAnimationDriver>();
+    m_animationDriver->install();
     velkora::setYieldHook([this] {
         ++m_yields;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -21,6 +21,7 @@
 #include <vector>
 
 class QAction;
+class QAnimationDriver;
 class QTemporaryDir;
 class QTimer;
 class QWidget;
@@ -162,6 +163,7 @@ private:
     std::atomic<int> m_current{-1};
     std::atomic<int> m_done{0};
     std::unique_ptr<velkora::test::ScopedClock> m_clock;
+    std::unique_ptr<QAnimationDriver> m_animationDriver;
     QPointer<QTimer> m_firing;
     Figures m_figures;
     std::vector<double> m_times;

@@ -26,6 +26,8 @@ using namespace velkora::exerciser;
 namespace {
 
 constexpr int kQuitWaitSeconds = 20;
+// What the child of quitEndsTheProgram prints before each message of Qt's from Quit on.
+constexpr char kExitMessage[] = "Qt said while quitting: ";
 
 int envInt(const char *name, int fallback)
 {
@@ -172,6 +174,12 @@ void TestExerciser::quitEndsTheProgram()
              qPrintable(QStringLiteral("the program quit with code %1:\n%2")
                             .arg(child.exitCode())
                             .arg(output.right(4000))));
+    // Ending is silent: a timer stopped after the event loop went, a thread left running.
+    QStringList said;
+    for (const QString &line : output.split(u'\n'))
+        if (line.startsWith(QLatin1String(kExitMessage)))
+            said << line;
+    QVERIFY2(said.isEmpty(), qPrintable(said.join(u'\n')));
 }
 
 namespace {
@@ -196,7 +204,16 @@ int quitMain(const QStringList &args)
         std::_Exit(3);
     }).detach();
     QMetaObject::invokeMethod(
-        qApp, [] { velkora::Menu::get()->FileQuit->trigger(); }, Qt::QueuedConnection);
+        qApp,
+        [] {
+            qInstallMessageHandler(
+                [](QtMsgType type, const QMessageLogContext &, const QString &m) {
+                    if (type != QtDebugMsg && type != QtInfoMsg)
+                        std::fprintf(stderr, "%s%s\n", kExitMessage, qPrintable(m));
+                });
+            velkora::Menu::get()->FileQuit->trigger();
+        },
+        Qt::QueuedConnection);
     return QCoreApplication::exec();
 }
 

@@ -79,8 +79,8 @@ private Q_SLOTS:
         QCOMPARE(w.figures.rightFirstTries, 1);
         QVERIFY(w.reviewed);
         const double a = scheduler.item(major).retrievabilityAt(now);
-        const double b = scheduler.item(dorian).retrievabilityAt(now);
-        QCOMPARE(w.recall, (a + b) / 2);
+        // Dorian was right only at the second try: not known yet, recall 0.
+        QCOMPARE(w.recall, a / 2);
         QCOMPARE(w.nextReviewUtcMs,
                  std::min(scheduler.item(major).dueMs, scheduler.item(dorian).dueMs));
         // The major's first review is three weeks old: due; so the row's cell is.
@@ -88,6 +88,46 @@ private Q_SLOTS:
         QVERIFY(w.dueToday);
         // Identification of the same signature is its own row.
         QCOMPARE(cells[static_cast<std::size_t>(cellOf(0, 7))].figures.answers, 0);
+    }
+
+    // Just after a review the model's recall is whole, a miss too; a key is known only once it
+    // was recalled at a first try.
+    void recallCountsOnlyKeysOnceRecalled_data()
+    {
+        QTest::addColumn<QList<int>>("answers"); // per answer: 1 right, 0 wrong, 2 right at try 2
+        QTest::addColumn<bool>("known");
+        QTest::newRow("one miss") << QList<int>{0} << false;
+        QTest::newRow("misses, right at the second try") << QList<int>{0, 2, 0, 2} << false;
+        QTest::newRow("right") << QList<int>{1} << true;
+        QTest::newRow("a miss, then right") << QList<int>{0, 2, 1} << true;
+        QTest::newRow("right, then a miss") << QList<int>{1, 0} << true;
+    }
+    void recallCountsOnlyKeysOnceRecalled()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, known);
+        const PracticeItem item{3, 0, Task::Identification};
+        std::vector<PracticeRecord> h;
+        qint64 at = kStart;
+        for (int a : answers) {
+            // A second try follows its miss at once; first tries are hours apart.
+            at += a == 2 ? 5000 : kDay / 4;
+            h.push_back(answer(at, item, a != 0, a == 2 ? 2 : 1));
+        }
+        ProgressStats stats(QTimeZone::utc());
+        stats.add(h);
+        Scheduler scheduler;
+        scheduler.replay(h);
+        // Minutes after the last answer, when the curve is still near whole for every key.
+        const qint64 now = at + 60'000;
+        const MasteryCells cells = masteryOf(0, stats, scheduler, now, now + kDay / 2);
+        const MasteryCellState &c = cells[static_cast<std::size_t>(cellOf(0, 3))];
+        QVERIFY(c.reviewed);
+        if (known)
+            QCOMPARE(c.recall, scheduler.item(item).retrievabilityAt(now));
+        else
+            QCOMPARE(c.recall, 0.0);
+        QVERIFY(scheduler.item(item).retrievabilityAt(now) > 0.95);
     }
 
     void dueTodayCountsEveryClefAndTask_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "base/clock.h"
 #include "core/catalogue.h"
+#include "history/historyscheduler.h"
 #include "history/practicehistory.h"
 #include "progress/daychart.h"
 #include "progress/masterymap.h"
@@ -75,7 +76,7 @@ private Q_SLOTS:
 
     void emptyHistorySaysSo()
     {
-        ProgressWindow w({}, kZone);
+        ProgressWindow w(std::vector<PracticeRecord>{}, kZone);
         QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("0"));
         QCOMPARE(w.TotalValue[ProgressWindow::TotalTime]->text(), QStringLiteral("–"));
         QCOMPARE(w.ChartCaption->text(), QStringLiteral("No answers kept yet"));
@@ -88,27 +89,33 @@ private Q_SLOTS:
         QTest::addColumn<int>("firstAgo");
         QTest::addColumn<int>("range");
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("spoken"); // the month in full
         QTest::addColumn<QDate>("chartStart");
         QTest::newRow("a week in the last 30 days")
-            << 6 << 0 << "The last 30 days: 7 days of data, since 4 Mar 2026" << daysAgo(29);
+            << 6 << 0 << "The last 30 days: 7 days of data, since 4 Mar 2026"
+            << "The last 30 days: 7 days of data, since 4 March 2026" << daysAgo(29);
         QTest::newRow("a week, all of it")
-            << 6 << 3 << "All days: 7 days of data, since 4 Mar 2026" << daysAgo(6);
+            << 6 << 3 << "All days: 7 days of data, since 4 Mar 2026"
+            << "All days: 7 days of data, since 4 March 2026" << daysAgo(6);
         QTest::newRow("today only")
-            << 0 << 0 << "The last 30 days: 1 day of data, since 10 Mar 2026" << daysAgo(29);
-        QTest::newRow("a year in the last 90 days")
-            << 364 << 1 << "The last 90 days" << daysAgo(89);
+            << 0 << 0 << "The last 30 days: 1 day of data, since 10 Mar 2026"
+            << "The last 30 days: 1 day of data, since 10 March 2026" << daysAgo(29);
+        QTest::newRow("a year in the last 90 days") << 364 << 1 << "The last 90 days"
+                                                    << "The last 90 days" << daysAgo(89);
     }
     void chartCaption()
     {
         QFETCH(int, firstAgo);
         QFETCH(int, range);
         QFETCH(QString, caption);
+        QFETCH(QString, spoken);
         QFETCH(QDate, chartStart);
         ProgressWindow w(
             std::vector<PracticeRecord>{answer(daysAgo(firstAgo), true), answer(daysAgo(0), true)},
             kZone);
         w.RangeButton[static_cast<std::size_t>(range)]->click();
         QCOMPARE(w.ChartCaption->text(), caption);
+        QCOMPARE(w.ChartCaption->accessibleName(), spoken);
         QCOMPARE(w.Chart->firstDay(), chartStart);
         QCOMPARE(w.Chart->lastDay(), kNow.date());
     }
@@ -161,14 +168,20 @@ private Q_SLOTS:
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(c, &move);
         QCOMPARE(c->selectedDay(), std::optional<QDate>(daysAgo(2)));
-        QCOMPARE(c->description(), QStringLiteral("Sun 8 Mar 2026, Answers: 2, Right at the first "
-                                                  "try: 50%, Median right time: 1.5 sec."));
+        // Read out as written, but for the day, month and unit in full.
+        QCOMPARE(c->description(),
+                 QStringLiteral("Sunday 8 March 2026, Answers: 2, Right at the first try: 50%, "
+                                "Median right time: 1.5 seconds"));
         // A day without practice shows nothing.
         const int empty = static_cast<int>(c->columnCentre(daysAgo(3)));
         QMouseEvent away(QEvent::MouseMove, QPointF(empty, 50), c->mapToGlobal(QPointF(empty, 50)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(c, &away);
         QVERIFY(!c->selectedDay());
+        // Then the chart reads as a whole, its one practised day as "1", not "1 days".
+        QCOMPARE(c->description(),
+                 QStringLiteral("From 9 February 2026 to 10 March 2026. Days practised: 1. "
+                                "Answers: 2. The arrow keys step from day to day."));
     }
 
     void arrowKeysStepThroughThePractisedDays()
@@ -190,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(w.Chart->selectedDay(), std::optional<QDate>(daysAgo(9)));
         QTest::keyClick(w.Chart, Qt::Key_End);
         QCOMPARE(w.Chart->selectedDay(), std::optional<QDate>(daysAgo(1)));
-        QVERIFY(w.Chart->description().startsWith(QStringLiteral("Mon 9 Mar 2026")));
+        QVERIFY(w.Chart->description().startsWith(QStringLiteral("Monday 9 March 2026")));
     }
 
     void followsTheHistoryLive()
@@ -224,8 +237,10 @@ private Q_SLOTS:
             first.waitForWrites();
         }
         PracticeHistory h(file);
+        HistoryScheduler schedule;
+        schedule.follow(&h);
         // Opened while the file is still being read: empty, then what was read.
-        ProgressWindow w(h, kZone);
+        ProgressWindow w(schedule, kZone);
         QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("0"));
         QSignalSpy loaded(&h, &PracticeHistory::loaded);
         h.open();
@@ -237,6 +252,11 @@ private Q_SLOTS:
         QVERIFY(added.wait(20000));
         QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("3"));
         QCOMPARE(w.TotalValue[ProgressWindow::TotalStreak]->text(), QStringLiteral("3"));
+        // The schedule following no history, then this one again (Keep My Progress off and on).
+        schedule.follow(nullptr);
+        QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("0"));
+        schedule.follow(&h);
+        QCOMPARE(w.TotalValue[ProgressWindow::TotalAnswers]->text(), QStringLiteral("3"));
 
         QSignalSpy forgotten(&h, &PracticeHistory::forgotten);
         h.forget();
@@ -261,9 +281,12 @@ private Q_SLOTS:
                  QStringLiteral("Treble clef, 6 flats, B flat Phrygian"));
         const QString figures = cell->accessibleDescription();
         QVERIFY2(figures.startsWith(QStringLiteral("Answers: 2, Right at the first try: 0%, "
-                                                   "Median right time: 6.0 sec., Last seen: 7 "
-                                                   "Mar 2026, Recall now: ")),
+                                                   "Median right time: 6 seconds, Last seen: 7 "
+                                                   "March 2026, Recall now: ")),
                  qPrintable(figures));
+        // The tip is written short.
+        QVERIFY2(cell->toolTip().contains(QStringLiteral("Median right time: 6.0 sec.")),
+                 qPrintable(cell->toolTip()));
         QVERIFY2(figures.contains(QStringLiteral("Next review: ")), qPrintable(figures));
         QVERIFY(cell->toolTip().startsWith(MasteryMap::cellName(0, 1, 7) + QLatin1Char('\n')));
         QVERIFY(cell->state().reviewed);
@@ -275,9 +298,29 @@ private Q_SLOTS:
         QVERIFY(w.Map->cell(1, 7)->accessibleName().startsWith(QStringLiteral("Bass clef")));
     }
 
+    void aScreenReaderMovesTheFocusOntoAnyCell()
+    {
+        ProgressWindow w(std::vector<PracticeRecord>{}, kZone);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Not the map's Tab stop, yet focusable to assistive technology, which moves the focus
+        // there as the arrow keys would: the cell shows its details and becomes the Tab stop.
+        MasteryCell *cell = w.Map->cell(3, 5);
+        QCOMPARE(cell->focusPolicy(), Qt::NoFocus);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(cell);
+        QVERIFY(a->state().focusable);
+        const QString setFocus = QAccessibleActionInterface::setFocusAction();
+        QVERIFY(a->actionInterface()->actionNames().contains(setFocus));
+        a->actionInterface()->doAction(setFocus);
+        QVERIFY(cell->hasFocus());
+        QCOMPARE(w.Map->shownCell(), cell);
+        QCOMPARE(cell->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(w.Map->cell(0, 0)->focusPolicy(), Qt::NoFocus);
+    }
+
     void arrowKeysMoveThroughTheMapAndShowTheDetails()
     {
-        ProgressWindow w({}, kZone);
+        ProgressWindow w(std::vector<PracticeRecord>{}, kZone);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         MasteryCell *first = w.Map->cell(0, 0);
@@ -331,7 +374,7 @@ private Q_SLOTS:
 
     void contentShowsWholeOnALargeScreen()
     {
-        ProgressWindow w({}, kZone);
+        ProgressWindow w(std::vector<PracticeRecord>{}, kZone);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto *scroll = w.findChild<QScrollArea *>();
@@ -350,7 +393,7 @@ private Q_SLOTS:
     void returnAndEscapeClose()
     {
         QFETCH(int, key);
-        auto *w = new ProgressWindow({}, kZone);
+        auto *w = new ProgressWindow(std::vector<PracticeRecord>{}, kZone);
         QPointer<ProgressWindow> alive(w);
         bool closed = false;
         connect(w, &ProgressWindow::closed, this, [&closed] { closed = true; });

@@ -8,6 +8,7 @@
 #include "stats/graphwindow.h"
 #include "trainer/window1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void cleanup();
 
     void controlsAreStackedInCreationOrder();
+    void eachOptionIsLabelledByItsCaptionInFullWords();
     void opensAtTheStoredPositionAndStoresItAtClose();
     void optionsStartFromTheirCreationValuesAtEveryOpening();
     void returnOrEscapeClosesTheWindow_data();
@@ -138,6 +140,39 @@ void TestGraphWindow::controlsAreStackedInCreationOrder()
         if (child->isWidgetType())
             stacked << child->objectName();
     QCOMPARE(stacked, expected);
+}
+
+void TestGraphWindow::eachOptionIsLabelledByItsCaptionInFullWords()
+{
+    GraphWindow *g = showStatsWindow();
+    const auto heard = [](QWidget *w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    // The caption beside each option, the option, and what both are heard as ("Mouse #s" in
+    // full).
+    const std::array<std::tuple<int, QWidget *, const char *>, 10> options{{
+        {0, g->RadioGridSize[0], "10"},
+        {1, g->RadioGridSize[1], "20"},
+        {2, g->RadioGridSize[2], "33.3"},
+        {4, g->RadioGridSize[3], "50"},
+        {10, g->RadioGridSize[4], "Off"},
+        {5, g->CheckTicks, "Ticks"},
+        {6, g->CheckColor, "Color"},
+        {7, g->CheckStraight, "Straight"},
+        {8, g->CheckShadow, "Shadow"},
+        {9, g->CheckMouse, "Numbers under the mouse"},
+    }};
+    for (const auto &[caption, option, name] : options) {
+        QLabel *label = g->StaticGridSize[static_cast<std::size_t>(caption)];
+        QCOMPARE(heard(option), QString::fromUtf8(name));
+        QCOMPARE(heard(label), QString::fromUtf8(name));
+        const auto labels =
+            QAccessible::queryAccessibleInterface(option)->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->object(), label);
+    }
+    // "Grid\nSize:" over the grid buttons.
+    QCOMPARE(heard(g->StaticGridSize[3]), QStringLiteral("Grid size"));
 }
 
 void TestGraphWindow::opensAtTheStoredPositionAndStoresItAtClose()

@@ -178,10 +178,10 @@ void TestKeyboardPlay::arrowsMoveThroughTheKeysInPitchOrder()
         names << focused()->accessibleName();
         key(Qt::Key_Right);
     }
-    const QStringList expected{"C", "C sharp", "D flat",  "D", "D sharp", "E flat",
-                               "E", "F flat",  "E sharp", "F", "F sharp", "G flat",
-                               "G", "G sharp", "A flat",  "A", "A sharp", "B flat",
-                               "B", "C flat",  "B sharp", "C", "C"};
+    const QStringList expected{"low C", "C sharp", "D flat",  "D",      "D sharp", "E flat",
+                               "E",     "F flat",  "E sharp", "F",      "F sharp", "G flat",
+                               "G",     "G sharp", "A flat",  "A",      "A sharp", "B flat",
+                               "B",     "C flat",  "B sharp", "high C", "high C"};
     QCOMPARE(names, expected);
     key(Qt::Key_Home);
     QCOMPARE(focused(), w->key()[0]);

@@ -18,6 +18,7 @@
 #include "windows/missedsignatures.h"
 #include "windows/summarysheet.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
@@ -539,6 +540,13 @@ void TestPracticeAids::missedSignaturesWindowFollowsTheSeries()
                               ->data(Qt::DecorationRole)
                               .value<QPixmap>();
     QCOMPARE(staff.toImage(), pictures::k(9).toImage());
+    // Heard in words: the staff by its signature, the clef in full.
+    QAccessibleTableInterface *table =
+        QAccessible::queryAccessibleInterface(m->MissedList)->tableInterface();
+    QCOMPARE(table->cellAt(0, MissedSignaturesWindow::Staff)->text(QAccessible::Name),
+             QStringLiteral("2 sharps"));
+    QCOMPARE(table->cellAt(0, MissedSignaturesWindow::Clef)->text(QAccessible::Name),
+             QStringLiteral("Treble clef"));
 
     // Live: the right answer counts as an attempt; a new question missed three times comes first.
     rnd.push({mode(5), question(19)}); // C minor in the bass

@@ -13,11 +13,13 @@
 #include "stats/graphwindow.h"
 #include "support/mainwindow.h"
 #include "support/testsupport.h"
+#include "trainer/staffdescription.h"
 #include "trainer/window1.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -38,15 +40,28 @@ QAccessibleInterface *a11y(QObject *o)
     return QAccessible::queryAccessibleInterface(o);
 }
 
-// What the accessibility layer was told, in order.
+// What the accessibility layer was told, in order; for a notice that shows, what it says.
 struct Heard {
     QObject *object;
     QAccessible::Event type;
+    QString said;
 };
 QList<Heard> g_heard;
 void listen(const QAccessibleEvent *e)
 {
-    g_heard.append({e->object(), e->type()});
+    auto *notice = qobject_cast<Notice *>(e->object());
+    g_heard.append(
+        {e->object(), e->type(),
+         notice && e->type() == QAccessible::ObjectShow ? notice->lastSaid() : QString()});
+}
+// What screen readers were told to say unprompted, in order.
+QStringList said()
+{
+    QStringList texts;
+    for (const Heard &h : g_heard)
+        if (!h.said.isEmpty())
+            texts << h.said;
+    return texts;
 }
 int heardCount(QObject *o, QAccessible::Event type)
 {
@@ -74,12 +89,17 @@ private Q_SLOTS:
     void keysArePushButtonsNamedByTheirNote();
     void pressingAKeyThroughItsActionAnswersLikeAClick();
     void stavesArePicturesInIdentificationAndNamedButtonsInWriting();
+    void stavesAreDescribedByWhatTheyShow();
+    void hiddenControlsLeaveTheTreeAndARoleChangeMakesANewObject();
     void drawerButtonsAreToggleButtonsThatOpenAndCloseTheirDrawers();
     void clefAndModeButtonsAreToggleButtonsNamedByWhatTheyChoose_data();
     void clefAndModeButtonsAreToggleButtonsNamedByWhatTheyChoose();
     void sliderIsNamedGameTypeAndReadsTheTypeAsItsValue();
     void statsButtonIsAPushButtonDisabledUntilTheFirstAnswer();
+    void theNoticeStaysOutOfTheTreeUntilItFirstSpeaks();
     void questionChangesAndWrongAnswersAreAnnounced();
+    void writingQuestionsAndWrongStavesAreAnnounced();
+    void aTimedGameThatRunsOutAnnouncesItsFigures();
     void wrongStaffShowsItsTonicAsStaticText();
     void graphsAreImagesDescribedByTheirLatestValue();
 
@@ -107,14 +127,14 @@ void TestWindow1Accessibility::keysArePushButtonsNamedByTheirNote_data()
 {
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("name");
-    QTest::newRow("C") << 0 << "C";
+    QTest::newRow("the low C") << 0 << "low C";
     QTest::newRow("C sharp") << 4 << "C sharp";
     QTest::newRow("D flat") << 3 << "D flat";
     QTest::newRow("F flat, the upper part of E") << 11 << "F flat";
     QTest::newRow("E sharp, the upper part of F") << 15 << "E sharp";
     QTest::newRow("C flat, the upper part of B") << 29 << "C flat";
     QTest::newRow("B sharp, the upper part of C") << 33 << "B sharp";
-    QTest::newRow("the upper C") << 31 << "C";
+    QTest::newRow("the high C") << 31 << "high C";
     QTest::newRow("B flat") << 26 << "B flat";
 }
 
@@ -128,6 +148,8 @@ void TestWindow1Accessibility::keysArePushButtonsNamedByTheirNote()
     QCOMPARE(i->text(QAccessible::Name), name);
     QVERIFY(!i->state().checkable);
     QVERIFY(!i->state().invisible);
+    // One Tab stop, but the arrows bring the focus to every key: each is focusable.
+    QVERIFY(i->state().focusable);
     QVERIFY(hasAction(i, QAccessibleActionInterface::pressAction()));
 }
 
@@ -165,10 +187,76 @@ void TestWindow1Accessibility::stavesArePicturesInIdentificationAndNamedButtonsI
         QCOMPARE(s->role(), QAccessible::Button);
         QCOMPARE(s->text(QAccessible::Name), names[i]);
         QVERIFY(hasAction(s, QAccessibleActionInterface::pressAction()));
-        // The picture is the question: nothing describes it.
+        QVERIFY(s->state().focusable);
+        // No game: blank staves, nothing to describe.
         QVERIFY(s->text(QAccessible::Description).isEmpty());
     }
     QVERIFY(a11y(w->key()[0])->state().invisible);
+}
+
+void TestWindow1Accessibility::stavesAreDescribedByWhatTheyShow()
+{
+    // Flashed identification: the staff is described while it shows its signature.
+    w->Drawer()->Slidergame->setValue(1);
+    ScopedRnd rnd{mode(0), question(4)};
+    w->ButtonPlay_Action();
+    QAccessibleInterface *staff = a11y(w->StaffCanvas()[0]);
+    QCOMPARE(staff->text(QAccessible::Description),
+             QStringLiteral("Treble clef, three flats: B flat, E flat, A flat"));
+    w->Flasher_Action();
+    QVERIFY(staff->text(QAccessible::Description).isEmpty());
+
+    // Writing: each staff its own.
+    w->Drawer()->Slidergame->setValue(3);
+    const std::array<int, 4> staves{7, 23, 5, 28};
+    velkora::test::scriptWriting(rnd, staves, 2, 0);
+    w->ButtonPlay_Action();
+    for (std::size_t i = 0; i < 4; ++i)
+        QCOMPARE(a11y(w->StaffCanvas()[i])->text(QAccessible::Description),
+                 staffDescription(Question{staves[i]}));
+    QCOMPARE(a11y(w->StaffCanvas()[2])->text(QAccessible::Description),
+             QStringLiteral("Treble clef, two flats: B flat, E flat"));
+    w->ButtonStop_Action();
+    for (Canvas *s : w->StaffCanvas())
+        QVERIFY(a11y(s)->text(QAccessible::Description).isEmpty());
+}
+
+void TestWindow1Accessibility::hiddenControlsLeaveTheTreeAndARoleChangeMakesANewObject()
+{
+    QAccessibleInterface *content = a11y(w->content());
+    auto inTree = [content](QWidget *control) {
+        QAccessibleInterface *i = a11y(control);
+        const int at = content->indexOfChild(i);
+        return at >= 0 && content->child(at) == i;
+    };
+    QVERIFY(inTree(w->key()[0]));
+    QVERIFY(inTree(w->StaffCanvas()[0]));
+    QVERIFY(!inTree(w->StaffCanvas()[2]));
+    QVERIFY(!inTree(w->StaffCanvas()[3]));
+    const auto staff = QAccessible::uniqueId(a11y(w->StaffCanvas()[0]));
+
+    g_heard.clear();
+    w->Drawer()->Slidergame->setValue(3);
+    for (KeyHitArea *k : w->key())
+        if (k)
+            QVERIFY(!inTree(k));
+    for (Canvas *s : w->StaffCanvas())
+        QVERIFY(inTree(s));
+    int shown = 0;
+    for (QObject *o : w->content()->children())
+        shown += qobject_cast<QWidget *>(o) && !static_cast<QWidget *>(o)->isHidden();
+    QCOMPARE(content->childCount(), shown);
+    // The question's picture is now a staff that answers: a new object, so that nothing keeps
+    // its old role.
+    QVERIFY(QAccessible::uniqueId(a11y(w->StaffCanvas()[0])) != staff);
+    QCOMPARE(a11y(w->StaffCanvas()[0])->role(), QAccessible::Button);
+    QCOMPARE(heardCount(w->StaffCanvas()[0], QAccessible::ObjectDestroyed), 1);
+    QCOMPARE(heardCount(w->StaffCanvas()[0], QAccessible::ObjectCreated), 1);
+
+    w->Drawer()->Slidergame->setValue(0);
+    QVERIFY(inTree(w->key()[31]));
+    QVERIFY(!inTree(w->StaffCanvas()[2]));
+    QCOMPARE(a11y(w->StaffCanvas()[0])->role(), QAccessible::Graphic);
 }
 
 void TestWindow1Accessibility::drawerButtonsAreToggleButtonsThatOpenAndCloseTheirDrawers()
@@ -177,7 +265,8 @@ void TestWindow1Accessibility::drawerButtonsAreToggleButtonsThatOpenAndCloseThei
          {std::pair<QWidget *, const char *>{w->cSquareMultiButton0(), "Settings"},
           {w->cSquareMultiButton1(), "Scores"}}) {
         QAccessibleInterface *i = a11y(button);
-        QCOMPARE(i->role(), QAccessible::Button);
+        // On or off: a check box, as screen readers say a push button's name alone.
+        QCOMPARE(i->role(), QAccessible::CheckBox);
         QCOMPARE(i->text(QAccessible::Name), QString::fromLatin1(name));
         QVERIFY(i->state().checkable);
         QVERIFY(i->state().checked);
@@ -226,7 +315,7 @@ void TestWindow1Accessibility::clefAndModeButtonsAreToggleButtonsNamedByWhatThey
     auto *c = w->Drawer()->findChild<QWidget *>(control);
     QVERIFY(c);
     QAccessibleInterface *i = a11y(c);
-    QCOMPARE(i->role(), QAccessible::Button);
+    QCOMPARE(i->role(), QAccessible::CheckBox);
     QCOMPARE(i->text(QAccessible::Name), name);
     QVERIFY(i->state().checkable);
     QCOMPARE(bool(i->state().checked), checked);
@@ -242,17 +331,21 @@ void TestWindow1Accessibility::clefAndModeButtonsAreToggleButtonsNamedByWhatThey
 
 void TestWindow1Accessibility::sliderIsNamedGameTypeAndReadsTheTypeAsItsValue()
 {
+    // A spin button whose text is the type's name: what a screen reader says as it moves.
     QAccessibleInterface *i = a11y(w->Drawer()->Slidergame);
-    QCOMPARE(i->role(), QAccessible::Slider);
+    QCOMPARE(i->role(), QAccessible::SpinBox);
     QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Game type"));
+    QAccessibleTextInterface *text = i->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Normal Identification"));
     QCOMPARE(i->text(QAccessible::Value), QStringLiteral("Normal Identification"));
     QCOMPARE(i->valueInterface()->currentValue().toInt(), 0);
     QCOMPARE(i->valueInterface()->maximumValue().toInt(), 5);
 
     i->valueInterface()->setCurrentValue(4);
     QCOMPARE(Module1::gGameNum, 4);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Flashed Writing"));
     QCOMPARE(i->text(QAccessible::Value), QStringLiteral("Flashed Writing"));
-    QCOMPARE(i->text(QAccessible::Description), QStringLiteral("Flashed Writing"));
     QVERIFY(heardCount(w->Drawer()->Slidergame, QAccessible::ValueChanged) >= 1);
 }
 
@@ -274,6 +367,27 @@ void TestWindow1Accessibility::statsButtonIsAPushButtonDisabledUntilTheFirstAnsw
     QVERIFY(w->StatsOpen());
 }
 
+void TestWindow1Accessibility::theNoticeStaysOutOfTheTreeUntilItFirstSpeaks()
+{
+    // A notice that showed with its window would be spoken with nothing to say.
+    Notice *notice = w->notice();
+    QVERIFY(notice->isHidden());
+    QCOMPARE(a11y(w->content())->indexOfChild(a11y(notice)), -1);
+    ScopedRnd rnd{mode(0), question(7)};
+    w->ButtonPlay_Action();
+    QAccessibleInterface *i = a11y(notice);
+    QCOMPARE(i->role(), QAccessible::Notification);
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Major: Treble clef, no sharps or flats"));
+    QVERIFY(!i->state().invisible);
+    QVERIFY(a11y(w->content())->indexOfChild(i) >= 0);
+    QVERIFY(!i->state().focusable);
+    QVERIFY(!hasAction(i, QAccessibleActionInterface::pressAction()));
+    // Nothing new to say: nothing is heard.
+    g_heard.clear();
+    notice->say(QString());
+    QVERIFY(g_heard.isEmpty());
+}
+
 void TestWindow1Accessibility::questionChangesAndWrongAnswersAreAnnounced()
 {
     QAccessibleInterface *label = a11y(w->StaticText3());
@@ -290,19 +404,88 @@ void TestWindow1Accessibility::questionChangesAndWrongAnswersAreAnnounced()
     w->ButtonPlay_Action();
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Dorian:"));
     QCOMPARE(heardCount(w->StaticText3(), QAccessible::NameChanged), 1);
+    // Screen readers pass over a label's change: the question is said by the notice.
+    QCOMPARE(said(), QStringList{"Dorian: Treble clef, no sharps or flats"});
 
     g_heard.clear();
     w->key()[0]->click(); // C is wrong in D Dorian's key
     QCOMPARE(heardCount(w->StaticText3(), QAccessible::NameChanged), 1);
     QCOMPARE(label->text(QAccessible::Description), QStringLiteral("Wrong answer"));
     QVERIFY(!xx->state().invisible);
+    QCOMPARE(said(), QStringList{"Wrong: low C"});
+
+    // A wrong answer typed by name says the key it answered with.
+    g_heard.clear();
+    QTest::keyClicks(w, QStringLiteral("E"));
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(said(), QStringList{"Wrong: E"});
 
     g_heard.clear();
     w->key()[5]->click(); // D
-    QCOMPARE(w->series().Scores[1], 100.0);
+    QCOMPARE(w->series().Scores[2], 100.0);
     QCOMPARE(heardCount(w->StaticText3(), QAccessible::NameChanged), 1);
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Dorian:"));
     QVERIFY(label->text(QAccessible::Description).isEmpty());
+    QCOMPARE(said(), QStringList{"Dorian: Treble clef, one sharp: F sharp"});
+}
+
+void TestWindow1Accessibility::writingQuestionsAndWrongStavesAreAnnounced()
+{
+    w->Drawer()->Slidergame->setValue(3);
+    ScopedRnd rnd;
+    // Dorian, staff 2 (top right) asked: treble E flat major's signature is F Dorian.
+    velkora::test::scriptWriting(rnd, {7, 23, 4, 24}, 2, 1);
+    Module1::gbScaleButton[0] = false;
+    Module1::gbScaleButton[1] = true;
+    g_heard.clear();
+    w->ButtonPlay_Action();
+    QCOMPARE(said(), QStringList{"F Dorian: Staff 1: Treble clef, no sharps or flats; "
+                                 "Staff 2: Treble clef, three flats: B flat, E flat, A flat; "
+                                 "Staff 3: Bass clef, one sharp: F sharp; "
+                                 "Staff 4: Bass clef, two sharps: F sharp, C sharp"});
+    g_heard.clear();
+    w->StaffCanvas()[1]->click(); // staff 3: G major's signature, A Dorian
+    QCOMPARE(said(), QStringList{"Wrong: Staff 3 is A Dorian"});
+}
+
+void TestWindow1Accessibility::aTimedGameThatRunsOutAnnouncesItsFigures()
+{
+    w->Drawer()->Slidergame->setValue(2);
+    ScopedRnd rnd{mode(0), question(7), mode(0), question(8)};
+    w->ButtonPlay_Action();
+    w->key()[4]->click(); // C sharp: wrong
+    w->key()[0]->click(); // C: right
+    // The last tenth of a second, then the end.
+    g_heard.clear();
+    w->game()->setCountdown(1);
+    w->MinTimer_Action();
+    QVERIFY(said().isEmpty());
+    w->MinTimer_Action();
+    QCOMPARE(said(), QStringList{"Time's up. Answers: 2, right: 1, wrong: 1."});
+    // The game is over: changing the game type afterwards says nothing again.
+    g_heard.clear();
+    w->Drawer()->Slidergame->setValue(0);
+    QVERIFY(said().isEmpty());
+
+    // Reset before the time is up: nothing.
+    w->Drawer()->Slidergame->setValue(2);
+    rnd.push({mode(0), question(7)});
+    w->ButtonPlay_Action();
+    g_heard.clear();
+    w->ButtonStop_Action();
+    QVERIFY(said().isEmpty());
+
+    // With the summary aid on, the summary that opens says the figures.
+    w->setSummaryAfterTimedGame(true);
+    rnd.push({mode(0), question(7)});
+    w->ButtonPlay_Action();
+    g_heard.clear();
+    w->game()->setCountdown(0);
+    w->MinTimer_Action();
+    QVERIFY(said().isEmpty());
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->inherits("velkora::SummarySheet"))
+            top->close();
 }
 
 void TestWindow1Accessibility::wrongStaffShowsItsTonicAsStaticText()

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -75,7 +76,9 @@ void TestCustomSignatures::everyBoxIsNamedForScreenReaders()
     for (QCheckBox *box : d.Item)
         names.insert(box->accessibleName());
     QCOMPARE(names.size(), kPoolItemCount);
-    QCOMPARE(d.Item[at(24, 5)]->accessibleName(), QStringLiteral("Bass, 2 sharps, Minor"));
+    QCOMPARE(d.Item[at(24, 5)]->accessibleName(), QStringLiteral("Bass clef, 2 sharps, Minor"));
+    // The tabs are read with the clef in full, whatever their captions shorten.
+    QCOMPARE(d.Clefs->tabBar()->accessibleTabName(1), QStringLiteral("Bass clef"));
 }
 
 QTEST_MAIN(TestCustomSignatures)

@@ -12,6 +12,7 @@
 #include "windows/helptexts.h"
 #include "windows/license.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -36,6 +37,13 @@ private:
     static void toggleFromTheMainWindow()
     {
         Menu::get()->dispatch(MenuCommand::Instructions, window1());
+    }
+    // Shows the tab that holds the widget: the Stats Window tab lays out its columns then.
+    static void showTabOf(InfoWindow &w, const QWidget *inside)
+    {
+        for (int i = 0; i < w.TabPanel1->count(); ++i)
+            if (w.TabPanel1->widget(i)->isAncestorOf(inside))
+                w.TabPanel1->setCurrentIndex(i);
     }
     static QString entry(const std::vector<help::Entry> &entries, const QString &name)
     {
@@ -184,10 +192,11 @@ private Q_SLOTS:
         const QLabel *left = w.findChild<QLabel *>(names);
         const QLabel *right = w.findChild<QLabel *>(texts);
         QVERIFY(left && right);
-        w.TabPanel1->setCurrentWidget(right->parentWidget());
+        showTabOf(w, right);
         QCOMPARE(left->font(), right->font());
         const QStringList l = left->text().split(u'\n');
         const QStringList r = right->text().split(u'\n');
+        QVERIFY(l.size() > 1);
         QCOMPARE(l.size(), r.size());
         const QFontMetrics fm(left->font());
         const int dot = fm.horizontalAdvance(u'.');
@@ -209,6 +218,45 @@ private Q_SLOTS:
         QVERIFY(l.size() * fm.lineSpacing() <= right->height());
         for (const QString &line : r)
             QVERIFY2(fm.horizontalAdvance(line) <= right->width(), qPrintable(line));
+    }
+
+    void screenReadersHearEachEntryWithItsText_data()
+    {
+        QTest::addColumn<QString>("names");
+        QTest::addColumn<QString>("texts");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("shortened"); // an entry whose caption is shortened to fit
+        QTest::newRow("Help tab")
+            << "StaticText9"
+            << "StaticText2" << int(help::controlEntries().size())
+            << "Average Time to 100%: The average time of the right answers in this game.";
+        QTest::newRow("Stats Window tab")
+            << "StaticText10"
+            << "StaticText1" << int(help::statsEntries().size())
+            << "Numbers Under the Mouse: Moving the mouse over an entry shows its exact value, "
+               "and on the Scores Graph its question.";
+    }
+    void screenReadersHearEachEntryWithItsText()
+    {
+        QFETCH(QString, names);
+        QFETCH(QString, texts);
+        QFETCH(int, entries);
+        QFETCH(QString, shortened);
+        InfoWindow w;
+        w.show();
+        QLabel *left = w.findChild<QLabel *>(names);
+        QLabel *right = w.findChild<QLabel *>(texts);
+        showTabOf(w, right);
+        // One line an entry, its name in full words, then its text unwrapped; the texts column
+        // is not read a second time.
+        const QStringList heard =
+            QAccessible::queryAccessibleInterface(left)->text(QAccessible::Name).split(u'\n');
+        QCOMPARE(heard.size(), entries);
+        QVERIFY2(heard.contains(shortened), qPrintable(heard.join(u'\n')));
+        QAccessibleInterface *column = QAccessible::queryAccessibleInterface(right);
+        QVERIFY(column->state().invisible);
+        QVERIFY(column->text(QAccessible::Name).isEmpty());
+        QVERIFY(!right->text().isEmpty());
     }
 };
 

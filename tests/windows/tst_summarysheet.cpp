@@ -41,6 +41,8 @@ private Q_SLOTS:
     void withoutARightAnswerTheTimesReadNone();
     void screenReadersReadEachFigureWithItsName_data();
     void screenReadersReadEachFigureWithItsName();
+    void theSlowestKeyIsReadInWords_data();
+    void theSlowestKeyIsReadInWords();
     void blocksTheMainWindowUntilDismissed_data();
     void blocksTheMainWindowUntilDismissed();
 };
@@ -134,6 +136,47 @@ void TestSummarySheet::screenReadersReadEachFigureWithItsName()
     }
     // The title says what the sheet's name says.
     QCOMPARE(QAccessible::queryAccessibleInterface(sheet.Title)->text(QAccessible::Name), title);
+}
+
+void TestSummarySheet::theSlowestKeyIsReadInWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("heard");
+    // Bass clef, three flats (n 19); treble clef, three sharps (n 10).
+    QTest::newRow("en flat") << "en" << 19 << 0 << "Eb major, bass clef\n4 sec."
+                             << "E flat major, bass clef, 4 seconds";
+    QTest::newRow("en sharp") << "en" << 10 << 5 << "F# minor, treble clef\n4 sec."
+                              << "F sharp minor, treble clef, 4 seconds";
+    QTest::newRow("de flat") << "de" << 19 << 0 << "Es-Dur, Bassschlüssel\n4 Sek."
+                             << "Es-Dur, Bassschlüssel, 4 Sekunden";
+    QTest::newRow("de minor") << "de" << 10 << 5 << "fis-Moll, Violinschlüssel\n4 Sek."
+                              << "fis-Moll, Violinschlüssel, 4 Sekunden";
+    // French writes the tonics in words already.
+    QTest::newRow("fr flat") << "fr" << 19 << 0 << "Mi bémol majeur, clé de fa\n4 s"
+                             << "Mi bémol majeur, clé de fa, 4 secondes";
+    QTest::newRow("fr sharp") << "fr" << 10 << 5 << "Fa dièse mineur, clé de sol\n4 s"
+                              << "Fa dièse mineur, clé de sol, 4 secondes";
+}
+
+void TestSummarySheet::theSlowestKeyIsReadInWords()
+{
+    QFETCH(QString, language);
+    QFETCH(int, question);
+    QFETCH(int, mode);
+    QFETCH(QString, shown);
+    QFETCH(QString, heard);
+    GameSummary s = scripted();
+    s.slowest = AnswerRecord{Question{question}, mode, true, 4};
+    installTranslations(QStringList{language});
+    SummarySheet sheet;
+    sheet.showSummary(s);
+    installTranslations(QStringList{QStringLiteral("en")});
+    QCOMPARE(sheet.Values[5]->text(), shown);
+    QCOMPARE(QAccessible::queryAccessibleInterface(sheet.Values[5])->text(QAccessible::Name),
+             heard);
 }
 
 void TestSummarySheet::blocksTheMainWindowUntilDismissed_data()

@@ -13,6 +13,7 @@
 #include "core/keynames.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
+#include "progress/progresstexts.h"
 #include "progress/progresswindow.h"
 #include "stats/graphwindow.h"
 #include "trainer/keyboardlabels.h"
@@ -291,18 +292,19 @@ private Q_SLOTS:
 
     void progressWindow()
     {
-        ProgressWindow *p = showProgressWindow();
-        // Figures as wide as a long history gives.
+        // Figures as wide as a long history gives, in a window of its own history (the
+        // program's follows the program's history only).
         std::vector<PracticeRecord> history(1200);
         for (std::size_t i = 0; i < history.size(); ++i) {
             history[i].utcMilliseconds = 1'773'144'000'000 + static_cast<qint64>(i) * 3'600'000;
             history[i].right = i % 3 != 0;
             history[i].milliseconds = 12345;
         }
-        p->setHistory(history);
+        ProgressWindow p(history);
+        p.show();
         settle();
-        VERIFY_FITS(problemsIn(p));
-        p->close();
+        QCOMPARE(p.TotalValue[ProgressWindow::TotalAnswers]->text(), progresstext::count(1200));
+        VERIFY_FITS(problemsIn(&p));
     }
 
     void auxiliaryWindows()
