@@ -3,7 +3,8 @@
 // with collection on from the release until the main window has painted the next question.
 //   valgrind --tool=callgrind --collect-atstart=no velkora_answerprofile [gameType] [answers]
 //   [wrong]
-// With "wrong" the answers are wrong ones, timed until the mark is painted.
+// With "wrong" the answers are wrong ones, timed until the mark is painted ("right" for right
+// ones); with "alone" after that, the drawers are shut and the Stats window closed.
 //   velkora_answerprofile stats [repaints]: the Stats window's full repaint instead.
 //   velkora_answerprofile statsanswer [answers] [before]: right answers in identification with
 //   every window open, `before` of them first (40 by default, past the 30 a graph shows);
@@ -13,6 +14,7 @@
 #include "app/wiring.h"
 #include "base/instance.h"
 #include "bench/session.h"
+#include "drawers/drawerwindow.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
 #include "stats/graphwindow.h"
@@ -26,6 +28,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 
 #include <cstdlib>
 
@@ -150,10 +153,16 @@ int main(int argc, char **argv)
     if (argc > 1 && (!qstrcmp(argv[1], "statsanswer") || !qstrcmp(argv[1], "statspaint")))
         return statsAnswers(app, w, g, argc > 2 ? std::atoi(argv[2]) : 20,
                             argc > 3 ? std::atoi(argv[3]) : 40, !qstrcmp(argv[1], "statspaint"));
+    if (argc > 4 && !qstrcmp(argv[4], "alone")) {
+        g->close();
+        for (DrawerWindow *d :
+             {static_cast<DrawerWindow *>(w->Drawer()), static_cast<DrawerWindow *>(w->Drawer2())})
+            if (!d->IsClosed())
+                d->Toggle();
+        // The drawers slide shut for a while.
+        QTest::qWait(1000);
+    }
     bench::startGame(gameType);
-    // Warm-up: the first answers load pictures and fonts.
-    for (int i = 0; i < 10; ++i)
-        bench::answerRight();
     PaintSeen staff;
     w->StaffCanvas()[0]->installEventFilter(&staff);
     bool collecting = false;
@@ -163,8 +172,9 @@ int main(int argc, char **argv)
             collecting = false;
         }
     };
-    for (int i = 0; i < answers; ++i) {
-        const bool writing = gameType >= 3;
+    const bool writing = gameType >= 3;
+    // One answer of the kind profiled, collected or not.
+    auto answer = [&](bool collect) {
         QWidget *target = nullptr;
         if (wrong) {
             const int s = writing ? (w->SavedFour() + 1) % 4 : 0;
@@ -173,14 +183,16 @@ int main(int argc, char **argv)
             staff.watched = w->xxText()[static_cast<std::size_t>(s)];
             staff.watched->installEventFilter(&staff);
             if (!bench::press(target))
-                return 1;
+                return false;
         } else if (!bench::pressRightAnswer()) {
-            return 1;
+            return false;
         }
         bench::settle();
         staff.seen = false;
-        collecting = true;
-        CALLGRIND_TOGGLE_COLLECT;
+        if (collect) {
+            collecting = true;
+            CALLGRIND_TOGGLE_COLLECT;
+        }
         bench::releaseAnswer();
         bench::settle();
         if (collecting) { // the same question again: nothing to paint
@@ -194,6 +206,15 @@ int main(int argc, char **argv)
             w->buzzer_Action(s);
             bench::answerRight();
         }
-    }
+        return true;
+    };
+    // Warm-up: the first answers load pictures and fonts, as the warm-up behind the splash does
+    // in the program.
+    for (int i = 0; i < 10; ++i)
+        if (!answer(false))
+            return 1;
+    for (int i = 0; i < answers; ++i)
+        if (!answer(true))
+            return 1;
     return 0;
 }

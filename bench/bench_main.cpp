@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -431,5 +432,8 @@ int main(int argc, char **argv)
                                             {QStringLiteral("frames"), frameChecks}})
                       .toJson());
     }
-    return 0;
+    // Quitting as the program does: a practice history kept meanwhile writes what it was handed
+    // before its database goes with the application.
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
 }

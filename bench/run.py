@@ -61,32 +61,6 @@ def history_draws(bench, env):
             for b in data["benchmarks"] if b.get("aggregate_name") == "median"}
 
 
-def stats_answers(bench, display, answers=90, warmup=5):
-    """Right answers with every window open, timed from the X side beside the bare window's
-    button click (bench/velkora_xanswers), under an Xvfb of their own wide enough that no window
-    covers another. Medians in ms, for the game's first 30 answers and for those after."""
-    xvfb, shown = startup.start_xvfb(display, "2400x1200")
-    env = dict(os.environ, DISPLAY=shown, QT_QPA_PLATFORM="xcb")
-    try:
-        with tempfile.NamedTemporaryFile(suffix=".json") as f:
-            run([os.path.join(bench, "velkora_xanswers"), "--answers", str(answers), "--warmup",
-                 str(warmup), "--json", f.name, os.path.join(bench, "velkora_barewindow"), "--",
-                 os.path.join(bench, "velkora_answerhost")], env)
-            data = json.load(open(f.name))
-    finally:
-        startup.stop(xvfb)
-    figures = {"from": warmup + 1}
-    for name, keep in (("first30", lambda n: n <= 30), ("past30", lambda n: n > 30)):
-        rows = [i for i, n in enumerate(data["answer"]) if keep(n)]
-        figures[name] = {
-            "n": len(rows),
-            "bare": statistics.median(data["bare_press"][i] for i in rows),
-            "stats": statistics.median(data["stats_first"][i] for i in rows),
-            "main": statistics.median(data["main_first"][i] for i in rows),
-        }
-    return figures
-
-
 def stats_paint_instructions(bench, answers=20):
     """Instructions of the Stats window's paint pass after a right answer, past 30 entries, under
     callgrind (bench/velkora_answerprofile statspaint); None without valgrind."""
@@ -113,6 +87,51 @@ def memory(bench, env):
     with tempfile.NamedTemporaryFile(suffix=".json") as f:
         run([os.path.join(bench, "velkora_memory"), "--sessions", "4", "--json", f.name], env)
         return json.load(open(f.name))
+
+
+TASKS = {"0": "identification", "3": "writing"}
+
+
+def outside_answers(bench, env, answers=60, configs="main,all"):
+    """Answers timed from the X side beside the bare window's click (bench/velkora_xanswers):
+    for each configuration, task and kind the release-to-outcome and release-to-first-damage
+    times, and the bare click's press-to-first-damage times, all in ms."""
+    out = run([os.path.join(bench, "velkora_xanswers"), "--bare",
+               os.path.join(bench, "velkora_barewindow"), "--answers", str(answers),
+               "--configs", configs, "--", os.path.join(bench, "velkora_answerhost")], env)
+    bare, figures, stats = [], {}, {False: [], True: []}
+    for line in out.splitlines():
+        parts = line.split()
+        if parts[:1] == ["bare"]:
+            bare.append(float(parts[1]))
+        elif parts[:1] == ["answer"]:
+            f = figures.setdefault((parts[1], TASKS[parts[2]], parts[3]),
+                                   {"outcome": [], "first": [], "skipped": 0})
+            f["first"].append(float(parts[4]))
+            f["outcome"].append(float(parts[5]))
+        elif parts[:1] == ["skipped"]:
+            f = figures.setdefault((parts[1], TASKS[parts[2]], parts[3]),
+                                   {"outcome": [], "first": [], "skipped": 0})
+            f["skipped"] += 1
+        elif parts[:1] == ["stats"]:
+            # The Stats window's first damage, apart for a game's first 30 answers (a graph adds
+            # a slot) and those after (every slot moves).
+            stats[int(parts[4]) > 30].append(float(parts[5]))
+    b = statistics.median(bare)
+    result = {"bare_ms": b, "bare_n": len(bare), "figures": {}, "stats": {}}
+    for past, times in stats.items():
+        if times:
+            result["stats"]["past30" if past else "first30"] = {
+                "median": statistics.median(times), "ratio": statistics.median(times) / b,
+                "n": len(times)}
+    for key, f in figures.items():
+        if not f["outcome"]:
+            continue
+        m = statistics.median(f["outcome"])
+        result["figures"][key] = {"median": m, "first": statistics.median(f["first"]),
+                                  "ratio": m / b, "n": len(f["outcome"]),
+                                  "skipped": f["skipped"]}
+    return result
 
 
 def machine():
@@ -158,7 +177,18 @@ def recording_env(env, home):
     return dict(env, XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(home, "data"))
 
 
-def table(off, xcb, mem, st, when, draws, prog, rec=None, hfile=None, sa=None, sp=None):
+def kept_answers(home):
+    """How many answers the history in the folders of recording_env(home) holds."""
+    import sqlite3
+    path = os.path.join(home, "data", "Velkora", "Velkora", "history.sqlite")
+    if not os.path.exists(path):
+        return 0
+    with sqlite3.connect(path) as db:
+        return db.execute("select count(*) from answers").fetchone()[0]
+
+
+def table(off, xcb, mem, st, when, draws, prog, rec=None, hfile=None, xans=None, xrec=None,
+          sp=None):
     model, cpus, debian, qt = machine()
     load = os.getloadavg()[0]
     rows = []
@@ -190,6 +220,42 @@ def table(off, xcb, mem, st, when, draws, prog, rec=None, hfile=None, sa=None, s
                         "under 0.5 ms | %s |"
                         % (label, ms(r["median"]), ms(r["p99"]), ms(r["max"]), ms(o["median"]),
                            verdict(ok)))
+    if xans:
+        labels = {("identification", "right"): "Right answer to the next question on the "
+                  "screen, identification",
+                  ("identification", "wrong"): "Wrong answer to its mark on the screen, "
+                  "identification",
+                  ("writing", "right"): "Right answer to the next question on the screen, writing",
+                  ("writing", "wrong"): "Wrong answer to its mark and the staff's tonic on the "
+                  "screen, writing"}
+        where = {"main": "the main window alone", "all": "every window open (both drawers out, "
+                 "the Stats window open)"}
+        for config in ("main", "all"):
+            for (task, kind), label in labels.items():
+                f = xans["figures"].get((config, task, kind))
+                if not f:
+                    continue
+                goal = 1.2 if kind == "right" else 1.5
+                rows.append("| %s, %s (%d answers) | outside | | %s ms (first damage %s ms) "
+                            "against the bare click's %s ms: %.2f times | at most %.1f times the "
+                            "bare click | %s |"
+                            % (label, where[config], f["n"], ms(f["median"]), ms(f["first"]),
+                               ms(xans["bare_ms"]), f["ratio"], goal,
+                               verdict(f["ratio"] <= goal)))
+    if xans and xrec:
+        order = [("identification", "right"), ("writing", "right"), ("identification", "wrong"),
+                 ("writing", "wrong")]
+        with_ = [xrec["figures"].get(("all", t, k)) for t, k in order]
+        without = [xans["figures"].get(("all", t, k)) for t, k in order]
+        if all(with_) and all(without):
+            same = all(w["ratio"] <= o["ratio"] * 1.15 + 0.05 for w, o in zip(with_, without))
+            rows.append("| The same four answers with Keep My Progress on (each answer written to "
+                        "the history: %d kept), every window open: right identification, right "
+                        "writing, wrong identification, wrong writing | outside | | %s times the "
+                        "bare click (%s ms); without it %s | as without it, within noise | %s |"
+                        % (xrec.get("kept", 0),
+                           ", ".join("%.2f" % w["ratio"] for w in with_), ms(xrec["bare_ms"]),
+                           ", ".join("%.2f" % o["ratio"] for o in without), verdict(same)))
     frames = xcb["frames"]
     if frames:
         answers = sum(x["answers"] for x in frames.values())
@@ -205,16 +271,14 @@ def table(off, xcb, mem, st, when, draws, prog, rec=None, hfile=None, sa=None, s
                 "%s / %s ms | %s / %s / %s ms | median < 0.7 ms (offscreen) | %s |"
                 % (ms(so["median"]), ms(so["p99"]), ms(so["max"]), ms(sx["median"]),
                    ms(sx["p99"]), ms(sx["max"]), verdict(so["median"] < 0.7)))
-    if sa:
-        a, b = sa["first30"], sa["past30"]
-        ra, rb = a["stats"] / a["bare"], b["stats"] / b["bare"]
-        rows.append("| Right answer to the Stats window's first damage, every window open (both "
-                    "drawers out), beside the bare window's button press (first damage after the "
-                    "press), in turns: a game's answers %d to 30 (%d, a slot added), and past 30 "
-                    "(%d, every slot moved) | outside | | %s ms against %s ms: %.2f times; %s ms "
-                    "against %s ms: %.2f times | at most 2 times | %s |"
-                    % (sa["from"], a["n"], b["n"], ms(a["stats"]), ms(a["bare"]), ra, ms(b["stats"]),
-                       ms(b["bare"]), rb, verdict(ra <= 2 and rb <= 2)))
+    if xans and len(xans["stats"]) == 2:
+        a, b = xans["stats"]["first30"], xans["stats"]["past30"]
+        rows.append("| Answer to the Stats window's first damage, every window open (both drawers "
+                    "out), right and wrong answers of both tasks: a game's first 30 (%d, a slot "
+                    "added) and those after (%d, every slot moved) | outside | | %s ms and %s ms "
+                    "against the bare click's %s ms: %.2f and %.2f times | at most 2 times | %s |"
+                    % (a["n"], b["n"], ms(a["median"]), ms(b["median"]), ms(xans["bare_ms"]),
+                       a["ratio"], b["ratio"], verdict(a["ratio"] <= 2 and b["ratio"] <= 2)))
     if sp:
         rows.append("| The Stats window's paint pass after a right answer, past 30 entries "
                     "(callgrind, instructions per answer) | inside | %.2f M | | | |" % (sp / 1e6))
@@ -281,8 +345,10 @@ def table(off, xcb, mem, st, when, draws, prog, rec=None, hfile=None, sa=None, s
             "left out. *Inside*: timed by the program's own clock (the answers: from the release "
             "to the end of the paint pass), or its own resident set; *outside*: seen from the X "
             "server, as users get it (`bench/velkora_xtiming`: the first damage after each "
-            "window's first Expose, the click through XTEST; the resident set read from /proc "
-            "while the program runs as shipped). \"Icons installed\" is the package's icon "
+            "window's first Expose, the click through XTEST; `bench/velkora_xanswers`: each "
+            "answer from its release through XTEST to the damage that completes its outcome, "
+            "beside the bare window's button click from its press to its first damage; the "
+            "resident set read from /proc while the program runs as shipped). \"Icons installed\" is the package's icon "
             "folders laid out from the build, named first in XDG_DATA_DIRS.\n\n"
             % (when, model or platform.processor(), cpus or 0, load, debian, qt))
     return (head + "| What | Measured | offscreen median / p99 / max | xcb median / p99 / max | "
@@ -294,11 +360,18 @@ def main():
     parser.add_argument("--build", default="build-bench")
     parser.add_argument("--iterations", type=int, default=1000)
     parser.add_argument("--startup-runs", type=int, default=15)
+    parser.add_argument("--outside-answers", type=int, default=60,
+                        help="answers of each kind, task and configuration timed from the X side")
     parser.add_argument("--display", default=":45")
     parser.add_argument("--readme", default=None)
     args = parser.parse_args()
     bench = os.path.join(args.build, "bench")
     when = datetime.date.today().strftime("%-d %B %Y")
+    # Every program of the run keeps its settings and history in folders of the run's own, never
+    # in the home folder; the runs with Keep My Progress on get folders of their own within.
+    scratch = tempfile.TemporaryDirectory(prefix="velkora-bench-")
+    os.environ["XDG_CONFIG_HOME"] = os.path.join(scratch.name, "config")
+    os.environ["XDG_DATA_HOME"] = os.path.join(scratch.name, "data")
 
     env_off = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     off = latencies(bench, env_off, args.iterations)
@@ -317,12 +390,25 @@ def main():
         mem = memory(bench, env_x)
     finally:
         startup.stop(xvfb)
+    # The answers from the X side, on a screen where the bare window, the main window and the
+    # Stats window lie side by side.
+    xvfb, display = startup.start_xvfb(args.display, "1920x1200")
+    env_x = dict(env_x, DISPLAY=display)
+    try:
+        xans = outside_answers(bench, env_x, args.outside_answers)
+        with tempfile.TemporaryDirectory() as home:
+            xrec = outside_answers(bench, recording_env(env_x, home), args.outside_answers, "all")
+            xrec["kept"] = kept_answers(home)
+        # Every answer given, timed or not, is kept.
+        if xrec["kept"] < sum(f["n"] for f in xrec["figures"].values()):
+            raise RuntimeError("Keep My Progress kept %d answers only" % xrec["kept"])
+    finally:
+        startup.stop(xvfb)
     st = startup.measure(args.build, args.startup_runs, args.display)
     startup.report(st)
-    sa = stats_answers(bench, args.display)
     sp = stats_paint_instructions(bench)
 
-    section = table(off, xcb, mem, st, when, draws, prog, rec, hfile, sa, sp)
+    section = table(off, xcb, mem, st, when, draws, prog, rec, hfile, xans, xrec, sp)
     print(section)
     with open(os.path.join(args.build, "performance.md"), "w") as f:
         f.write(section)

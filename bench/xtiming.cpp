@@ -14,8 +14,8 @@
 //   rss <kB>   (with --rss-after: the program's resident set MS milliseconds after the last frame
 //              asked for, read from /proc while it runs as it was started)
 // The program is ended (SIGTERM) once everything asked for has been seen.
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
+#include "bench/xwm.h"
+
 #include <xcb/xtest.h>
 
 #include <csignal>
@@ -31,12 +31,7 @@
 
 namespace {
 
-double nowMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using velkora::xwm::nowMs;
 
 struct Shown {
     int width = 0;
@@ -96,13 +91,7 @@ int main(int argc, char **argv)
         return usage();
     char **program = argv + i + 1;
 
-    // A server that has only just started may still refuse the first connection.
-    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-    for (int attempt = 0; xcb_connection_has_error(c) && attempt < 20; ++attempt) {
-        xcb_disconnect(c);
-        usleep(50'000);
-        c = xcb_connect(nullptr, nullptr);
-    }
+    xcb_connection_t *c = velkora::xwm::connect();
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "velkora_xtiming: cannot open the display\n");
         return 1;
@@ -117,12 +106,9 @@ int main(int argc, char **argv)
     xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     // Windows are mapped through this program, as a window manager maps them, so that their
     // Expose reaches it too: the server paints the background at the map, and only the damage
-    // after the first Expose is the program's own frame.
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(c);
-    // Everything above is in place before the program can map a window.
-    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    // after the first Expose is the program's own frame. All in place before the program can
+    // map a window.
+    velkora::xwm::redirectRoot(c, screen->root);
 
     const double launched = nowMs();
     const pid_t child = fork();
@@ -168,7 +154,7 @@ int main(int argc, char **argv)
                 free(t);
             }
             xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, screen->root, x, y, 0);
-            free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+            velkora::xwm::sync(c);
             pressed = nowMs();
             xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
             xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
@@ -186,12 +172,7 @@ int main(int argc, char **argv)
                 auto *m = reinterpret_cast<xcb_map_request_event_t *>(e);
                 Shown &s = windows[m->window];
                 s = Shown{};
-                const uint32_t exposure = XCB_EVENT_MASK_EXPOSURE;
-                xcb_change_window_attributes(c, m->window, XCB_CW_EVENT_MASK, &exposure);
-                s.damage = xcb_generate_id(c);
-                xcb_damage_create(c, s.damage, m->window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-                xcb_map_window(c, m->window);
-                xcb_flush(c);
+                s.damage = velkora::xwm::mapWatched(c, m->window);
                 if (xcb_get_geometry_reply_t *g =
                         xcb_get_geometry_reply(c, xcb_get_geometry(c, m->window), nullptr)) {
                     s.width = g->width;
@@ -199,27 +180,9 @@ int main(int argc, char **argv)
                     free(g);
                 }
             } else if (type == XCB_CONFIGURE_REQUEST) {
-                // Granted as asked.
                 auto *r = reinterpret_cast<xcb_configure_request_event_t *>(e);
-                uint32_t values[7];
-                int n = 0;
+                velkora::xwm::grant(c, r);
                 const uint16_t m = r->value_mask;
-                if (m & XCB_CONFIG_WINDOW_X)
-                    values[n++] = static_cast<uint32_t>(r->x);
-                if (m & XCB_CONFIG_WINDOW_Y)
-                    values[n++] = static_cast<uint32_t>(r->y);
-                if (m & XCB_CONFIG_WINDOW_WIDTH)
-                    values[n++] = r->width;
-                if (m & XCB_CONFIG_WINDOW_HEIGHT)
-                    values[n++] = r->height;
-                if (m & XCB_CONFIG_WINDOW_BORDER_WIDTH)
-                    values[n++] = r->border_width;
-                if (m & XCB_CONFIG_WINDOW_SIBLING)
-                    values[n++] = r->sibling;
-                if (m & XCB_CONFIG_WINDOW_STACK_MODE)
-                    values[n++] = r->stack_mode;
-                xcb_configure_window(c, r->window, m, values);
-                xcb_flush(c);
                 if (auto it = windows.find(r->window); it != windows.end() && !it->second.framed) {
                     if (m & XCB_CONFIG_WINDOW_WIDTH)
                         it->second.width = r->width;

@@ -2,7 +2,9 @@
 #include "platform/windowservices.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QLayout>
+#include <QRegion>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -153,6 +155,16 @@ void keepTitleBarReachable(QWidget *window)
     const QPoint at = placedWithinReach(frame, margins.top(), screen->availableGeometry());
     if (at != frame.topLeft())
         w->move(at);
+}
+
+void releaseSharedImage(QWidget *window, const QRegion &painted)
+{
+    static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    QBackingStore *store = window ? window->backingStore() : nullptr;
+    if (!x11 || !store || painted.isEmpty() || window->testAttribute(Qt::WA_TranslucentBackground))
+        return;
+    store->beginPaint(painted);
+    store->endPaint();
 }
 
 } // namespace velkora

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QtGlobal>
 
+class QRegion;
 class QWidget;
 
 // Our stand-ins for the operating system's window attribute, placement and activity services.
@@ -56,5 +57,12 @@ QPoint placedWithinReach(const QRect &frame, int titleBarHeight, const QRect &ar
 // is kept. The frame is the window's with the window manager's borders, taken from the window
 // itself once it has been shown, else from another window showing.
 void keepTitleBarReachable(QWidget *window);
+
+// On X11 a window's image reaches the server through shared memory, and a paint over a part
+// that was last handed over first waits for the server to have read it: a round trip. Beginning
+// a paint of nothing over what a paint pass has just painted (and so holds as it is) takes that
+// wait at once, after the frame has gone out, instead of at the next paint of that part. Elsewhere,
+// and for a translucent window (whose store clears what a paint covers), nothing is done.
+void releaseSharedImage(QWidget *window, const QRegion &painted);
 
 } // namespace velkora

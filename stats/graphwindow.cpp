@@ -22,7 +22,6 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPaintEvent>
@@ -33,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace velkora {
@@ -126,9 +126,6 @@ GraphWindow::GraphWindow(const velkora::Series &series, bool mouseTips, QWidget 
     resize(kSize.width(), kSize.height() + (bar ? bar->sizeHint().height() : 0));
     // Quitting closes no window, yet it ends this one too: its closing steps still run.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &GraphWindow::Close);
-    m_handBack.setSingleShot(true);
-    m_handBack.setInterval(30);
-    connect(&m_handBack, &QTimer::timeout, this, &GraphWindow::handBackGraphs);
     Open();
 }
 
@@ -518,23 +515,18 @@ void GraphWindow::GraphCanvas_Paint(int index, QPainter &p)
     if (!behind.isEmpty())
         GraphCanvas[i]->update(behind);
     m_asked[i] = QRect();
-    // Only the X11 backing store waits (see handBackGraphs).
-    if (!m_handingBack && QGuiApplication::platformName() == QLatin1String("xcb"))
-        m_handBack.start();
+    m_paintedGraphs +=
+        GraphCanvas[i]->painting().translated(GraphCanvas[i]->mapTo(this, QPoint(0, 0)));
 }
 
-void GraphWindow::handBackGraphs()
+bool GraphWindow::event(QEvent *e)
 {
-    // Qt's X11 backing store, before it paints over pixels it has sent to the display since it
-    // last waited, waits for the display (a round trip) so as not to write them while they are
-    // read. A graph's next paint, an answer's, would wait so. In this pause, a pixel of the first
-    // graph and one beside it are painted again, then the one beside it alone: each waits, and
-    // the only pixel left sent since is outside the graphs.
-    const QRect first = GraphCanvas[0]->geometry();
-    m_handingBack = true;
-    m_content->repaint(QRect(first.left() - 1, first.top(), 2, 1));
-    m_content->repaint(QRect(first.left() - 1, first.top(), 1, 1));
-    m_handingBack = false;
+    const bool handled = QWidget::event(e);
+    // Once the graphs have gone out, the next answer's paint of them need not wait for the
+    // display to have read them.
+    if (e->type() == QEvent::UpdateRequest)
+        velkora::releaseSharedImage(this, std::exchange(m_paintedGraphs, QRegion()));
+    return handled;
 }
 
 void GraphWindow::GraphCanvas_MouseMove(int index, QPoint pos)

@@ -6,7 +6,7 @@
 #include "stats/graphpainter.h"
 
 #include <QImage>
-#include <QTimer>
+#include <QRegion>
 #include <QWidget>
 
 #include <array>
@@ -93,6 +93,7 @@ Q_SIGNALS:
     void closed();
 
 protected:
+    bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -106,14 +107,12 @@ private:
     void Close();
 
     const QImage &underlay(int index);
-    void handBackGraphs();
 
     const velkora::Series &m_series;
     // The parts of each graph asked to repaint since its last paint.
     std::array<QRect, 4> m_asked{};
-    // A pause after the graphs were painted, then handBackGraphs().
-    QTimer m_handBack;
-    bool m_handingBack = false;
+    // What the graphs painted in the paint pass under way, in the window's pixels.
+    QRegion m_paintedGraphs;
 
     const bool m_mouseTips;
     QWidget *m_content = nullptr;

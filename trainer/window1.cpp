@@ -15,6 +15,7 @@
 #include "core/keynames.h"
 #include "core/selection.h"
 #include "core/signatureset.h"
+#include "platform/windowservices.h"
 #include "resources/pictures.h"
 #include "trainer/bigmark.h"
 #include "trainer/canvas.h"
@@ -36,6 +37,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -452,6 +454,7 @@ void Window1::createControls()
     m_overlay = new Window1Overlay(this, c);
     m_overlay->setGeometry(0, 0, layout::kWritingWidth, layout::kHeight);
     m_overlay->raise();
+    m_overlay->installEventFilter(this);
 
     m_keyboardPlay = new KeyboardPlay(this, m_ui, m_overlay);
     for (KeyHitArea *k : m_ui.key)
@@ -904,23 +907,44 @@ void Window1::beginAnswer()
 void Window1::endAnswer()
 {
     m_answering = false;
-    if (!m_heldSurface.isEmpty())
-        m_overlay->update(std::exchange(m_heldSurface, QRegion()));
     // The next question (or the mark of a wrong answer) reaches the screen first; the drawers
     // and the Stats window repaint after it.
-    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    if (std::exchange(m_passHeld, false)) {
+        QEvent pass(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(this, &pass);
+    } else {
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    }
     if (const int number = std::exchange(m_heldAnswer, 0)) {
         Q_EMIT answerRecorded(number);
         Q_EMIT answerJudged(m_heldJudged);
     }
 }
 
+bool Window1::event(QEvent *e)
+{
+    if (e->type() != QEvent::UpdateRequest)
+        return QMainWindow::event(e);
+    // A draw loop's yield to the event loop would paint what the answer has changed so far (a
+    // staff enabled again, the highlight gone) in a frame of its own, before the new question:
+    // the pass is held until the answer has been handled.
+    if (m_answering) {
+        m_passHeld = true;
+        return true;
+    }
+    m_inPass = true;
+    const bool handled = QMainWindow::event(e);
+    m_inPass = false;
+    const QRegion painted = std::exchange(m_paintedSurface, QRegion());
+    // While a button is held its release, an answer, is coming.
+    if (!painted.isEmpty() && QGuiApplication::mouseButtons() != Qt::NoButton)
+        velkora::releaseSharedImage(this, painted);
+    return handled;
+}
+
 void Window1::updateSurface(const QRect &area)
 {
-    if (m_answering)
-        m_heldSurface += area;
-    else
-        m_overlay->update(area);
+    m_overlay->update(area);
 }
 
 // Only the surface changes: the highlight goes. The answer overlays are painted from the
@@ -965,6 +989,12 @@ void Window1::spaceBar(QKeyEvent *e)
 
 bool Window1::eventFilter(QObject *watched, QEvent *e)
 {
+    // The overlay lies over the whole content: what it paints in a pass is what the pass paints.
+    if (watched == m_overlay && e->type() == QEvent::Paint && m_inPass) {
+        m_paintedSurface += static_cast<QPaintEvent *>(e)->region().translated(
+            m_overlay->mapTo(this, QPoint(0, 0)));
+        return false;
+    }
     // The space bar keeps its meaning on the focused Start and Reset buttons: it starts or
     // resets at its press, as everywhere else, instead of clicking the button at its release.
     if ((watched == m_ui.ButtonPlay || watched == m_ui.ButtonStop) &&

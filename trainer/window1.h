@@ -249,6 +249,7 @@ Q_SIGNALS:
     void customSignaturesRequested();
 
 protected:
+    bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -302,10 +303,13 @@ private:
     bool m_mousein = false;
     bool m_hltOn = false;
     int m_highlightStaff = -1;
-    // While an answer is handled, what it changes on the window surface is collected and the
-    // answer is announced only after the outcome has been painted.
+    // While an answer is handled the window's paint pass waits, so that its outcome reaches the
+    // screen in one pass at the end, and the answer is announced only after that.
     bool m_answering = false;
-    QRegion m_heldSurface;
+    bool m_passHeld = false;
+    // What the running paint pass has painted under the overlay, in the window's coordinates.
+    bool m_inPass = false;
+    QRegion m_paintedSurface;
     int m_heldAnswer = 0;
     velkora::JudgedAnswer m_heldJudged;
     bool m_opened = false;

@@ -128,16 +128,27 @@ void TestAnswerFrames::startGame(int gameType, ScopedRnd &rnd)
 void TestAnswerFrames::drawYieldsPaintNothingOfTheMainWindow_data()
 {
     QTest::addColumn<int>("gameType");
-    QTest::newRow("identification") << 0;
-    QTest::newRow("writing") << 3;
+    QTest::addColumn<bool>("missedFirst");
+    QTest::newRow("identification") << 0 << false;
+    QTest::newRow("writing") << 3 << false;
+    // The staff chosen wrongly is enabled again by the right answer, before the draw.
+    QTest::newRow("writing, after a miss") << 3 << true;
 }
 
 void TestAnswerFrames::drawYieldsPaintNothingOfTheMainWindow()
 {
     QFETCH(int, gameType);
+    QFETCH(bool, missedFirst);
     ScopedClock clock;
     ScopedRnd rnd;
     startGame(gameType, rnd);
+    if (missedFirst) {
+        clickStaff(2);
+        w->game()->setBuzzercount(2, 5);
+        w->buzzer_Action(2);
+        settle();
+        QVERIFY(!w->StaffCanvas()[2]->isEnabled());
+    }
     PaintLog log(w);
     int yields = 0;
     int paintsInYields = 0;
@@ -159,7 +170,7 @@ void TestAnswerFrames::drawYieldsPaintNothingOfTheMainWindow()
         clickStaff(0);
     else
         clickKey(0); // C: question 7 is the treble staff without accidentals
-    QCOMPARE(w->series().Scores[0], 100.0);
+    QCOMPARE(w->series().Scores[missedFirst ? 1 : 0], 100.0);
     QVERIFY(yields >= 2);
     QCOMPARE(paintsInYields, 0);
     // And the new question is on the screen.
