@@ -19,6 +19,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 
@@ -71,8 +72,11 @@ void writeTonic(QPainter &p, QPointF origin, const QString &tonic)
 }
 
 // Glyphs of 70 pixels are past Qt's glyph cache and would be filled as outlines at every paint:
-// at a whole device pixel ratio each tonic is written once into a picture, which is copied. The
-// four last written are kept, as many as there are staves.
+// at a whole device pixel ratio each tonic is written once into a picture, which is copied. As
+// many are kept as there are tonics to a language, so a game's wrong staves nearly always find
+// theirs.
+constexpr std::size_t kKeptTonics = 21;
+
 void drawTonic(QPainter &p, QPointF origin, const QString &tonic, qreal dpr)
 {
     if (dpr != std::round(dpr)) {
@@ -89,7 +93,7 @@ void drawTonic(QPainter &p, QPointF origin, const QString &tonic, qreal dpr)
     auto it = std::find_if(written.begin(), written.end(),
                            [&](const Written &w) { return w.tonic == tonic && w.dpr == dpr; });
     if (it == written.end()) {
-        if (written.size() >= 4)
+        if (written.size() >= kKeptTonics)
             written.pop_front();
         const QRect ink =
             answerMetrics().boundingRect(tonic).toAlignedRect().adjusted(-3, -3, 3, 3);
@@ -106,15 +110,58 @@ void drawTonic(QPainter &p, QPointF origin, const QString &tonic, qreal dpr)
     p.drawImage(origin.toPoint() + it->offset, it->picture);
 }
 
+enum class Shape { Answer, Highlight };
+
+void drawShape(QPainter &p, const QRectF &shape, Shape kind)
+{
+    if (kind == Shape::Answer) {
+        const double inset = kAnswerBorderWidth / 2.0;
+        p.setPen(QPen(kAnswerBorder, kAnswerBorderWidth));
+        p.setBrush(kAnswerFill);
+        p.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), kCornerRadiusX,
+                          kCornerRadiusY);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kHighlightFill);
+        p.drawRoundedRect(shape, kCornerRadiusX, kCornerRadiusY);
+    }
+}
+
+// The rounded shapes over a staff are all of one size: at a whole device pixel ratio each kind
+// is filled and stroked once into a picture (with the pixel its antialiased edge reaches
+// around it), which each paint copies.
+void drawStaffShape(QPainter &p, const QRect &staff, Shape kind, qreal dpr)
+{
+    const QRect shape = staffShape(staff);
+    if (dpr != std::round(dpr)) {
+        drawShape(p, QRectF(shape), kind);
+        return;
+    }
+    struct Drawn {
+        QSize size;
+        qreal dpr = 0;
+        QImage picture;
+    };
+    static std::array<Drawn, 2> drawn;
+    Drawn &d = drawn[static_cast<std::size_t>(kind)];
+    if (d.size != shape.size() || d.dpr != dpr) {
+        const QSize around = shape.size() + QSize(2, 2);
+        QImage picture(around * static_cast<int>(dpr), QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::transparent);
+        QPainter into(&picture);
+        into.setRenderHints(p.renderHints());
+        drawShape(into, QRectF(QPointF(1, 1), QSizeF(shape.size())), kind);
+        into.end();
+        d = {shape.size(), dpr, picture};
+    }
+    p.drawImage(shape.topLeft() - QPoint(1, 1), d.picture);
+}
+
 void drawAnswer(QPainter &p, const QRect &staff, const QString &tonic, qreal dpr)
 {
     drawTonic(p, answerOrigin(staff, tonic), tonic, dpr);
-
-    const QRectF shape = QRectF(staffShape(staff));
-    const double inset = kAnswerBorderWidth / 2.0;
-    p.setPen(QPen(kAnswerBorder, kAnswerBorderWidth));
-    p.setBrush(kAnswerFill);
-    p.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), kCornerRadiusX, kCornerRadiusY);
+    drawStaffShape(p, staff, Shape::Answer, dpr);
 }
 
 // The keyboard's focus on a key: a ring around the part of the key the marker takes.
@@ -127,13 +174,6 @@ void drawKeyFocus(QPainter &p, const QRect &marker, const QWidget *w)
 void drawStaffFocus(QPainter &p, const QRect &staff, const QWidget *w)
 {
     velkora::drawFocusRing(p, QRectF(staffShape(staff)), kCornerRadiusX, w);
-}
-
-void drawHighlight(QPainter &p, const QRect &staff)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(kHighlightFill);
-    p.drawRoundedRect(QRectF(staffShape(staff)), kCornerRadiusX, kCornerRadiusY);
 }
 
 } // namespace
@@ -191,7 +231,7 @@ void Window1Overlay::paintEvent(QPaintEvent *e)
     if (h >= 0) {
         const Canvas *staff = m_window->StaffCanvas()[static_cast<std::size_t>(h)];
         if (staff->isVisible())
-            drawHighlight(p, staff->geometry());
+            drawShape(p, QRectF(staffShape(staff->geometry())), Shape::Highlight);
     }
     if (const auto k = velkora::keyboardKey(m_window->focusMarkedKey()))
         drawKeyFocus(p, k->marker, this);
