@@ -324,9 +324,12 @@ Figure statsRepaint(int iterations)
     for (int i = 0; i < iterations; ++i) {
         graph.seen = false;
         const auto t0 = Clock::now();
-        // Everything: the content with every control on it, the graphs and the menu bar.
+        // Everything: the content with every control on it, the graphs and the menu bar. The
+        // graphs keep their pictures, which each canvas copies when it is painted itself.
         g->content()->update();
         g->repaintGraphs();
+        for (QWidget *c : g->GraphCanvas)
+            c->repaint();
         g->repaint();
         const auto t1 = Clock::now();
         if (graph.seen)

@@ -40,6 +40,10 @@ def latencies(bench, env, iterations):
              f.name], env)
         data = json.load(open(f.name))
         figures = {x["name"]: x for x in data["figures"]}
+        # A figure with no sample would read as 0 ms and pass its target.
+        empty = [x["name"] for x in data["figures"] if x.get("n", 1) == 0]
+        if empty:
+            raise RuntimeError("no samples for %s" % ", ".join(empty))
         figures["frames"] = {x["name"]: x for x in data.get("frames", [])}
         return figures
 
