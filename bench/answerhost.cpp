@@ -68,24 +68,6 @@ QPoint onScreen(const QWidget *w, QPoint local)
     return (QPointF(w->mapToGlobal(local)) * w->devicePixelRatioF()).toPoint();
 }
 
-QWidget *wrongTarget(Window1 *w)
-{
-    if (isWritingGame(Module1::gGameNum)) {
-        for (int i = 0; i < 4; ++i)
-            if (i != w->SavedFour() && !w->MistakeStaff()[static_cast<std::size_t>(i)])
-                return w->StaffCanvas()[static_cast<std::size_t>(i)];
-        return nullptr;
-    }
-    for (KeyHitArea *k : w->key()) {
-        if (!k)
-            continue;
-        const auto info = keyboardKey(k->index());
-        if (info && !isRightIdentification(info->tonic, Question{w->keypic()[0]}, w->ScaleOffset()))
-            return k;
-    }
-    return nullptr;
-}
-
 double monotonicMs()
 {
     timespec t{};
@@ -201,7 +183,7 @@ private:
         m_right = right;
         m_before = w->keypic();
         m_staff = 0;
-        QWidget *t = right ? test::rightAnswerTarget(w) : wrongTarget(w);
+        QWidget *t = right ? test::rightAnswerTarget(w) : test::wrongAnswerTarget(w);
         if (!t || !w->game()->judging()) {
             reply("none");
             return;

@@ -17,6 +17,7 @@
 #include "drawers/settings2.h"
 #include "stats/graphcanvas.h"
 #include "stats/graphwindow.h"
+#include "tests/support/rightanswer.h"
 #include "trainer/canvas.h"
 #include "trainer/keyhitarea.h"
 #include "trainer/window1.h"
@@ -112,25 +113,6 @@ void openEveryWindow()
     bench::openStatsWindow();
     w->activateWindow();
     bench::settle();
-}
-
-// A key that is wrong for the question on the staff, or a staff that is wrong and still open.
-QWidget *wrongTarget(Window1 *w)
-{
-    if (isWritingGame(Module1::gGameNum)) {
-        for (int i = 0; i < 4; ++i)
-            if (i != w->SavedFour() && !w->MistakeStaff()[static_cast<std::size_t>(i)])
-                return w->StaffCanvas()[static_cast<std::size_t>(i)];
-        return nullptr;
-    }
-    for (KeyHitArea *k : w->key()) {
-        if (!k)
-            continue;
-        const auto info = keyboardKey(k->index());
-        if (info && !isRightIdentification(info->tonic, Question{w->keypic()[0]}, w->ScaleOffset()))
-            return k;
-    }
-    return nullptr;
 }
 
 struct Shown {
@@ -232,7 +214,7 @@ Figure wrongAnswers(bench::BenchApp &app, int gameType, int iterations)
     AnswerTimer timer(app, w);
     while (static_cast<int>(f.samples.size()) < iterations) {
         freshSeriesNow(w);
-        QWidget *target = wrongTarget(w);
+        QWidget *target = test::wrongAnswerTarget(w);
         if (!target || !bench::press(target))
             break;
         bench::settle();

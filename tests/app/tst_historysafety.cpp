@@ -41,17 +41,6 @@ struct Judged {
     qint64 utc = 0;
 };
 
-// A key that answers the question wrongly.
-QWidget *wrongKey(Window1 *w)
-{
-    for (KeyHitArea *k : w->key()) {
-        const auto info = k ? keyboardKey(k->index()) : std::nullopt;
-        if (info && !isRightIdentification(info->tonic, Question{w->keypic()[0]}, w->ScaleOffset()))
-            return k;
-    }
-    return nullptr;
-}
-
 void say(const QByteArray &line)
 {
     std::fputs(line.constData(), stdout);
@@ -112,7 +101,7 @@ int child(int argc, char **argv)
             w->ButtonPlay()->click();
             return;
         }
-        QWidget *target = ++tick % 5 ? test::rightAnswerTarget(w) : wrongKey(w);
+        QWidget *target = ++tick % 5 ? test::rightAnswerTarget(w) : test::wrongAnswerTarget(w);
         if (target)
             QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
     });

@@ -88,17 +88,6 @@ public:
     QHash<QObject *, QRect> parts;
 };
 
-// A key of the main window that answers the identification question wrongly.
-QWidget *wrongAnswerTarget(Window1 *w)
-{
-    for (KeyHitArea *k : w->key()) {
-        const auto info = k ? keyboardKey(k->index()) : std::nullopt;
-        if (info && !isRightIdentification(info->tonic, Question{w->keypic()[0]}, w->ScaleOffset()))
-            return k;
-    }
-    return nullptr;
-}
-
 QImage onScreen(QWidget *w)
 {
     QCoreApplication::processEvents();
@@ -395,7 +384,7 @@ void TestGraphWindow::anAnswerRepaintsOnlyWhatItChangedOfTheGraphs()
     QCOMPARE(main->series().Counter1, before);
 
     PaintedParts painted(w);
-    click(wrong ? wrongAnswerTarget(main) : test::rightAnswerTarget(main));
+    click(wrong ? test::wrongAnswerTarget(main) : test::rightAnswerTarget(main));
     QCoreApplication::processEvents();
     QCOMPARE(main->series().Counter1, before + 1);
     QCOMPARE(main->series().Scores[std::size_t(before)], wrong ? 0.0 : 100.0);
