@@ -599,8 +599,10 @@ void GraphWindow::repaintGraphs()
 
 void GraphWindow::repaintWindow()
 {
-    // New statistics change the graphs and nothing else of the window.
+    // New statistics change the graphs and nothing else of the window. They reach the screen
+    // now, right after the main window's outcome: the drawers' pass, asked for first, follows.
     repaintGraphs();
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     for (velkora::GraphCanvas *g : GraphCanvas)
         velkora::announce(g, QAccessible::DescriptionChanged);
 }
