@@ -9,6 +9,7 @@
 #include "platform/desktop.h"
 #include "platform/windowservices.h"
 #include "resources/pictures.h"
+#include "windows/splashpicture.h"
 #include "windows/startupscreen.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,8 @@ int main(int argc, char **argv)
     velkora::keepSessionBusFromAutolaunching();
     velkora::App app(argc, argv);
     velkora::installTranslations();
+    // Decoded on its own thread while the splash is made and mapped.
+    velkora::splashpicture::beginDecoding();
     velkora::Menu::get();
     velkora::installControlAccessibility();
 

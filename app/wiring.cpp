@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/wiring.h"
 
+#include "app/clickwarmup.h"
 #include "app/historywiring.h"
 #include "app/warmup.h"
 #include "base/clock.h"
@@ -29,6 +30,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSlider>
+#include <QWindow>
 
 namespace velkora {
 
@@ -164,6 +166,38 @@ GraphWindow *createStatsWindow(Window1 *main)
     return g;
 }
 
+// Deletes `doomed` once `window` has been exposed, after the pass that paints and flushes it,
+// or with the window.
+class DeleteAfterExpose : public QObject {
+public:
+    DeleteAfterExpose(QWidget *window, QObject *doomed) : QObject(window), m_doomed(doomed)
+    {
+        QWindow *handle = window->windowHandle();
+        if (!handle || handle->isExposed()) {
+            doomed->deleteLater();
+            deleteLater();
+            return;
+        }
+        handle->installEventFilter(this);
+        connect(window, &QObject::destroyed, doomed, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        // Posted now, the deletion comes after the expose's paint and flush.
+        if (e->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            if (m_doomed)
+                m_doomed->deleteLater();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QObject> m_doomed;
+};
+
 } // namespace
 
 namespace {
@@ -205,10 +239,19 @@ StartupScreen *splashScreen()
     const bool fresh = !Instance<StartupScreen>::exists();
     StartupScreen *s = Instance<StartupScreen>::get();
     if (fresh) {
-        QObject::connect(s, &StartupScreen::closing, s, [] { mainWindow(true); });
+        QObject::connect(s, &StartupScreen::closing, s, [s] {
+            // The splash goes from the screen at once, but its window and picture are freed
+            // only after the main window's first frame, which would otherwise wait for it.
+            s->setAttribute(Qt::WA_DeleteOnClose, false);
+            new DeleteAfterExpose(mainWindow(true), s);
+        });
         // Queued: the splash's frame reaches the screen before the first step.
         QObject::connect(
-            s, &StartupScreen::firstFramePainted, s, [s] { velkora::warmUpMainWindow(s); },
+            s, &StartupScreen::firstFramePainted, s,
+            [s] {
+                velkora::warmUpMainWindow(s);
+                velkora::warmUpForTheClick(s);
+            },
             Qt::QueuedConnection);
     }
     return s;

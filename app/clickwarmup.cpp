@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "app/clickwarmup.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QTimer>
+
+namespace velkora {
+
+namespace {
+
+// Matching the font (fontconfig's substitutions and fallbacks, the font file opened) is the
+// slow part; its few glyphs are left to the bar, which reads them from the file as it paints.
+void matchMenuBarFont()
+{
+    QFontMetrics(QApplication::font("QMenuBar")).height();
+}
+
+// Qt fills an antialiased shape of more than about a hundred rows in bands on its own thread
+// pool, whose threads it starts at the first such fill: the main window's first frame would. As
+// many rows as the main window has, so as many bands.
+void startFillThreads()
+{
+    constexpr int kRows = 600;
+    QImage scratch(16, kRows, QImage::Format_RGB32);
+    QPainter p(&scratch);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(0.5, 0.5, 15, kRows - 1), 4, 4);
+    p.fillPath(shape, Qt::gray);
+}
+
+void runFrom(QPointer<QObject> context, int step)
+{
+    if (!context)
+        return;
+    switch (step) {
+    case 0:
+        matchMenuBarFont();
+        break;
+    case 1:
+        startFillThreads();
+        break;
+    default:
+        return;
+    }
+    QTimer::singleShot(0, context.data(), [context, step] { runFrom(context, step + 1); });
+}
+
+} // namespace
+
+void warmUpForTheClick(QObject *context)
+{
+    QPointer<QObject> guard(context);
+    QTimer::singleShot(0, context, [guard] { runFrom(guard, 0); });
+}
+
+} // namespace velkora
