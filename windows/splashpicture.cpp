@@ -2,6 +2,7 @@
 #include "windows/splashpicture.h"
 
 #include "base/translation.h"
+#include "platform/desktop.h"
 #include "resources/pictures.h"
 #include "resources/picturetable.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 
 #include <future>
 #include <optional>
@@ -63,7 +65,16 @@ void beginDecoding()
     const QString file = fileFor(pictures::nameOf(pictures::kMykey12), dense, b.doubled);
     if (file.isEmpty())
         return;
-    b.image = std::async(std::launch::async, [file] { return QImage(file); });
+    b.image = std::async(std::launch::async, [file] {
+        // Behind the main thread and the X server, which make and map the splash meanwhile.
+        yieldToOtherThreads();
+        // Named as what it is: asked to guess, the reader would first load every image plugin
+        // (and the libraries they need) to ask each whether it reads PNG; Qt's own reader
+        // reads it either way.
+        QImageReader reader(file, "png");
+        reader.setAutoDetectImageFormat(false);
+        return reader.read();
+    });
     begun() = std::move(b);
     qAddPostRoutine(&waitAtExit);
 }
