@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
 
@@ -20,18 +19,15 @@ void matchMenuBarFont()
     QFontMetrics(QApplication::font("QMenuBar")).height();
 }
 
-// Qt fills an antialiased shape of more than about a hundred rows in bands on its own thread
-// pool, whose threads it starts at the first such fill: the main window's first frame would. As
-// many rows as the main window has, so as many bands.
+// Qt blends a translucent fill of more than about a hundred rows in bands on its own thread
+// pool, whose threads it starts at the first such fill: the main window's first frame (its
+// shaded group frames) would. As many rows as the main window has, so as many bands.
 void startFillThreads()
 {
     constexpr int kRows = 600;
     QImage scratch(16, kRows, QImage::Format_RGB32);
     QPainter p(&scratch);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(0.5, 0.5, 15, kRows - 1), 4, 4);
-    p.fillPath(shape, Qt::gray);
+    p.fillRect(scratch.rect(), QColor(0, 0, 0, 40));
 }
 
 void runFrom(QPointer<QObject> context, int step)
