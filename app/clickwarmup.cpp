@@ -21,10 +21,11 @@ void matchMenuBarFont()
 
 // Qt blends a translucent fill of more than about a hundred rows in bands on its own thread
 // pool, whose threads it starts at the first such fill: the main window's first frame (its
-// shaded group frames) would. As many rows as the main window has, so as many bands.
+// shaded group frames) would. As many bands (one per 64 rows) as the main window's first frame
+// asks for: threads beyond those would only take memory.
 void startFillThreads()
 {
-    constexpr int kRows = 600;
+    constexpr int kRows = 300;
     QImage scratch(16, kRows, QImage::Format_RGB32);
     QPainter p(&scratch);
     p.fillRect(scratch.rect(), QColor(0, 0, 0, 40));
