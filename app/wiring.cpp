@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSlider>
+#include <QTimer>
 #include <QWindow>
 
 namespace velkora {
@@ -166,35 +167,41 @@ GraphWindow *createStatsWindow(Window1 *main)
     return g;
 }
 
-// Deletes `doomed` once `window` has been exposed, after the pass that paints and flushes it,
-// or with the window.
+// Deletes `doomed` once `window` has been exposed, a pass of the event loop after the expose's
+// paint, so that the frame has gone to the window system first; or with the window.
 class DeleteAfterExpose : public QObject {
 public:
     DeleteAfterExpose(QWidget *window, QObject *doomed) : QObject(window), m_doomed(doomed)
     {
-        QWindow *handle = window->windowHandle();
-        if (!handle || handle->isExposed()) {
-            doomed->deleteLater();
-            deleteLater();
-            return;
-        }
-        handle->installEventFilter(this);
         connect(window, &QObject::destroyed, doomed, &QObject::deleteLater);
+        QWindow *handle = window->windowHandle();
+        if (!handle || handle->isExposed())
+            deleteSoon();
+        else
+            handle->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override
     {
-        // Posted now, the deletion comes after the expose's paint and flush.
         if (e->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            if (m_doomed)
-                m_doomed->deleteLater();
-            deleteLater();
+            watched->removeEventFilter(this);
+            deleteSoon();
         }
         return false;
     }
 
 private:
+    void deleteSoon()
+    {
+        // A timer, not a posted deletion: posted events come before the window system's
+        // requests are sent, timers after.
+        QTimer::singleShot(0, this, [this] {
+            delete m_doomed.data();
+            deleteLater();
+        });
+    }
+
     QPointer<QObject> m_doomed;
 };
 

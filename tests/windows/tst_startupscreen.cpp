@@ -101,8 +101,7 @@ private Q_SLOTS:
         QVERIFY(s);
         QVERIFY(!s->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(s.isNull());
+        QTRY_VERIFY(s.isNull());
         QVERIFY(!velkora::Instance<StartupScreen>::exists());
         // Once: a late tick of its timer or a second main window never comes.
         QCOMPARE(velkora::Instance<Window1>::existing(), w);
