@@ -59,8 +59,9 @@ QString spokenRunningTime(const QString &written)
         return written;
     const int minutes = m.captured().toInt();
     //: The running time as screen readers say it, in full
-    return minutes == 1 ? Settings2::tr("Running for 1 minute", "spoken")
-                        : Settings2::tr("Running for %1 minutes", "spoken").arg(minutes);
+    return (velkora::saidInSingular(minutes) ? Settings2::tr("Running for %1 minute", "spoken")
+                                             : Settings2::tr("Running for %1 minutes", "spoken"))
+        .arg(minutes);
 }
 
 // A figure of the drawer as a screen reader says it: a time's unit in full, "none" for no
