@@ -12,6 +12,8 @@ class TestPictures : public QObject {
 private Q_SLOTS:
     void everyPictureLoadsAtItsSize_data();
     void everyPictureLoadsAtItsSize();
+    void everyPictureHasThePixelsOfItsFile_data();
+    void everyPictureHasThePixelsOfItsFile();
     void aPictureAskedForTwiceIsLoadedOnce();
     void anUnknownIdGivesANullPicture();
     void aDecodedPictureIsNotKept();
@@ -45,6 +47,23 @@ void TestPictures::everyPictureLoadsAtItsSize()
     QVERIFY(row);
     QCOMPARE(pixmap.deviceIndependentSize().toSize(), QSize(row->width, row->height));
     QCOMPARE(QFile::exists(QStringLiteral(":/pictures/%1@2x.png").arg(name)), row->doubled);
+}
+
+void TestPictures::everyPictureHasThePixelsOfItsFile_data()
+{
+    everyPictureLoadsAtItsSize_data();
+}
+
+// Read from the program file's bytes as Qt reads the file; all but the first come after the
+// pages of the pictures' bytes went back to the system.
+void TestPictures::everyPictureHasThePixelsOfItsFile()
+{
+    QFETCH(int, id);
+    const QImage file(QStringLiteral(":/pictures/%1.png").arg(pictures::nameOf(id)));
+    QVERIFY(!file.isNull());
+    const QImage kept = pictures::byId(id).toImage();
+    QCOMPARE(kept.format(), file.format());
+    QCOMPARE(kept, file);
 }
 
 void TestPictures::aPictureAskedForTwiceIsLoadedOnce()
