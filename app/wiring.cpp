@@ -75,6 +75,7 @@ void connectMainWindow(Window1 *w)
                      [w](const velkora::GameSummary &s) { velkora::showSummaryWithin(w, s); });
     QObject::connect(w, &Window1::missedSignaturesRequested, w, &showMissedSignatures);
     QObject::connect(w, &Window1::customSignaturesRequested, w, [w] { showCustomSignatures(w); });
+    QObject::connect(w, &Window1::gameStarted, w, [w] { velkora::prepareStaves(w); });
     w->game()->setOutlookSource(
         [](bool writing) { return historyScheduler().outlook(writing, UtcMilliseconds()); });
     QObject::connect(w->practiceMenu()->Progress, &QAction::triggered, w,
