@@ -14,6 +14,7 @@
 #include "history/practicehistory.h"
 #include "history/progresssettings.h"
 #include "progress/progresswindow.h"
+#include "resources/pictures.h"
 #include "stats/graphdata.h"
 #include "stats/graphwindow.h"
 #include "trainer/practicemenu.h"
@@ -152,6 +153,8 @@ GraphWindow *createStatsWindow(Window1 *main)
     QObject::connect(g, &GraphWindow::closed, main, [main, g] {
         main->setStatsOpen(false);
         QObject::disconnect(main, nullptr, g, nullptr);
+        // Its backdrop is the largest picture of all, and no other window shows it.
+        pictures::forget(pictures::kGraphs2e);
     });
     // The window draws the main window's series: it must not outlive it.
     QObject::connect(main, &QObject::destroyed, g, [g] {

@@ -124,6 +124,11 @@ QPixmap decoded(int id)
     return name.isEmpty() ? QPixmap() : load(name);
 }
 
+void forget(int id)
+{
+    cache().pixmaps.erase(id);
+}
+
 int loadCount(int id)
 {
     const auto &loads = cache().loads;

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void everyPictureHasThePixelsOfItsFile();
     void aPictureAskedForTwiceIsLoadedOnce();
     void anUnknownIdGivesANullPicture();
+    void aForgottenPictureIsReadAgainTheSame();
     void aDecodedPictureIsNotKept();
     void stavesAndKeyboardComeAtDoubleResolution_data();
     void stavesAndKeyboardComeAtDoubleResolution();
@@ -79,6 +80,18 @@ void TestPictures::anUnknownIdGivesANullPicture()
 {
     QVERIFY(pictures::byId(171).isNull());
     QVERIFY(pictures::byName(QStringLiteral("QuestLight")).isNull());
+}
+
+void TestPictures::aForgottenPictureIsReadAgainTheSame()
+{
+    const int id = pictures::kGraphs2e;
+    const QImage first = pictures::byId(id).toImage();
+    const int loads = pictures::loadCount(id);
+    pictures::forget(id);
+    QCOMPARE(pictures::byId(id).toImage(), first);
+    QCOMPARE(pictures::loadCount(id), loads + 1);
+    QCOMPARE(pictures::byId(id).toImage(), first);
+    QCOMPARE(pictures::loadCount(id), loads + 1);
 }
 
 // The splash's picture: its own copy with the same pixels, not kept in the picture cache.
