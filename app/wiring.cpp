@@ -5,6 +5,7 @@
 #include "app/warmup.h"
 #include "base/clock.h"
 #include "base/instance.h"
+#include "base/memory.h"
 #include "controls/autobutton.h"
 #include "controls/csquaremultibutton2.h"
 #include "controls/menu.h"
@@ -155,6 +156,9 @@ GraphWindow *createStatsWindow(Window1 *main)
         QObject::disconnect(main, nullptr, g, nullptr);
         // Its backdrop is the largest picture of all, and no other window shows it.
         pictures::forget(pictures::kGraphs2e);
+        // What the window let go lies in the heap once a window has closed before: the
+        // allocator then keeps pictures of that size there rather than in pages of their own.
+        trimHeap();
     });
     // The window draws the main window's series: it must not outlive it.
     QObject::connect(main, &QObject::destroyed, g, [g] {
