@@ -62,8 +62,9 @@ QString spokenRunningTime(const QString &written)
     const auto end = std::find_if_not(begin, written.cend(), digit);
     const int minutes = QStringView(begin, end).toInt();
     //: The running time as screen readers say it, in full
-    return minutes == 1 ? Settings2::tr("Running for 1 minute", "spoken")
-                        : Settings2::tr("Running for %1 minutes", "spoken").arg(minutes);
+    return (velkora::saidInSingular(minutes) ? Settings2::tr("Running for %1 minute", "spoken")
+                                             : Settings2::tr("Running for %1 minutes", "spoken"))
+        .arg(minutes);
 }
 
 // A figure of the drawer as a screen reader says it: a time's unit in full, "none" for no
