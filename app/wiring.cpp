@@ -6,6 +6,7 @@
 #include "app/warmup.h"
 #include "base/clock.h"
 #include "base/instance.h"
+#include "base/memory.h"
 #include "controls/autobutton.h"
 #include "controls/csquaremultibutton2.h"
 #include "controls/menu.h"
@@ -15,6 +16,7 @@
 #include "history/practicehistory.h"
 #include "history/progresssettings.h"
 #include "progress/progresswindow.h"
+#include "resources/pictures.h"
 #include "stats/graphdata.h"
 #include "stats/graphwindow.h"
 #include "trainer/practicemenu.h"
@@ -78,6 +80,7 @@ void connectMainWindow(Window1 *w)
                      [w](const velkora::GameSummary &s) { velkora::showSummaryWithin(w, s); });
     QObject::connect(w, &Window1::missedSignaturesRequested, w, &showMissedSignatures);
     QObject::connect(w, &Window1::customSignaturesRequested, w, [w] { showCustomSignatures(w); });
+    QObject::connect(w, &Window1::gameStarted, w, [w] { velkora::prepareStaves(w); });
     w->game()->setOutlookSource(
         [](bool writing) { return historyScheduler().outlook(writing, UtcMilliseconds()); });
     QObject::connect(w->practiceMenu()->Progress, &QAction::triggered, w,
@@ -154,6 +157,11 @@ GraphWindow *createStatsWindow(Window1 *main)
     QObject::connect(g, &GraphWindow::closed, main, [main, g] {
         main->setStatsOpen(false);
         QObject::disconnect(main, nullptr, g, nullptr);
+        // Its backdrop is the largest picture of all, and no other window shows it.
+        pictures::forget(pictures::kGraphs2e);
+        // What the window let go lies in the heap once a window has closed before: the
+        // allocator then keeps pictures of that size there rather than in pages of their own.
+        trimHeap();
     });
     // The window draws the main window's series: it must not outlive it.
     QObject::connect(main, &QObject::destroyed, g, [g] {
