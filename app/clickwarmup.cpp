@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QTimer>
 
 namespace velkora {
@@ -31,6 +32,14 @@ void startFillThreads()
     p.fillRect(scratch.rect(), QColor(0, 0, 0, 40));
 }
 
+// The menu bar's overflow button takes its icon from the style, whose files Qt reads with the
+// image format guessed: the first such read loads every image plugin and the libraries they
+// need, which our own pictures, read as PNG, never do.
+void loadImagePlugins()
+{
+    QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+}
+
 void runFrom(QPointer<QObject> context, int step)
 {
     if (!context)
@@ -41,6 +50,9 @@ void runFrom(QPointer<QObject> context, int step)
         break;
     case 1:
         startFillThreads();
+        break;
+    case 2:
+        loadImagePlugins();
         break;
     default:
         return;
