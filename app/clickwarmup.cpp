@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/clickwarmup.h"
 
+#include "controls/menu.h"
+#include "trainer/practicemenu.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -18,6 +21,16 @@ namespace {
 void matchMenuBarFont()
 {
     QFontMetrics(QApplication::font("QMenuBar")).height();
+}
+
+// The bar's titles measured as the bar measures them: the first measuring of a text in a font
+// sets up its shaping and reads its glyphs' advances from the file, about a third of a
+// millisecond a title. Only the titles: every other glyph would map more of the font file.
+void measureMenuTitles()
+{
+    const QFontMetrics metrics(QApplication::font("QMenuBar"));
+    for (const QString &title : {Menu::helpTitle(), PracticeMenu::title()})
+        metrics.size(Qt::TextShowMnemonic, title);
 }
 
 // Qt blends a translucent fill of more than about a hundred rows in bands on its own thread
@@ -49,9 +62,12 @@ void runFrom(QPointer<QObject> context, int step)
         matchMenuBarFont();
         break;
     case 1:
-        startFillThreads();
+        measureMenuTitles();
         break;
     case 2:
+        startFillThreads();
+        break;
+    case 3:
         loadImagePlugins();
         break;
     default:

@@ -125,16 +125,28 @@ Picture copied(const Picture &source, QSize size)
 Picture darkened(const Picture &source, QSize size)
 {
     Picture out = surfaceWith(source, size);
+    // Faces come in runs of one colour, and the colour model's round trip is the costly part:
+    // a run reuses its first pixel's result.
+    QRgb runIn = 0;
+    QRgb runOut = 0;
+    bool inRun = false;
     for (int y = 0; y < out->height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(out->scanLine(y));
         for (int x = 0; x < out->width(); ++x) {
             const QRgb p = line[x];
             if (isWhite(p))
                 continue;
+            if (inRun && p == runIn) {
+                line[x] = runOut;
+                continue;
+            }
             Hsv hsv = hsvOf(QColor::fromRgb(p));
             hsv.v = std::max(0.0, hsv.v - kPressedDarkening);
             const QColor c = fromHsv(hsv);
             line[x] = qRgba(c.red(), c.green(), c.blue(), qAlpha(p));
+            runIn = p;
+            runOut = line[x];
+            inRun = true;
         }
     }
     setTransparent(*out);

@@ -58,9 +58,14 @@ Menu::Menu(QObject *parent) : QObject(parent)
     connect(FileQuit, &QAction::triggered, this, &Menu::quit);
 }
 
+QString Menu::helpTitle()
+{
+    return tr("&Help");
+}
+
 QMenu *Menu::createHelpMenu(QWidget *parent, QWidget *window)
 {
-    auto *menu = new QMenu(tr("&Help"), parent);
+    auto *menu = new QMenu(helpTitle(), parent);
     menu->setObjectName(QStringLiteral("FileMenu"));
     menu->addAction(aboutPLV);
     menu->addAction(MouseTipsMenu);

@@ -25,6 +25,8 @@ class Menu : public QObject {
 public:
     // The one menu, created at its first use.
     static Menu *get();
+    // The title of the menu bar's Help menu, mnemonic included.
+    static QString helpTitle();
 
     QAction *aboutPLV = nullptr;
     QAction *MouseTipsMenu = nullptr;

@@ -16,7 +16,12 @@ QString wrapped(const QString &tip)
 }
 } // namespace
 
-PracticeMenu::PracticeMenu(QWidget *parent) : QMenu(tr("&Practice"), parent)
+QString PracticeMenu::title()
+{
+    return tr("&Practice");
+}
+
+PracticeMenu::PracticeMenu(QWidget *parent) : QMenu(title(), parent)
 {
     setObjectName(QStringLiteral("PracticeMenu"));
     const auto item = [this](QMenu *menu, const char *name, const QString &text, const QString &tip,

@@ -22,6 +22,9 @@ class PracticeMenu : public QMenu {
 public:
     explicit PracticeMenu(QWidget *parent);
 
+    // The menu's title on the menu bar, mnemonic included.
+    static QString title();
+
     QAction *LabelKeys = nullptr;
     QAction *NamePressedKey = nullptr;
     QAction *ShowAnswer = nullptr;

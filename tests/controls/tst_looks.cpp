@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <vector>
+
 using namespace velkora;
 
 namespace {
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void derivedLooksOfASmallPictureCoverTheWholeControl();
     void darkenedLowersValueByAFifth_data();
     void darkenedLowersValueByAFifth();
+    void darkenedPictureDarkensEachPixelAsItsColourAlone();
     void copiedKeepsColoursAndMakesWhiteSeeThrough();
 };
 
@@ -184,6 +187,27 @@ void TestLooks::darkenedLowersValueByAFifth()
     const QRgb p = out->pixel(0, 0);
     QCOMPARE(QColor(p).name(), expected.name());
     QCOMPARE(qAlpha(p), alpha);
+}
+
+void TestLooks::darkenedPictureDarkensEachPixelAsItsColourAlone()
+{
+    // Runs of one colour, colours that alternate, white inside a run and a run across the end
+    // of a row: each pixel comes out as its colour does alone.
+    const QRgb a = qRgb(200, 100, 0);
+    const QRgb b = qRgb(20, 40, 160);
+    const QRgb w = qRgb(255, 255, 255);
+    const std::vector<std::vector<QRgb>> rows{
+        {a, a, a, b, a, b, b}, {b, w, b, a, w, a, a}, {a, qRgb(201, 100, 0), a, w, w, b, a}};
+    Picture source = filled(7, 3, w);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x)
+            source->setPixel(x, y, rows[y][x]);
+    const Picture out = looks::darkened(source, QSize(7, 3));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x) {
+            const Picture alone = looks::darkened(filled(1, 1, rows[y][x]), QSize(1, 1));
+            QCOMPARE(out->pixel(x, y), alone->pixel(0, 0));
+        }
 }
 
 void TestLooks::copiedKeepsColoursAndMakesWhiteSeeThrough()
