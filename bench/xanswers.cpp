@@ -170,6 +170,8 @@ public:
         xcb_test_fake_input(m_c, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME,
                             XCB_NONE, 0, 0, 0);
         xcb_flush(m_c);
+        if (m_trace)
+            std::fprintf(stderr, "%.3f %s\n", at, press ? "press" : "release");
         return at;
     }
 

@@ -909,12 +909,14 @@ void Window1::endAnswer()
     m_answering = false;
     // The next question (or the mark of a wrong answer) reaches the screen first; the drawers
     // and the Stats window repaint after it.
+    m_outcomePass = true;
     if (std::exchange(m_passHeld, false)) {
         QEvent pass(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(this, &pass);
     } else {
         QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     }
+    m_outcomePass = false;
     if (const int number = std::exchange(m_heldAnswer, 0)) {
         Q_EMIT answerRecorded(number);
         Q_EMIT answerJudged(m_heldJudged);
@@ -936,8 +938,10 @@ bool Window1::event(QEvent *e)
     const bool handled = QMainWindow::event(e);
     m_inPass = false;
     const QRegion painted = std::exchange(m_paintedSurface, QRegion());
-    // While a button is held its release, an answer, is coming.
-    if (!painted.isEmpty() && QGuiApplication::mouseButtons() != Qt::NoButton)
+    // While a button is held its release, an answer, is coming. After an answer's outcome the
+    // wait lets the X server take the frame at once: the drawers and the Stats window repaint
+    // next, and a server woken onto this CPU would otherwise wait for them to be painted.
+    if (!painted.isEmpty() && (m_outcomePass || QGuiApplication::mouseButtons() != Qt::NoButton))
         velkora::releaseSharedImage(this, painted);
     return handled;
 }
