@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/groupframe.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -8,8 +9,16 @@ namespace velkora {
 
 GroupFrame::GroupFrame(QWidget *parent) : QGroupBox(parent) {}
 
-void GroupFrame::paintEvent(QPaintEvent *)
+void GroupFrame::paintEvent(QPaintEvent *e)
 {
+    // A box is painted wherever something inside it is; its frame only where the part reaches it.
+    const QRect r = rect();
+    const QRegion &part = e->region();
+    if (!part.intersects(QRect(r.left(), r.top(), r.width(), 1)) &&
+        !part.intersects(QRect(r.left(), r.bottom(), r.width(), 1)) &&
+        !part.intersects(QRect(r.left(), r.top(), 1, r.height())) &&
+        !part.intersects(QRect(r.right(), r.top(), 1, r.height())))
+        return;
     // One fill of the ring, so the corners are not shaded twice.
     QPainterPath ring;
     ring.setFillRule(Qt::OddEvenFill);

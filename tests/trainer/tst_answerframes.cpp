@@ -17,6 +17,7 @@
 #include "support/testsupport.h"
 #include "trainer/window1.h"
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QScreen>
 #include <QSlider>
@@ -276,8 +277,13 @@ void TestAnswerFrames::drawerAndStatsWindowShowEveryAnswerOnceIdle()
 // What the window shows (its backing store) against what it would show painted afresh.
 static void compareScreenWithRepaint(Window1 *w)
 {
-    const QImage onScreen =
-        w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    // The window's image as it is handed to the screen, in device pixels: raster backing stores
+    // paint into an image.
+    QPaintDevice *store = w->backingStore()->paintDevice();
+    QCOMPARE(store->devType(), int(QInternal::Image));
+    const QImage onScreen = static_cast<QImage *>(store)
+                                ->copy(QRect(QPoint(0, 0), w->grab().size()))
+                                .convertToFormat(QImage::Format_RGB32);
     const QImage afresh = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(onScreen.size(), afresh.size());
     QCOMPARE(onScreen, afresh);
