@@ -37,8 +37,8 @@ void RoundRectangle::paintEvent(QPaintEvent *e)
     // Away from the corners the shape covers whole pixels: a part that keeps clear of them (the
     // rim left around a picture over the shape) is filled as it is, without the shape's outline.
     if (m_borderWidth <= 0 && !reachesCorners(e->region())) {
-        for (const QRect &r : e->region())
-            p.fillRect(r, m_fill);
+        // The painter is clipped to the part.
+        p.fillRect(e->region().boundingRect(), m_fill);
         return;
     }
     p.setRenderHint(QPainter::Antialiasing);
