@@ -392,10 +392,11 @@ bool answer(Driver &d, xcb_window_t main, xcb_window_t stats, const std::string 
                     events);
     if (const double shown = stats ? firstOn(log, stats) : -1; shown >= 0)
         std::printf("stats %s %s %s %d %.3f\n", c, t, kind, std::stoi(at[3]) + 1, shown - released);
-    if (line.size() == 5 && line[0] == "timeline")
-        std::printf("timeline %s %s %s %.3f %.3f %.3f %s\n", c, t, kind,
+    if (line.size() == 7 && line[0] == "timeline")
+        std::printf("timeline %s %s %s %.3f %.3f %.3f %s %.3f %s\n", c, t, kind,
                     std::stod(line[1]) - released, std::stod(line[2]) - released,
-                    std::stod(line[3]) - released, line[4].c_str());
+                    std::stod(line[3]) - released, line[4].c_str(),
+                    std::stod(line[5]) - released, line[6].c_str());
     std::fflush(stdout);
     return true;
 }
