@@ -18,6 +18,10 @@
 //                              H ..." (N 0: the same question came again). A red mark's flashing
 //                              then ends as at its last tick.
 //   quit
+//
+// After each outcome the host also writes "timeline ..." (bench/xanswers.cpp says what is in
+// it). VELKORA_HOST_TRACE writes each paint pass and paint of an answer to the standard error,
+// VELKORA_HOST_TRACE_ALL every event the program is handed, with their times.
 #include "app/wiring.h"
 #include "base/instance.h"
 #include "base/module1.h"
@@ -108,7 +112,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override
     {
         static const bool all = qEnvironmentVariableIsSet("VELKORA_HOST_TRACE_ALL");
-        if (all && (e->spontaneous() || e->type() == QEvent::Timer || e->type() == QEvent::UpdateRequest))
+        if (all &&
+            (e->spontaneous() || e->type() == QEvent::Timer || e->type() == QEvent::UpdateRequest))
             std::fprintf(stderr, "%.3f event %d %s %s\n", monotonicMs(), int(e->type()),
                          watched->metaObject()->className(), qPrintable(watched->objectName()));
         if (!m_watching)
@@ -127,8 +132,7 @@ protected:
             // Its paint event comes last in the pass; the time of the paint itself is left out.
             m_line.painted = monotonicMs();
             m_line.cpu = threadCpuMs() - m_line.cpuAtRelease;
-        }
-        else if (type == QEvent::UpdateRequest && m_line.release >= 0 && watched == window1()) {
+        } else if (type == QEvent::UpdateRequest && m_line.release >= 0 && watched == window1()) {
             if (m_line.pass < 0)
                 m_line.pass = monotonicMs();
             ++m_line.passes;

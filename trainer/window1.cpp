@@ -43,6 +43,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <sched.h>
 #include <utility>
 
 namespace velkora {
@@ -938,11 +939,18 @@ bool Window1::event(QEvent *e)
     const bool handled = QMainWindow::event(e);
     m_inPass = false;
     const QRegion painted = std::exchange(m_paintedSurface, QRegion());
-    // While a button is held its release, an answer, is coming. After an answer's outcome the
-    // wait lets the X server take the frame at once: the drawers and the Stats window repaint
-    // next, and a server woken onto this CPU would otherwise wait for them to be painted.
-    if (!painted.isEmpty() && (m_outcomePass || QGuiApplication::mouseButtons() != Qt::NoButton))
+    if (painted.isEmpty())
+        return handled;
+    if (m_outcomePass) {
+        // The drawers and the Stats window repaint next, for a millisecond or more. The X server,
+        // woken by the answer's frame just sent, is often queued on this processor behind them:
+        // it is let run first, and takes the frame at once. With nothing queued this returns at
+        // once.
+        sched_yield();
+    } else if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        // While a button is held its release, an answer, is coming.
         velkora::releaseSharedImage(this, painted);
+    }
     return handled;
 }
 
