@@ -71,6 +71,7 @@ private Q_SLOTS:
     void answerIsAnnouncedOnceItsOutcomeIsPainted();
     void aWrongAnswerPaintsItsMarkOnce_data();
     void aWrongAnswerPaintsItsMarkOnce();
+    void stavesHideWhatLiesUnderThem();
     void drawerAndStatsWindowShowEveryAnswerOnceIdle();
     void partialRedrawsLeaveTheScreenAsAWholeRepaintWould();
 
@@ -250,6 +251,28 @@ void TestAnswerFrames::aWrongAnswerPaintsItsMarkOnce()
     QCOMPARE(w->series().Scores[0], 0.0);
     QCOMPARE(log.painted.count(w->xxText()[static_cast<std::size_t>(wrongStaff)]), 1);
     QCOMPARE(log.painted.count(w->StaffCanvas()[static_cast<std::size_t>(wrongStaff)]), 1);
+}
+
+// A new question repaints all four staves; their pictures are opaque, so the white shapes under
+// them are painted only in the rim the chosen staff's highlight leaves.
+void TestAnswerFrames::stavesHideWhatLiesUnderThem()
+{
+    ScopedClock clock;
+    ScopedRnd rnd;
+    startGame(3, rnd);
+    rnd.push({question(8), question(24), question(4), question(20), 0.0, mode(0)});
+    const QPoint at = inWindow(w->StaffCanvas()[0]->geometry().center());
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at);
+    settle();
+    PaintLog log(w);
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at);
+    settle();
+    QCOMPARE(w->series().Scores[0], 100.0);
+    for (Canvas *staff : w->StaffCanvas())
+        QVERIFY(log.painted.contains(staff));
+    QCOMPARE(log.painted.count(w->RoundRectangle3()), 1);
+    for (QWidget *shape : {w->RoundRectangle5(), w->RoundRectangle1(), w->RoundRectangle4()})
+        QVERIFY2(!log.painted.contains(shape), qPrintable(shape->objectName()));
 }
 
 void TestAnswerFrames::drawerAndStatsWindowShowEveryAnswerOnceIdle()
