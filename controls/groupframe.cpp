@@ -11,13 +11,13 @@ GroupFrame::GroupFrame(QWidget *parent) : QGroupBox(parent) {}
 
 void GroupFrame::paintEvent(QPaintEvent *e)
 {
-    // A box is painted wherever something inside it is; its frame only where the part reaches it.
+    // A box is painted wherever something inside it is; its frame only where the area reaches it.
     const QRect r = rect();
-    const QRegion &part = e->region();
-    if (!part.intersects(QRect(r.left(), r.top(), r.width(), 1)) &&
-        !part.intersects(QRect(r.left(), r.bottom(), r.width(), 1)) &&
-        !part.intersects(QRect(r.left(), r.top(), 1, r.height())) &&
-        !part.intersects(QRect(r.right(), r.top(), 1, r.height())))
+    const QRegion &area = e->region();
+    if (!area.intersects(QRect(r.left(), r.top(), r.width(), 1)) &&
+        !area.intersects(QRect(r.left(), r.bottom(), r.width(), 1)) &&
+        !area.intersects(QRect(r.left(), r.top(), 1, r.height())) &&
+        !area.intersects(QRect(r.right(), r.top(), 1, r.height())))
         return;
     // One fill of the ring, so the corners are not shaded twice.
     QPainterPath ring;

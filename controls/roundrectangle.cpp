@@ -12,16 +12,16 @@ RoundRectangle::RoundRectangle(QColor fill, int cornerWidth, int cornerHeight, Q
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-bool RoundRectangle::reachesCorners(const QRegion &part) const
+bool RoundRectangle::reachesCorners(const QRegion &area) const
 {
     // The corner ellipse's antialiased edge stays inside a box of half its width and height.
     const int w = (m_cornerWidth + 1) / 2;
     const int h = (m_cornerHeight + 1) / 2;
     const QRect r = rect();
-    return part.intersects(QRect(r.left(), r.top(), w, h)) ||
-           part.intersects(QRect(r.right() - w + 1, r.top(), w, h)) ||
-           part.intersects(QRect(r.left(), r.bottom() - h + 1, w, h)) ||
-           part.intersects(QRect(r.right() - w + 1, r.bottom() - h + 1, w, h));
+    return area.intersects(QRect(r.left(), r.top(), w, h)) ||
+           area.intersects(QRect(r.right() - w + 1, r.top(), w, h)) ||
+           area.intersects(QRect(r.left(), r.bottom() - h + 1, w, h)) ||
+           area.intersects(QRect(r.right() - w + 1, r.bottom() - h + 1, w, h));
 }
 
 void RoundRectangle::setBorder(QColor color, int width)
@@ -34,10 +34,10 @@ void RoundRectangle::setBorder(QColor color, int width)
 void RoundRectangle::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    // Away from the corners the shape covers whole pixels: a part that keeps clear of them (the
+    // Away from the corners the shape covers whole pixels: an area that keeps clear of them (the
     // rim left around a picture over the shape) is filled as it is, without the shape's outline.
     if (m_borderWidth <= 0 && !reachesCorners(e->region())) {
-        // The painter is clipped to the part.
+        // The painter is clipped to the area.
         p.fillRect(e->region().boundingRect(), m_fill);
         return;
     }

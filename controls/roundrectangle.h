@@ -20,7 +20,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    bool reachesCorners(const QRegion &part) const;
+    bool reachesCorners(const QRegion &area) const;
 
     QColor m_fill;
     QColor m_border;

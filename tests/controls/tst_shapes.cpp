@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The window's plain shapes paint only the part asked for, and cheaply where they can (a rim
+// The window's plain shapes paint only the area asked for, and cheaply where they can (a rim
 // clear of a round rectangle's corners is filled as it is; a group box's frame is left alone
-// where the part misses it): a part repainted alone must leave the pixels a whole repaint gives.
+// where the area misses it): an area repainted alone must leave the pixels a whole repaint gives.
 #include "controls/groupframe.h"
 #include "controls/roundrectangle.h"
 
@@ -15,8 +15,8 @@ using namespace velkora;
 class TestShapes : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void aPartRepaintedAloneMatchesTheWhole_data();
-    void aPartRepaintedAloneMatchesTheWhole();
+    void anAreaRepaintedAloneMatchesTheWhole_data();
+    void anAreaRepaintedAloneMatchesTheWhole();
 };
 
 namespace {
@@ -56,13 +56,13 @@ QImage rendered(QWidget *w, qreal ratio)
 
 } // namespace
 
-void TestShapes::aPartRepaintedAloneMatchesTheWhole_data()
+void TestShapes::anAreaRepaintedAloneMatchesTheWhole_data()
 {
     QTest::addColumn<int>("shape");
-    QTest::addColumn<QRegion>("part");
+    QTest::addColumn<QRegion>("area");
     QTest::addColumn<qreal>("ratio");
-    // The rim a staff's highlight leaves around the staff, clear of the corners; a part across a
-    // corner; a part that takes in the whole shape.
+    // The rim a staff's highlight leaves around the staff, clear of the corners; an area across a
+    // corner; an area that takes in the whole shape.
     const QRegion rim = QRegion(25, 9, 126, 84) - QRegion(26, 11, 124, 81);
     const QRegion corner(5, 5, 20, 20);
     // Inside a corner's box, clear of the shape's edges; along the frame's left side only.
@@ -82,10 +82,10 @@ void TestShapes::aPartRepaintedAloneMatchesTheWhole_data()
     }
 }
 
-void TestShapes::aPartRepaintedAloneMatchesTheWhole()
+void TestShapes::anAreaRepaintedAloneMatchesTheWhole()
 {
     QFETCH(int, shape);
-    QFETCH(QRegion, part);
+    QFETCH(QRegion, area);
     QFETCH(qreal, ratio);
     const auto back = scene(static_cast<Shape>(shape));
     const QImage whole = rendered(back.get(), ratio);
@@ -93,11 +93,11 @@ void TestShapes::aPartRepaintedAloneMatchesTheWhole()
     QImage repainted = whole;
     {
         QPainter p(&repainted);
-        for (const QRect &r : part)
+        for (const QRect &r : area)
             p.fillRect(r, Qt::magenta);
     }
-    // The part's top left corner goes where it lies in the whole.
-    back->render(&repainted, part.boundingRect().topLeft(), part);
+    // The area's top left corner goes where it lies in the whole.
+    back->render(&repainted, area.boundingRect().topLeft(), area);
     QCOMPARE(repainted, whole);
 }
 
