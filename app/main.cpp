@@ -9,10 +9,12 @@
 #include "platform/desktop.h"
 #include "platform/windowservices.h"
 #include "resources/pictures.h"
+#include "windows/splashpicture.h"
 #include "windows/startupscreen.h"
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -49,6 +51,8 @@ int main(int argc, char **argv)
     velkora::keepSessionBusFromAutolaunching();
     velkora::App app(argc, argv);
     velkora::installTranslations();
+    // Decoded on its own thread while the splash is made and mapped.
+    velkora::splashpicture::beginDecoding();
     velkora::Menu::get();
     velkora::installControlAccessibility();
 
@@ -56,14 +60,15 @@ int main(int argc, char **argv)
     velkora::StartupScreen *splash = velkora::splashScreen();
     velkora::centreOnScreen(splash);
     // The installed icon in the sizes a window manager shows; the built-in picture serves an
-    // uninstalled run. It is looked up once the splash is on the screen, which need not wait.
-    QObject::connect(
-        splash, &velkora::StartupScreen::firstFramePainted, &app,
-        [] {
+    // uninstalled run. It is looked up once the splash is on the screen, which need not wait: on
+    // a timer, which comes after the window system's requests have been sent (a queued call
+    // would come before, and the frame would wait).
+    QObject::connect(splash, &velkora::StartupScreen::firstFramePainted, &app, [] {
+        QTimer::singleShot(0, [] {
             QApplication::setWindowIcon(velkora::windowIcon(QStringLiteral(VELKORA_APP_ID),
                                                             QIcon(velkora::pictures::icon64x64())));
-        },
-        Qt::QueuedConnection);
+        });
+    });
     splash->show();
     splash->repaint();
     return app.exec();

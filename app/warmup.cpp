@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/warmup.h"
 
+#include "base/module1.h"
 #include "controls/factory.h"
 #include "controls/fonts.h"
 #include "core/catalogue.h"
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -43,7 +45,7 @@ void warmFont(const QFont &font, const QString &text)
     p.drawText(0, QFontMetrics(font).ascent(), text);
 }
 
-std::vector<std::function<void()>> steps()
+std::vector<std::function<void()>> mainWindowSteps()
 {
     std::vector<std::function<void()>> s;
     // The first font starts the font configuration; the sizes are those of the main window's
@@ -66,13 +68,27 @@ std::vector<std::function<void()>> steps()
              {"treb", "treb2", "bass", "bass2", "sop", "sop2", "alt", "alt2", "ten", "ten2"})
             pictures::byName(QLatin1String(clef));
     });
-    // The staves of the clefs a game starts with (treble and bass), a few at a time.
-    constexpr int kPerStep = 6;
-    for (int first = 0; first < 2 * kSignatureCount; first += kPerStep)
-        s.emplace_back([first] {
-            for (int q = first; q < first + kPerStep && q < 2 * kSignatureCount; ++q)
+    return s;
+}
+
+// The staves of the clefs enabled now, a few at a time.
+std::vector<std::function<void()>> staffSteps()
+{
+    std::vector<int> questions;
+    for (int q = 0; q < kQuestionCount; ++q)
+        if (Module1::gbClefbutton[static_cast<std::size_t>(Question{q}.clefIndex())])
+            questions.push_back(q);
+    constexpr std::size_t kPerStep = 6;
+    std::vector<std::function<void()>> s;
+    for (std::size_t first = 0; first < questions.size(); first += kPerStep) {
+        const std::vector<int> some(questions.begin() + static_cast<std::ptrdiff_t>(first),
+                                    questions.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                            first + kPerStep, questions.size())));
+        s.emplace_back([some] {
+            for (int q : some)
                 pictures::k(q);
         });
+    }
     return s;
 }
 
@@ -86,13 +102,23 @@ void runFrom(QPointer<QObject> context, std::shared_ptr<std::vector<std::functio
                        [context, all, next] { runFrom(context, all, next + 1); });
 }
 
+void runInSteps(QObject *context, std::vector<std::function<void()>> steps)
+{
+    auto all = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
+    QPointer<QObject> guard(context);
+    QTimer::singleShot(0, context, [guard, all] { runFrom(guard, all, 0); });
+}
+
 } // namespace
 
 void warmUpMainWindow(QObject *context)
 {
-    auto all = std::make_shared<std::vector<std::function<void()>>>(steps());
-    QPointer<QObject> guard(context);
-    QTimer::singleShot(0, context, [guard, all] { runFrom(guard, all, 0); });
+    runInSteps(context, mainWindowSteps());
+}
+
+void prepareStaves(QObject *context)
+{
+    runInSteps(context, staffSteps());
 }
 
 } // namespace velkora

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/wiring.h"
 
+#include "app/clickwarmup.h"
 #include "app/historywiring.h"
 #include "app/warmup.h"
 #include "base/clock.h"
 #include "base/instance.h"
+#include "base/memory.h"
 #include "controls/autobutton.h"
 #include "controls/csquaremultibutton2.h"
 #include "controls/menu.h"
@@ -14,6 +16,7 @@
 #include "history/practicehistory.h"
 #include "history/progresssettings.h"
 #include "progress/progresswindow.h"
+#include "resources/pictures.h"
 #include "stats/graphdata.h"
 #include "stats/graphwindow.h"
 #include "trainer/practicemenu.h"
@@ -29,6 +32,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSlider>
+#include <QTimer>
+#include <QWindow>
 
 namespace velkora {
 
@@ -75,6 +80,7 @@ void connectMainWindow(Window1 *w)
                      [w](const velkora::GameSummary &s) { velkora::showSummaryWithin(w, s); });
     QObject::connect(w, &Window1::missedSignaturesRequested, w, &showMissedSignatures);
     QObject::connect(w, &Window1::customSignaturesRequested, w, [w] { showCustomSignatures(w); });
+    QObject::connect(w, &Window1::gameStarted, w, [w] { velkora::prepareStaves(w); });
     w->game()->setOutlookSource(
         [](bool writing) { return historyScheduler().outlook(writing, UtcMilliseconds()); });
     QObject::connect(w->practiceMenu()->Progress, &QAction::triggered, w,
@@ -151,6 +157,11 @@ GraphWindow *createStatsWindow(Window1 *main)
     QObject::connect(g, &GraphWindow::closed, main, [main, g] {
         main->setStatsOpen(false);
         QObject::disconnect(main, nullptr, g, nullptr);
+        // Its backdrop is the largest picture of all, and no other window shows it.
+        pictures::forget(pictures::kGraphs2e);
+        // What the window let go lies in the heap once a window has closed before: the
+        // allocator then keeps pictures of that size there rather than in pages of their own.
+        trimHeap();
     });
     // The window draws the main window's series: it must not outlive it.
     QObject::connect(main, &QObject::destroyed, g, [g] {
@@ -163,6 +174,44 @@ GraphWindow *createStatsWindow(Window1 *main)
     QObject::connect(main, &Window1::gameReset, g, &GraphWindow::repaintWindow);
     return g;
 }
+
+// Deletes `doomed` once `window` has been exposed, a pass of the event loop after the expose's
+// paint, so that the frame has gone to the window system first; or with the window.
+class DeleteAfterExpose : public QObject {
+public:
+    DeleteAfterExpose(QWidget *window, QObject *doomed) : QObject(window), m_doomed(doomed)
+    {
+        connect(window, &QObject::destroyed, doomed, &QObject::deleteLater);
+        QWindow *handle = window->windowHandle();
+        if (!handle || handle->isExposed())
+            deleteSoon();
+        else
+            handle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            deleteSoon();
+        }
+        return false;
+    }
+
+private:
+    void deleteSoon()
+    {
+        // A timer, not a posted deletion: posted events come before the window system's
+        // requests are sent, timers after.
+        QTimer::singleShot(0, this, [this] {
+            delete m_doomed.data();
+            deleteLater();
+        });
+    }
+
+    QPointer<QObject> m_doomed;
+};
 
 } // namespace
 
@@ -205,10 +254,19 @@ StartupScreen *splashScreen()
     const bool fresh = !Instance<StartupScreen>::exists();
     StartupScreen *s = Instance<StartupScreen>::get();
     if (fresh) {
-        QObject::connect(s, &StartupScreen::closing, s, [] { mainWindow(true); });
+        QObject::connect(s, &StartupScreen::closing, s, [s] {
+            // The splash goes from the screen at once, but its window and picture are freed
+            // only after the main window's first frame, which would otherwise wait for it.
+            s->setAttribute(Qt::WA_DeleteOnClose, false);
+            new DeleteAfterExpose(mainWindow(true), s);
+        });
         // Queued: the splash's frame reaches the screen before the first step.
         QObject::connect(
-            s, &StartupScreen::firstFramePainted, s, [s] { velkora::warmUpMainWindow(s); },
+            s, &StartupScreen::firstFramePainted, s,
+            [s] {
+                velkora::warmUpMainWindow(s);
+                velkora::warmUpForTheClick(s);
+            },
             Qt::QueuedConnection);
     }
     return s;

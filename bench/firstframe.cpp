@@ -28,9 +28,9 @@ protected:
         if (!watched->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(watched);
-        const char *name = w->window()->metaObject()->className();
-        const bool splash = !qstrcmp(name, "StartupScreen");
-        const bool main = !qstrcmp(name, "Window1");
+        // Class names come with their namespace.
+        const bool splash = w->window()->inherits("velkora::StartupScreen");
+        const bool main = w->window()->inherits("velkora::Window1");
         if (e->type() == QEvent::Paint && splash && !m_splash) {
             m_splash = true;
             report("splash-frame");

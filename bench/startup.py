@@ -91,12 +91,13 @@ def summary(values):
     return {"median": statistics.median(values), "min": min(values), "max": max(values)}
 
 
-def measure(build, runs, display=None, click_after=800):
+def measure(build, runs, display=None, click_after=800, against=None):
     bench = os.path.join(build, "bench")
     xtiming = os.path.join(bench, "velkora_xtiming")
     # The shipped program's sources; velkora_firstframe adds only a report that stays off here.
     velkora = os.path.join(bench, "velkora_firstframe")
     bare = os.path.join(bench, "velkora_barewindow")
+    other = os.path.join(against, "bench", "velkora_firstframe") if against else None
 
     xvfb, display = start_xvfb(display)
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
@@ -110,6 +111,12 @@ def measure(build, runs, display=None, click_after=800):
              ("velkora", velkora, env, click_after, ())]
     if has_icons:
         cases.append(("installed", velkora, env_icons, click_after, ()))
+    # Another build of the program (say main's), in turn with this one: the figures compare only
+    # within a run.
+    if other:
+        cases.append(("against", other, env, click_after, ()))
+        if has_icons:
+            cases.append(("against_installed", other, env_icons, click_after, ()))
     seen = {name: {"launch": [], "click": [], "rss": []} for name, _, _, _, _ in cases}
     try:
         for _ in range(runs):
@@ -149,13 +156,15 @@ def report(result):
     print("  bare Qt window, launch to first frame:      %6.1f ms (%.1f..%.1f); resident with its "
           "push button %.1f MB"
           % (b["median"], b["min"], b["max"], result["bare_rss_kb"]["median"] / 1024))
-    for prefix, what in (("", "icons not installed"), ("installed_", "icons installed")):
+    for prefix, what in (("", "icons not installed"), ("installed_", "icons installed"),
+                         ("against_", "the other build, icons not installed"),
+                         ("against_installed_", "the other build, icons installed")):
         if prefix + "splash_ms" not in result:
             continue
         s, c = result[prefix + "splash_ms"], result[prefix + "click_ms"]
         print("  Velkora, %s:" % what)
         print("    launch to the splash's first frame:      %6.1f ms (%.1f..%.1f): %.2f times the"
-              " bare window (target at most 1.1)" % (s["median"], s["min"], s["max"],
+              " bare window (target at most 1.0)" % (s["median"], s["min"], s["max"],
                                                      result[prefix + "splash_ratio"]))
         print("    click on the splash to the main window:  %6.1f ms (%.1f..%.1f): %.2f times"
               " (target at most 0.35)" % (c["median"], c["min"], c["max"],
@@ -171,9 +180,11 @@ def main():
     parser.add_argument("--display", default=None, help="e.g. :40; by default Xvfb picks one")
     parser.add_argument("--click-after", type=int, default=800,
                         help="ms from the splash's first frame to the click")
+    parser.add_argument("--against", default=None,
+                        help="another build folder whose program runs in turn with this one's")
     parser.add_argument("--json", default=None)
     args = parser.parse_args()
-    result = measure(args.build, args.runs, args.display, args.click_after)
+    result = measure(args.build, args.runs, args.display, args.click_after, args.against)
     report(result)
     if args.json:
         with open(args.json, "w") as f:

@@ -80,20 +80,33 @@ QString FormatSec(qint64 seconds)
     return QCoreApplication::translate("Series", "%1 min.").arg(withDecimalSeparator(minutes));
 }
 
+bool saidInSingular(double figure)
+{
+    //: Which figures take the singular of a unit: "one" for exactly 1 ("1 second", "1.5 seconds"),
+    //: "below two" for every figure under 2 ("0 minute", "1,8 seconde"). Keep one of the two in
+    //: English.
+    const QString rule = QCoreApplication::translate("Series", "one", "singular rule");
+    return rule == QLatin1String("below two") ? figure < 2 : figure == 1;
+}
+
 QString spokenTime(double seconds)
 {
     const bool minutes = std::round(seconds * 10) >= 600;
     const double tenths = std::round((minutes ? seconds / 60 : seconds) * 10);
-    const bool one = tenths == 10;
+    const bool one = saidInSingular(tenths / 10);
     const QString figure =
         withDecimalSeparator(QString::number(tenths / 10, 'f', std::fmod(tenths, 10) == 0 ? 0 : 1));
     if (minutes)
-        //: A time as screen readers say it, in minutes, one decimal at most: "1.5 minutes"
-        return one ? QCoreApplication::translate("Series", "1 minute")
-                   : QCoreApplication::translate("Series", "%1 minutes").arg(figure);
-    //: A time as screen readers say it, in seconds, one decimal at most: "4.5 seconds"
-    return one ? QCoreApplication::translate("Series", "1 second")
-               : QCoreApplication::translate("Series", "%1 seconds").arg(figure);
+        //: A time as screen readers say it, in minutes, one decimal at most: "1.5 minutes"; the
+        //: singular comes with the figures the singular rule names
+        return (one ? QCoreApplication::translate("Series", "%1 minute")
+                    : QCoreApplication::translate("Series", "%1 minutes"))
+            .arg(figure);
+    //: A time as screen readers say it, in seconds, one decimal at most: "4.5 seconds"; the
+    //: singular comes with the figures the singular rule names
+    return (one ? QCoreApplication::translate("Series", "%1 second")
+                : QCoreApplication::translate("Series", "%1 seconds"))
+        .arg(figure);
 }
 
 QString spokenFormatSec(const QString &written)

@@ -52,6 +52,9 @@ QString withDecimalSeparator(QString number);
 // 90 -> "1.5 min.", 100 -> "1.6 min.", 605 -> "10. min.".
 QString FormatSec(qint64 seconds);
 
+// Whether a unit after this figure takes the singular in the user's language: only 1 in English
+// and German, every figure below 2 in French.
+bool saidInSingular(double figure);
 // A time as a screen reader says it, its unit in full: "1 second", "4.5 seconds", below a minute
 // to a tenth of a second, then in minutes to a tenth: "1.5 minutes".
 QString spokenTime(double seconds);

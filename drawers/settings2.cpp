@@ -18,8 +18,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -53,14 +53,18 @@ QLabel *text(const char *name, const layout::TextRow &row, const QString &captio
 // The running time as the main window writes it ("Ouvert depuis 3 min"), its minutes in full.
 QString spokenRunningTime(const QString &written)
 {
-    static const QRegularExpression number(QStringLiteral("\\d+"));
-    const QRegularExpressionMatch m = number.match(written);
-    if (!m.hasMatch())
+    // The first run of digits, found by hand: a regular expression would bring in its engine
+    // (and its memory) for this one line.
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    const auto begin = std::find_if(written.cbegin(), written.cend(), digit);
+    if (begin == written.cend())
         return written;
-    const int minutes = m.captured().toInt();
+    const auto end = std::find_if_not(begin, written.cend(), digit);
+    const int minutes = QStringView(begin, end).toInt();
     //: The running time as screen readers say it, in full
-    return minutes == 1 ? Settings2::tr("Running for 1 minute", "spoken")
-                        : Settings2::tr("Running for %1 minutes", "spoken").arg(minutes);
+    return (velkora::saidInSingular(minutes) ? Settings2::tr("Running for %1 minute", "spoken")
+                                             : Settings2::tr("Running for %1 minutes", "spoken"))
+        .arg(minutes);
 }
 
 // A figure of the drawer as a screen reader says it: a time's unit in full, "none" for no

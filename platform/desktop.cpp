@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <algorithm>
 #include <set>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,6 +113,16 @@ QIcon windowIcon(const QString &name, const QIcon &fallback, int largest)
         }
     }
     return taken.empty() ? fallback : icon;
+}
+
+void yieldToOtherThreads()
+{
+    // Linux gives each thread its own nice value: 10 above the thread's, as background work
+    // usually takes, within the highest there is.
+    constexpr int kLower = 10;
+    constexpr int kLowest = 19;
+    const auto self = static_cast<id_t>(gettid());
+    setpriority(PRIO_PROCESS, self, std::min(getpriority(PRIO_PROCESS, self) + kLower, kLowest));
 }
 
 } // namespace velkora

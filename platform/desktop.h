@@ -28,4 +28,9 @@ void keepSessionBusFromAutolaunching();
 // desktop's menus (they read the files themselves), would only cost start-up time and memory.
 QIcon windowIcon(const QString &name, const QIcon &fallback, int largest = 128);
 
+// Lowers the calling thread's share of the processor below that of the program's other threads
+// (and of other programs): for work on a thread of its own that the main thread's next steps
+// need less urgently than their own.
+void yieldToOtherThreads();
+
 } // namespace velkora

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "resources/pictures.h"
 
+#include "base/memory.h"
 #include "base/translation.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
+#include <QResource>
 
 #include <map>
 
@@ -23,9 +27,59 @@ Cache &cache()
     return c;
 }
 
+// The span of the program file that holds the pictures' bytes: from the first picture's to the
+// end of the last one's.
+struct Span {
+    const uchar *begin = nullptr;
+    const uchar *end = nullptr;
+};
+
+Span pictureBytes()
+{
+    static const Span span = [] {
+        Span s;
+        QDirIterator files(QStringLiteral(":/pictures"), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QResource r(files.next());
+            if (!r.data() || r.size() <= 0)
+                continue;
+            if (!s.begin || r.data() < s.begin)
+                s.begin = r.data();
+            if (r.data() + r.size() > s.end)
+                s.end = r.data() + r.size();
+        }
+        return s;
+    }();
+    return span;
+}
+
+// Straight from the bytes in the program file, read as PNG: Qt's default reading would ask
+// every image plugin whether it knows the file (loading them all) and copy the bytes through a
+// file engine first. The bytes' pages go back once the picture is decoded: the system had also
+// brought in those around them, and nothing reads them again until the next picture.
+QImage decodeResource(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.size() <= 0)
+        return QImage();
+    QByteArray bytes =
+        resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                      static_cast<qsizetype>(resource.size()))
+            : resource.uncompressedData();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (const Span span = pictureBytes(); span.begin)
+        releaseProgramPages(span.begin, static_cast<std::size_t>(span.end - span.begin));
+    return image;
+}
+
 // On a dense screen the double-resolution drawing is taken; it keeps the picture's size in
 // logical pixels. Pictures with words come in the user's language where there is a copy for it.
-// Decoded through QImage: QPixmap::load would also file every picture in Qt's pixmap cache,
+// Decoded into a QImage: QPixmap::load would also file every picture in Qt's pixmap cache,
 // which would keep it after we let it go.
 QPixmap load(const QString &name)
 {
@@ -36,17 +90,16 @@ QPixmap load(const QString &name)
     folders << QString();
     for (const QString &folder : folders) {
         const QString file = QStringLiteral(":/pictures/%1%2").arg(folder, name);
-        if (dense && QFile::exists(file + QStringLiteral("@2x.png"))) {
-            if (const QImage image(file + QStringLiteral("@2x.png")); !image.isNull()) {
+        if (dense) {
+            if (const QImage image = decodeResource(file + QStringLiteral("@2x.png"));
+                !image.isNull()) {
                 QPixmap pixmap = QPixmap::fromImage(image);
                 pixmap.setDevicePixelRatio(2.0);
                 return pixmap;
             }
         }
-        if (QFile::exists(file + QStringLiteral(".png"))) {
-            if (const QImage image(file + QStringLiteral(".png")); !image.isNull())
-                return QPixmap::fromImage(image);
-        }
+        if (const QImage image = decodeResource(file + QStringLiteral(".png")); !image.isNull())
+            return QPixmap::fromImage(image);
     }
     return QPixmap();
 }
@@ -69,6 +122,11 @@ QPixmap decoded(int id)
     ++cache().loads[id];
     const QString name = nameOf(id);
     return name.isEmpty() ? QPixmap() : load(name);
+}
+
+void forget(int id)
+{
+    cache().pixmaps.erase(id);
 }
 
 int loadCount(int id)

@@ -56,6 +56,10 @@ inline const QPixmap &icon64x64()
 // when its user lets it go.
 QPixmap decoded(int id);
 
+// Lets the kept picture go, when the only window that shows it closes (the Stats window's
+// backdrop, 1.7 MB decoded); its next use reads it again. References to it must be gone.
+void forget(int id);
+
 // How many times the picture with this id has been read from the resources (tests).
 int loadCount(int id);
 

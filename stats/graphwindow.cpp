@@ -417,6 +417,10 @@ void GraphWindow::giveHelpTags()
     ResetButton->setToolTip(tr("Closes this Stats Window"));
 }
 
+namespace {
+void releaseGraphImages();
+} // namespace
+
 void GraphWindow::Close()
 {
     if (m_closed)
@@ -424,6 +428,7 @@ void GraphWindow::Close()
     m_closed = true;
     Module1::gGraphLeft = pos().x();
     Module1::gGraphTop = pos().y();
+    releaseGraphImages();
     Q_EMIT closed();
 }
 
@@ -471,8 +476,8 @@ velkora::graph::GraphOptions GraphWindow::options() const
 
 namespace {
 
-// What the graphs keep between paints. Kept for the run rather than for each opening of the
-// window: a window opened again reuses the same images, so the memory is taken once.
+// What the graphs keep between paints while the window is open (2.4 MB); let go when it
+// closes, so that a window opened again draws them afresh, as at its first opening.
 struct GraphImages {
     std::array<QImage, 4> underlays;
     std::array<graph::GraphPicture, 4> pictures;
@@ -482,6 +487,11 @@ GraphImages &graphImages()
 {
     static GraphImages images;
     return images;
+}
+
+void releaseGraphImages()
+{
+    graphImages() = GraphImages{};
 }
 
 } // namespace

@@ -715,22 +715,28 @@
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <extracomment>A time as screen readers say it, in minutes, one decimal at most: &quot;1.5 minutes&quot;</extracomment>
-        <translation>1 Minute</translation>
-    </message>
-    <message>
         <source>%1 minutes</source>
         <translation>%1 Minuten</translation>
     </message>
     <message>
-        <source>1 second</source>
-        <extracomment>A time as screen readers say it, in seconds, one decimal at most: &quot;4.5 seconds&quot;</extracomment>
-        <translation>1 Sekunde</translation>
-    </message>
-    <message>
         <source>%1 seconds</source>
         <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <comment>singular rule</comment>
+        <extracomment>Which figures take the singular of a unit: &quot;one&quot; for exactly 1 (&quot;1 second&quot;, &quot;1.5 seconds&quot;), &quot;below two&quot; for every figure under 2 (&quot;0 minute&quot;, &quot;1,8 seconde&quot;). Keep one of the two in English.</extracomment>
+        <translation>one</translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <extracomment>A time as screen readers say it, in minutes, one decimal at most: &quot;1.5 minutes&quot;; the singular comes with the figures the singular rule names</extracomment>
+        <translation>%1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 second</source>
+        <extracomment>A time as screen readers say it, in seconds, one decimal at most: &quot;4.5 seconds&quot;; the singular comes with the figures the singular rule names</extracomment>
+        <translation>%1 Sekunde</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1486,7 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
     <message>
         <source>%1, %2, %3 %4</source>
         <extracomment>A cell of the mastery map: the clef in full (&quot;Treble clef&quot;), signature, the key&apos;s tonic and mode</extracomment>
-        <translation>%1, %2, %3 %4</translation>
+        <translation>%1, %2, %3-%4</translation>
     </message>
 </context>
 <context>
@@ -2204,12 +2210,6 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <translation>Statistik (von %1)</translation>
     </message>
     <message>
-        <source>Running for 1 minute</source>
-        <comment>spoken</comment>
-        <extracomment>The running time as screen readers say it, in full</extracomment>
-        <translation>Läuft seit 1 Minute</translation>
-    </message>
-    <message>
         <source>Running for %1 minutes</source>
         <comment>spoken</comment>
         <translation>Läuft seit %1 Minuten</translation>
@@ -2219,6 +2219,12 @@ Falsch beantwortete Vorzeichnungen: ein Fenster mit allen Vorzeichnungen, die in
         <comment>no figure</comment>
         <extracomment>A figure of the Scores drawer as screen readers say it while there is none yet</extracomment>
         <translation>keine</translation>
+    </message>
+    <message>
+        <source>Running for %1 minute</source>
+        <comment>spoken</comment>
+        <extracomment>The running time as screen readers say it, in full</extracomment>
+        <translation>Läuft seit %1 Minute</translation>
     </message>
 </context>
 <context>

@@ -715,22 +715,28 @@
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <extracomment>A time as screen readers say it, in minutes, one decimal at most: &quot;1.5 minutes&quot;</extracomment>
-        <translation>1 minute</translation>
-    </message>
-    <message>
         <source>%1 minutes</source>
         <translation>%1 minutes</translation>
     </message>
     <message>
-        <source>1 second</source>
-        <extracomment>A time as screen readers say it, in seconds, one decimal at most: &quot;4.5 seconds&quot;</extracomment>
-        <translation>1 seconde</translation>
-    </message>
-    <message>
         <source>%1 seconds</source>
         <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <comment>singular rule</comment>
+        <extracomment>Which figures take the singular of a unit: &quot;one&quot; for exactly 1 (&quot;1 second&quot;, &quot;1.5 seconds&quot;), &quot;below two&quot; for every figure under 2 (&quot;0 minute&quot;, &quot;1,8 seconde&quot;). Keep one of the two in English.</extracomment>
+        <translation>below two</translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <extracomment>A time as screen readers say it, in minutes, one decimal at most: &quot;1.5 minutes&quot;; the singular comes with the figures the singular rule names</extracomment>
+        <translation>%1 minute</translation>
+    </message>
+    <message>
+        <source>%1 second</source>
+        <extracomment>A time as screen readers say it, in seconds, one decimal at most: &quot;4.5 seconds&quot;; the singular comes with the figures the singular rule names</extracomment>
+        <translation>%1 seconde</translation>
     </message>
 </context>
 <context>
@@ -1181,7 +1187,7 @@ Size:</source>
     </message>
     <message>
         <source>The spacing of the grid lines: 10, 20, 33.3 or 50 units (100 units span a graph), or Off for no grid.</source>
-        <translation>L’écart des lignes de la grille&#xa0;: 10, 20, 33,3 ou 50 unités (un graphique couvre 100 unités), ou «&#xa0;Non&#xa0;» pour aucune grille.</translation>
+        <translation>L’écart des lignes de la grille&#xa0;: 10, 20, 33,3 ou 50 unités (un graphique couvre 100 unités), ou «&#xa0;Aucune&#xa0;» pour ne tracer aucune grille.</translation>
     </message>
     <message>
         <source>Ticks</source>
@@ -2204,12 +2210,6 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <translation>Statistiques (sur %1)</translation>
     </message>
     <message>
-        <source>Running for 1 minute</source>
-        <comment>spoken</comment>
-        <extracomment>The running time as screen readers say it, in full</extracomment>
-        <translation>Ouvert depuis 1 minute</translation>
-    </message>
-    <message>
         <source>Running for %1 minutes</source>
         <comment>spoken</comment>
         <translation>Ouvert depuis %1 minutes</translation>
@@ -2219,6 +2219,12 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <comment>no figure</comment>
         <extracomment>A figure of the Scores drawer as screen readers say it while there is none yet</extracomment>
         <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Running for %1 minute</source>
+        <comment>spoken</comment>
+        <extracomment>The running time as screen readers say it, in full</extracomment>
+        <translation>Ouvert depuis %1 minute</translation>
     </message>
 </context>
 <context>

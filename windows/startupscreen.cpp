@@ -2,7 +2,7 @@
 #include "windows/startupscreen.h"
 
 #include "controls/menu.h"
-#include "resources/pictures.h"
+#include "windows/splashpicture.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -56,7 +56,7 @@ void StartupScreen::paintEvent(QPaintEvent *)
 {
     // The splash's own copy, gone with the splash.
     if (m_art.isNull())
-        m_art = velkora::pictures::decoded(velkora::pictures::kMykey12);
+        m_art = splashpicture::take();
     if (!m_art.isNull()) {
         QPainter p(this);
         p.drawPixmap(0, 0, m_art);

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void windowsTextsAreTranslated();
     void tonicNamesInEveryForm_data();
     void tonicNamesInEveryForm();
+    void spokenTimesTakeTheLanguagesSingular_data();
+    void spokenTimesTakeTheLanguagesSingular();
     void questionLabelsTakeTheLanguagesForm_data();
     void questionLabelsTakeTheLanguagesForm();
     void timesTakeTheLanguagesUnitsAndSeparator_data();
@@ -217,6 +219,40 @@ void TestTranslation::windowsTextsAreTranslated()
     QFETCH(QString, expected);
     QCOMPARE(installTranslations(QStringList{language}), language);
     QCOMPARE(QCoreApplication::translate(context.constData(), source.constData()), expected);
+}
+
+void TestTranslation::spokenTimesTakeTheLanguagesSingular_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("spoken");
+    // English and German take the singular for exactly one; French for every figure below two.
+    const struct {
+        const char *language;
+        double seconds;
+        const char *spoken;
+    } rows[] = {
+        {"en", 0, "0 seconds"},       {"en", 1, "1 second"},       {"en", 1.75, "1.8 seconds"},
+        {"en", 90, "1.5 minutes"},    {"de", 0, "0 Sekunden"},     {"de", 1, "1 Sekunde"},
+        {"de", 1.75, "1,8 Sekunden"}, {"de", 60, "1 Minute"},      {"fr", 0, "0 seconde"},
+        {"fr", 1, "1 seconde"},       {"fr", 1.75, "1,8 seconde"}, {"fr", 1.96, "2 secondes"},
+        {"fr", 4.5, "4,5 secondes"},  {"fr", 90, "1,5 minute"},    {"fr", 119.9, "2 minutes"},
+        {"fr", 600, "10 minutes"},
+    };
+    for (const auto &r : rows)
+        QTest::addRow("%s %g", r.language, r.seconds)
+            << QString::fromLatin1(r.language) << r.seconds << QString::fromUtf8(r.spoken);
+}
+
+void TestTranslation::spokenTimesTakeTheLanguagesSingular()
+{
+    QFETCH(QString, language);
+    QFETCH(double, seconds);
+    QFETCH(QString, spoken);
+    // English is the source text: no translation is installed for it.
+    QCOMPARE(installTranslations(QStringList{language}),
+             language == QLatin1String("en") ? QString() : language);
+    QCOMPARE(spokenTime(seconds), spoken);
 }
 
 void TestTranslation::tonicNamesInEveryForm_data()

@@ -9,7 +9,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <thread>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -183,6 +185,24 @@ private Q_SLOTS:
         const QIcon absent = windowIcon(QStringLiteral("org.example.Other"), fallback);
         QCOMPARE(absent.availableSizes(), (QList<QSize>{{8, 8}}));
         QIcon::setThemeSearchPaths(searched);
+    }
+
+    // The thread's own, not the program's: the main thread and later threads keep theirs.
+    void aThreadYieldsAloneToTheOthers()
+    {
+        const int mine = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        int yielded = mine;
+        int afterwards = mine;
+        std::thread([&yielded] {
+            yieldToOtherThreads();
+            yielded = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        }).join();
+        std::thread([&afterwards] {
+            afterwards = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        }).join();
+        QVERIFY(yielded > mine);
+        QCOMPARE(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), mine);
+        QCOMPARE(afterwards, mine);
     }
 };
 

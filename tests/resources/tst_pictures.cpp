@@ -12,8 +12,11 @@ class TestPictures : public QObject {
 private Q_SLOTS:
     void everyPictureLoadsAtItsSize_data();
     void everyPictureLoadsAtItsSize();
+    void everyPictureHasThePixelsOfItsFile_data();
+    void everyPictureHasThePixelsOfItsFile();
     void aPictureAskedForTwiceIsLoadedOnce();
     void anUnknownIdGivesANullPicture();
+    void aForgottenPictureIsReadAgainTheSame();
     void aDecodedPictureIsNotKept();
     void stavesAndKeyboardComeAtDoubleResolution_data();
     void stavesAndKeyboardComeAtDoubleResolution();
@@ -47,6 +50,23 @@ void TestPictures::everyPictureLoadsAtItsSize()
     QCOMPARE(QFile::exists(QStringLiteral(":/pictures/%1@2x.png").arg(name)), row->doubled);
 }
 
+void TestPictures::everyPictureHasThePixelsOfItsFile_data()
+{
+    everyPictureLoadsAtItsSize_data();
+}
+
+// Read from the program file's bytes as Qt reads the file; all but the first come after the
+// pages of the pictures' bytes went back to the system.
+void TestPictures::everyPictureHasThePixelsOfItsFile()
+{
+    QFETCH(int, id);
+    const QImage file(QStringLiteral(":/pictures/%1.png").arg(pictures::nameOf(id)));
+    QVERIFY(!file.isNull());
+    const QImage kept = pictures::byId(id).toImage();
+    QCOMPARE(kept.format(), file.format());
+    QCOMPARE(kept, file);
+}
+
 void TestPictures::aPictureAskedForTwiceIsLoadedOnce()
 {
     const int id = pictures::keySignatureId(22);
@@ -60,6 +80,18 @@ void TestPictures::anUnknownIdGivesANullPicture()
 {
     QVERIFY(pictures::byId(171).isNull());
     QVERIFY(pictures::byName(QStringLiteral("QuestLight")).isNull());
+}
+
+void TestPictures::aForgottenPictureIsReadAgainTheSame()
+{
+    const int id = pictures::kGraphs2e;
+    const QImage first = pictures::byId(id).toImage();
+    const int loads = pictures::loadCount(id);
+    pictures::forget(id);
+    QCOMPARE(pictures::byId(id).toImage(), first);
+    QCOMPARE(pictures::loadCount(id), loads + 1);
+    QCOMPARE(pictures::byId(id).toImage(), first);
+    QCOMPARE(pictures::loadCount(id), loads + 1);
 }
 
 // The splash's picture: its own copy with the same pixels, not kept in the picture cache.

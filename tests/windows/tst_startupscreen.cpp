@@ -76,19 +76,36 @@ private Q_SLOTS:
         QVERIFY(s.SplashTimer->isActive());
     }
 
+    void bringsUpTheMainWindowWithItsMenu_data()
+    {
+        QTest::addColumn<bool>("byTimer");
+        QTest::newRow("by a click") << false;
+        QTest::newRow("by the timer") << true;
+    }
     void bringsUpTheMainWindowWithItsMenu()
     {
+        QFETCH(bool, byTimer);
         QPointer<StartupScreen> s = splashScreen();
         s->show();
         QVERIFY(!velkora::Instance<Window1>::exists());
-        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(10, 10));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(s.isNull());
-        QVERIFY(!velkora::Instance<StartupScreen>::exists());
+        if (byTimer)
+            s->SplashTimer_Action();
+        else
+            QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(10, 10));
         Window1 *w = velkora::Instance<Window1>::existing();
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QVERIFY(velkora::Menu::get()->helpMenuOf(w));
+        // Gone from the screen at once; freed only after the main window's first frame.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(s);
+        QVERIFY(!s->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY(s.isNull());
+        QVERIFY(!velkora::Instance<StartupScreen>::exists());
+        // Once: a late tick of its timer or a second main window never comes.
+        QCOMPARE(velkora::Instance<Window1>::existing(), w);
+        delete w;
     }
 
     // Last: it ends the run's main window.

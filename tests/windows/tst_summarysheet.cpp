@@ -106,7 +106,7 @@ void TestSummarySheet::screenReadersReadEachFigureWithItsName_data()
                                        "Justes\u00a0: 11",
                                        "Fausses\u00a0: 4",
                                        "Réponses justes par minute\u00a0: 22",
-                                       "Temps moyen d’une réponse juste\u00a0: 1,8 secondes",
+                                       "Temps moyen d’une réponse juste\u00a0: 1,8 seconde",
                                        "La plus lente\u00a0: Do mineur, clé de fa, 4 secondes"};
 }
 
