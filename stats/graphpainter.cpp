@@ -888,8 +888,10 @@ QRect GraphPicture::update(int graph, const Series &series, const GraphOptions &
         ratio == 1.0 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
     if (m_image.size() != pixels || m_image.devicePixelRatio() != ratio ||
         m_image.format() != format) {
-        m_image = QImage(pixels, format);
-        m_image.setDevicePixelRatio(ratio);
+        // Room for a few moves of the middle to the right of the picture: see moveMiddle().
+        const int room = static_cast<int>(std::ceil(kRoomForMoves * kSlotSpacing * ratio));
+        m_strip = QImage(pixels.width() + room, pixels.height(), format);
+        showFrom(0, pixels, ratio);
         copyPixels(underlay, {}, m_image, m_image.rect());
     }
     const Values &values = seriesOf(series, graph);
@@ -905,20 +907,52 @@ QRect GraphPicture::update(int graph, const Series &series, const GraphOptions &
     if (p.what == Plan::What::Everything) {
         draw(m_image.rect());
     } else {
-        if (p.shift > 0) {
-            const auto stride = m_image.bytesPerLine();
-            uchar *bits = m_image.bits();
-            const auto bytes = static_cast<std::size_t>(p.kept.width()) * 4;
-            for (int y = p.kept.top(); y <= p.kept.bottom(); ++y) {
-                uchar *row = bits + y * stride;
-                std::memmove(row + p.kept.left() * 4, row + (p.kept.left() + p.shift) * 4, bytes);
-            }
-        }
+        if (p.shift > 0)
+            moveMiddle(p.kept, p.shift);
         for (const QRect &part : p.parts)
             draw(part);
     }
     m_shown = next;
     return p.changed;
+}
+
+void GraphPicture::showFrom(int column, QSize pixels, qreal ratio)
+{
+    m_column = column;
+    m_image = QImage(m_strip.bits() + static_cast<std::ptrdiff_t>(column) * 4, pixels.width(),
+                     pixels.height(), m_strip.bytesPerLine(), m_strip.format());
+    m_image.setDevicePixelRatio(ratio);
+}
+
+void GraphPicture::moveMiddle(const QRect &kept, int shift)
+{
+    // The picture shows columns m_column.. of the strip. Shown from `shift` columns further
+    // right, its middle has moved `shift` to the left without a pixel copied; what stays in place
+    // around it (the labels, the top row, the right end) is copied along. Once the strip's end
+    // is reached the picture goes back to its left end, the middle moved there in the copy.
+    const int w = m_image.width();
+    const int h = m_image.height();
+    const int from = m_column;
+    const int to = from + shift + w <= m_strip.width() ? from + shift : 0;
+    const int left = kept.left();
+    const int right = kept.right() + 1;
+    const auto bytes = [](int pixels) { return static_cast<std::size_t>(pixels) * 4; };
+    for (int y = 0; y < h; ++y) {
+        auto *row = reinterpret_cast<quint32 *>(m_strip.scanLine(y));
+        const quint32 *was = row + from;
+        quint32 *now = row + to;
+        if (y < kept.top() || y > kept.bottom()) {
+            std::memmove(now, was, bytes(w));
+        } else if (to == from + shift) {
+            std::memmove(now, was, bytes(left));
+            std::memmove(now + right, was + right, bytes(w - right));
+        } else {
+            std::memmove(now, was, bytes(left));
+            std::memmove(now + left, was + left + shift, bytes(right - left));
+            std::memmove(now + right, was + right, bytes(w - right));
+        }
+    }
+    showFrom(to, m_image.size(), m_image.devicePixelRatio());
 }
 
 } // namespace velkora::graph

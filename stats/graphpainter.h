@@ -85,8 +85,15 @@ private:
                          const QImage &underlay);
     Plan plan(const Shown &next, const QImage &underlay) const;
 
+    // How many moves of the middle the strip has room for before it is copied back.
+    static constexpr int kRoomForMoves = 4;
+    void showFrom(int column, QSize pixels, qreal ratio);
+    void moveMiddle(const QRect &kept, int shift);
+
     Shown m_shown;
-    QImage m_image;
+    QImage m_strip; // the picture and room to its right, in the device's pixels
+    QImage m_image; // the picture: columns m_column.. of the strip
+    int m_column = 0;
     qint64 m_lastDrawn = 0;
 };
 

@@ -529,13 +529,30 @@ void GraphWindow::GraphCanvas_Paint(int index, QPainter &p)
         GraphCanvas[i]->painting().translated(GraphCanvas[i]->mapTo(this, QPoint(0, 0)));
 }
 
+namespace {
+
+QEvent::Type releaseEventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+} // namespace
+
 bool GraphWindow::event(QEvent *e)
 {
+    if (e->type() == releaseEventType()) {
+        m_releaseAsked = false;
+        velkora::releaseSharedImage(this, std::exchange(m_paintedGraphs, QRegion()));
+        return true;
+    }
     const bool handled = QWidget::event(e);
     // Once the graphs have gone out, the next answer's paint of them need not wait for the
-    // display to have read them.
-    if (e->type() == QEvent::UpdateRequest)
-        velkora::releaseSharedImage(this, std::exchange(m_paintedGraphs, QRegion()));
+    // display to have read them. The wait is taken after the passes queued already (the
+    // drawers' after an answer), at their low priority.
+    if (e->type() == QEvent::UpdateRequest && !m_paintedGraphs.isEmpty() &&
+        !std::exchange(m_releaseAsked, true))
+        QCoreApplication::postEvent(this, new QEvent(releaseEventType()), Qt::LowEventPriority);
     return handled;
 }
 
@@ -609,8 +626,10 @@ void GraphWindow::repaintGraphs()
 
 void GraphWindow::repaintWindow()
 {
-    // New statistics change the graphs and nothing else of the window.
+    // New statistics change the graphs and nothing else of the window. They reach the screen
+    // now, right after the main window's outcome: the drawers' pass, asked for first, follows.
     repaintGraphs();
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     for (velkora::GraphCanvas *g : GraphCanvas)
         velkora::announce(g, QAccessible::DescriptionChanged);
 }

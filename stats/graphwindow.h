@@ -111,8 +111,10 @@ private:
     const velkora::Series &m_series;
     // The parts of each graph asked to repaint since its last paint.
     std::array<QRect, 4> m_asked{};
-    // What the graphs painted in the paint pass under way, in the window's pixels.
+    // What the graphs painted since the display's reading of them was last waited for, in the
+    // window's pixels; and whether that wait is queued.
     QRegion m_paintedGraphs;
+    bool m_releaseAsked = false;
 
     const bool m_mouseTips;
     QWidget *m_content = nullptr;

@@ -167,13 +167,17 @@ void appendEntries(Series &s, quint32 &state, int count)
     }
 }
 
-// Step `step` of a run: mostly one answer, sometimes several at once, a changed entry, a new
-// game, the demonstration set, the series emptied or wrapping.
+// Step `step` of a run: mostly one answer, sometimes several at once (before and past 30), a
+// changed entry, a new game, the demonstration set, the series emptied or wrapping.
 void advance(Series &s, int step, quint32 &state)
 {
     switch (step) {
     case 20:
+    case 41:
         appendEntries(s, state, 3);
+        break;
+    case 33:
+        appendEntries(s, state, 5);
         break;
     case 38: {
         Values &v = const_cast<Values &>(seriesOf(s, 1));

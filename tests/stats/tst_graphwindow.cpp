@@ -116,6 +116,7 @@ private Q_SLOTS:
     void optionChangesRepaintAllFourGraphs();
     void anAnswerRepaintsOnlyWhatItChangedOfTheGraphs_data();
     void anAnswerRepaintsOnlyWhatItChangedOfTheGraphs();
+    void anAnswerIsOnTheGraphsBeforeItsAnnouncementEnds();
     void graphsThatFollowedTheAnswersShowWhatAFullRepaintShows();
     void readOutFollowsTheMouseAndLeavesWithIt();
     void mouseOptionOffShowsNoReadOut();
@@ -412,6 +413,29 @@ void TestGraphWindow::anAnswerRepaintsOnlyWhatItChangedOfTheGraphs()
     w->repaintWindow();
     QCoreApplication::processEvents();
     QVERIFY(painted.parts.isEmpty());
+}
+
+// The graphs show an answer while it is announced, not at a later turn of the event loop: the
+// drawers, told first, have their repaint queued, and it follows.
+void TestGraphWindow::anAnswerIsOnTheGraphsBeforeItsAnnouncementEnds()
+{
+    GraphWindow *w = showStatsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    main->ButtonPlay()->click();
+    QCoreApplication::processEvents();
+    PaintCounter counter(w->GraphCanvas);
+    QObject listener;
+    int heard = 0;
+    bool painted = false;
+    connect(main, &Window1::answerRecorded, &listener, [&] {
+        ++heard;
+        painted = counter.allPainted();
+    });
+    QWidget *key = test::rightAnswerTarget(main);
+    QVERIFY(key);
+    QTest::mouseClick(key, Qt::LeftButton, {}, key->rect().center());
+    QCOMPARE(heard, 1);
+    QVERIFY(painted);
 }
 
 // Along answers, past the 30 a graph shows, and series replaced, the window shows what it shows
