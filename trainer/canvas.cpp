@@ -129,8 +129,8 @@ void Canvas::setBackdrop(int pictureId)
     if (m_backdropId == pictureId)
         return;
     m_backdropId = pictureId;
-    updateOpaque();
     update();
+    updateOpaque();
 }
 
 // A picture without transparency that fills the canvas hides what lies under it (the staff's
