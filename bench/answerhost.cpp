@@ -18,6 +18,10 @@
 //                              H ..." (N 0: the same question came again). A red mark's flashing
 //                              then ends as at its last tick.
 //   quit
+//
+// After each outcome the host also writes "timeline ..." (bench/xanswers.cpp says what is in
+// it). VELKORA_HOST_TRACE writes each paint pass and paint of an answer to the standard error,
+// VELKORA_HOST_TRACE_ALL every event the program is handed, with their times.
 #include "app/wiring.h"
 #include "base/instance.h"
 #include "base/module1.h"
@@ -82,7 +86,19 @@ struct Timeline {
     double pass = -1;
     double paint = -1;
     int passes = 0;
+    // The end of the main window's painting for the outcome (its overlay, painted last), and the
+    // GUI thread's processor time from the release to then.
+    double painted = -1;
+    double cpuAtRelease = -1;
+    double cpu = -1;
 };
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 class AnswerHost : public QObject {
 public:
@@ -95,6 +111,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override
     {
+        static const bool all = qEnvironmentVariableIsSet("VELKORA_HOST_TRACE_ALL");
+        if (all &&
+            (e->spontaneous() || e->type() == QEvent::Timer || e->type() == QEvent::UpdateRequest))
+            std::fprintf(stderr, "%.3f event %d %s %s\n", monotonicMs(), int(e->type()),
+                         watched->metaObject()->className(), qPrintable(watched->objectName()));
         if (!m_watching)
             return false;
         const QEvent::Type type = e->type();
@@ -103,9 +124,15 @@ protected:
             std::fprintf(stderr, "%.3f %s %s %s\n", monotonicMs(),
                          type == QEvent::Paint ? "paint" : "pass",
                          watched->metaObject()->className(), qPrintable(watched->objectName()));
-        if (type == QEvent::MouseButtonRelease && m_line.release < 0 && watched->isWindowType())
+        if (type == QEvent::MouseButtonRelease && m_line.release < 0 && watched->isWindowType()) {
             m_line.release = monotonicMs();
-        else if (type == QEvent::UpdateRequest && m_line.release >= 0 && watched == window1()) {
+            m_line.cpuAtRelease = threadCpuMs();
+        } else if (type == QEvent::Paint && m_line.release >= 0 && m_line.painted < 0 &&
+                   watched->objectName() == QLatin1String("surface")) {
+            // Its paint event comes last in the pass; the time of the paint itself is left out.
+            m_line.painted = monotonicMs();
+            m_line.cpu = threadCpuMs() - m_line.cpuAtRelease;
+        } else if (type == QEvent::UpdateRequest && m_line.release >= 0 && watched == window1()) {
             if (m_line.pass < 0)
                 m_line.pass = monotonicMs();
             ++m_line.passes;
@@ -221,7 +248,9 @@ private:
         reply(line);
         reply("timeline " + QByteArray::number(m_line.release, 'f', 3) + ' ' +
               QByteArray::number(m_line.pass, 'f', 3) + ' ' +
-              QByteArray::number(m_line.paint, 'f', 3) + ' ' + QByteArray::number(m_line.passes));
+              QByteArray::number(m_line.paint, 'f', 3) + ' ' + QByteArray::number(m_line.passes) +
+              ' ' + QByteArray::number(m_line.painted, 'f', 3) + ' ' +
+              QByteArray::number(m_line.cpu, 'f', 3));
         if (!m_right) {
             // The flashing ends now, as at its last tick; the next answer finds the question back.
             w->game()->setBuzzercount(m_staff, Game::kBuzzerLastTick);

@@ -14,9 +14,11 @@
 #include "app/wiring.h"
 #include "base/instance.h"
 #include "bench/session.h"
+#include "core/catalogue.h"
 #include "drawers/drawerwindow.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
+#include "resources/pictures.h"
 #include "stats/graphwindow.h"
 #include "trainer/canvas.h"
 #include "trainer/window1.h"
@@ -128,6 +130,10 @@ int main(int argc, char **argv)
     const int answers = argc > 2 ? std::atoi(argv[2]) : 50;
     const bool wrong = argc > 3 && !qstrcmp(argv[3], "wrong");
     Window1 *w = bench::startApp();
+    // The staves of the clefs a game starts with, decoded ahead as behind the program's splash:
+    // an answer that met one first would count its decoding.
+    for (int q = 0; q < 2 * kSignatureCount; ++q)
+        pictures::k(q);
     GraphWindow *g = bench::openStatsWindow();
     if (argc > 1 && !qstrcmp(argv[1], "stats")) {
         // The Stats window's full repaint, 30 entries, every option on.

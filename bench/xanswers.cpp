@@ -19,6 +19,12 @@
 //   stats <config> <task> right|wrong <the answer's number in the game>
 //         <release to the first damage of the Stats window>   (when it is open)
 //   skipped <config> <task> right|wrong   (the same question came again: nothing to time)
+//   timeline <config> <task> right|wrong <release handed to the main window> <its first paint
+//          pass> <its first paint of a staff or mark> <passes> <end of its painting for the
+//          outcome> <the GUI thread's processor time to then>   (the program's own clock)
+//
+// With VELKORA_XANSWERS_TRACE set, every press, release and damage rectangle goes to the
+// standard error with its time.
 #include "bench/xwm.h"
 
 #include <xcb/xtest.h>
@@ -170,6 +176,8 @@ public:
         xcb_test_fake_input(m_c, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME,
                             XCB_NONE, 0, 0, 0);
         xcb_flush(m_c);
+        if (m_trace)
+            std::fprintf(stderr, "%.3f %s\n", at, press ? "press" : "release");
         return at;
     }
 
@@ -390,10 +398,11 @@ bool answer(Driver &d, xcb_window_t main, xcb_window_t stats, const std::string 
                     events);
     if (const double shown = stats ? firstOn(log, stats) : -1; shown >= 0)
         std::printf("stats %s %s %s %d %.3f\n", c, t, kind, std::stoi(at[3]) + 1, shown - released);
-    if (line.size() == 5 && line[0] == "timeline")
-        std::printf("timeline %s %s %s %.3f %.3f %.3f %s\n", c, t, kind,
+    if (line.size() == 7 && line[0] == "timeline")
+        std::printf("timeline %s %s %s %.3f %.3f %.3f %s %.3f %s\n", c, t, kind,
                     std::stod(line[1]) - released, std::stod(line[2]) - released,
-                    std::stod(line[3]) - released, line[4].c_str());
+                    std::stod(line[3]) - released, line[4].c_str(), std::stod(line[5]) - released,
+                    line[6].c_str());
     std::fflush(stdout);
     return true;
 }

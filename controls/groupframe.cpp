@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/groupframe.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -8,8 +9,16 @@ namespace velkora {
 
 GroupFrame::GroupFrame(QWidget *parent) : QGroupBox(parent) {}
 
-void GroupFrame::paintEvent(QPaintEvent *)
+void GroupFrame::paintEvent(QPaintEvent *e)
 {
+    // A box is painted wherever something inside it is; its frame only where the area reaches it.
+    const QRect r = rect();
+    const QRegion &area = e->region();
+    if (!area.intersects(QRect(r.left(), r.top(), r.width(), 1)) &&
+        !area.intersects(QRect(r.left(), r.bottom(), r.width(), 1)) &&
+        !area.intersects(QRect(r.left(), r.top(), 1, r.height())) &&
+        !area.intersects(QRect(r.right(), r.top(), 1, r.height())))
+        return;
     // One fill of the ring, so the corners are not shaded twice.
     QPainterPath ring;
     ring.setFillRule(Qt::OddEvenFill);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/roundrectangle.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace velkora {
@@ -11,6 +12,18 @@ RoundRectangle::RoundRectangle(QColor fill, int cornerWidth, int cornerHeight, Q
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+bool RoundRectangle::reachesCorners(const QRegion &area) const
+{
+    // The corner ellipse's antialiased edge stays inside a box of half its width and height.
+    const int w = (m_cornerWidth + 1) / 2;
+    const int h = (m_cornerHeight + 1) / 2;
+    const QRect r = rect();
+    return area.intersects(QRect(r.left(), r.top(), w, h)) ||
+           area.intersects(QRect(r.right() - w + 1, r.top(), w, h)) ||
+           area.intersects(QRect(r.left(), r.bottom() - h + 1, w, h)) ||
+           area.intersects(QRect(r.right() - w + 1, r.bottom() - h + 1, w, h));
+}
+
 void RoundRectangle::setBorder(QColor color, int width)
 {
     m_border = color;
@@ -18,9 +31,16 @@ void RoundRectangle::setBorder(QColor color, int width)
     update();
 }
 
-void RoundRectangle::paintEvent(QPaintEvent *)
+void RoundRectangle::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
+    // Away from the corners the shape covers whole pixels: an area that keeps clear of them (the
+    // rim left around a picture over the shape) is filled as it is, without the shape's outline.
+    if (m_borderWidth <= 0 && !reachesCorners(e->region())) {
+        // The painter is clipped to the area.
+        p.fillRect(e->region().boundingRect(), m_fill);
+        return;
+    }
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(m_fill);
     if (m_borderWidth <= 0) {

@@ -20,6 +20,8 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    bool reachesCorners(const QRegion &area) const;
+
     QColor m_fill;
     QColor m_border;
     int m_borderWidth = 0;

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace velkora {
 
 namespace {
@@ -128,6 +130,36 @@ void Canvas::setBackdrop(int pictureId)
         return;
     m_backdropId = pictureId;
     update();
+    updateOpaque();
+}
+
+// A picture without transparency that fills the canvas hides what lies under it (the staff's
+// white shape, the window's background), which then is not painted again with it. At a
+// fractional device pixel ratio the canvas's edges fall inside pixels it shares.
+void Canvas::updateOpaque()
+{
+    bool opaque = false;
+    if (m_backdropId >= 0) {
+        const QPixmap &picture = velkora::pictures::byId(m_backdropId);
+        const qreal ratio = devicePixelRatioF();
+        const QSizeF covered = picture.deviceIndependentSize();
+        opaque = !picture.isNull() && !picture.hasAlphaChannel() && ratio == std::round(ratio) &&
+                 covered.width() >= width() && covered.height() >= height();
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+bool Canvas::event(QEvent *e)
+{
+    if (e->type() == QEvent::ScreenChangeInternal)
+        updateOpaque();
+    return QWidget::event(e);
+}
+
+void Canvas::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    updateOpaque();
 }
 
 void Canvas::paintEvent(QPaintEvent *)

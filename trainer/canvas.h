@@ -48,7 +48,9 @@ Q_SIGNALS:
     void focusChanged(int index);
 
 protected:
+    bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
@@ -62,6 +64,7 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
 
 private:
+    void updateOpaque();
     bool pressed(QPoint pos) { return m_mouseDown && m_mouseDown(m_index, pos); }
 
     MouseDownHandler m_mouseDown;

@@ -43,6 +43,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <sched.h>
 #include <utility>
 
 namespace velkora {
@@ -909,12 +910,14 @@ void Window1::endAnswer()
     m_answering = false;
     // The next question (or the mark of a wrong answer) reaches the screen first; the drawers
     // and the Stats window repaint after it.
+    m_outcomePass = true;
     if (std::exchange(m_passHeld, false)) {
         QEvent pass(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(this, &pass);
     } else {
         QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     }
+    m_outcomePass = false;
     if (const int number = std::exchange(m_heldAnswer, 0)) {
         Q_EMIT answerRecorded(number);
         Q_EMIT answerJudged(m_heldJudged);
@@ -936,9 +939,18 @@ bool Window1::event(QEvent *e)
     const bool handled = QMainWindow::event(e);
     m_inPass = false;
     const QRegion painted = std::exchange(m_paintedSurface, QRegion());
-    // While a button is held its release, an answer, is coming.
-    if (!painted.isEmpty() && QGuiApplication::mouseButtons() != Qt::NoButton)
+    if (painted.isEmpty())
+        return handled;
+    if (m_outcomePass) {
+        // The drawers and the Stats window repaint next, for a millisecond or more. The X server,
+        // woken by the answer's frame just sent, is often queued on this processor behind them:
+        // it is let run first, and takes the frame at once. With nothing queued this returns at
+        // once.
+        sched_yield();
+    } else if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        // While a button is held its release, an answer, is coming.
         velkora::releaseSharedImage(this, painted);
+    }
     return handled;
 }
 

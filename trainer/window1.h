@@ -307,6 +307,8 @@ private:
     // screen in one pass at the end, and the answer is announced only after that.
     bool m_answering = false;
     bool m_passHeld = false;
+    // The pass that shows an answer's outcome is running: the X server is let take its frame.
+    bool m_outcomePass = false;
     // What the running paint pass has painted under the overlay, in the window's coordinates.
     bool m_inPass = false;
     QRegion m_paintedSurface;

@@ -17,6 +17,7 @@
 #include "support/testsupport.h"
 #include "trainer/window1.h"
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QScreen>
 #include <QSlider>
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void answerIsAnnouncedOnceItsOutcomeIsPainted();
     void aWrongAnswerPaintsItsMarkOnce_data();
     void aWrongAnswerPaintsItsMarkOnce();
+    void stavesHideWhatLiesUnderThem();
     void drawerAndStatsWindowShowEveryAnswerOnceIdle();
     void partialRedrawsLeaveTheScreenAsAWholeRepaintWould();
 
@@ -251,6 +253,28 @@ void TestAnswerFrames::aWrongAnswerPaintsItsMarkOnce()
     QCOMPARE(log.painted.count(w->StaffCanvas()[static_cast<std::size_t>(wrongStaff)]), 1);
 }
 
+// A new question repaints all four staves; their pictures are opaque, so the white shapes under
+// them are painted only in the rim the chosen staff's highlight leaves.
+void TestAnswerFrames::stavesHideWhatLiesUnderThem()
+{
+    ScopedClock clock;
+    ScopedRnd rnd;
+    startGame(3, rnd);
+    rnd.push({question(8), question(24), question(4), question(20), 0.0, mode(0)});
+    const QPoint at = inWindow(w->StaffCanvas()[0]->geometry().center());
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at);
+    settle();
+    PaintLog log(w);
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at);
+    settle();
+    QCOMPARE(w->series().Scores[0], 100.0);
+    for (Canvas *staff : w->StaffCanvas())
+        QVERIFY(log.painted.contains(staff));
+    QCOMPARE(log.painted.count(w->RoundRectangle3()), 1);
+    for (QWidget *shape : {w->RoundRectangle5(), w->RoundRectangle1(), w->RoundRectangle4()})
+        QVERIFY2(!log.painted.contains(shape), qPrintable(shape->objectName()));
+}
+
 void TestAnswerFrames::drawerAndStatsWindowShowEveryAnswerOnceIdle()
 {
     ScopedClock clock;
@@ -276,8 +300,13 @@ void TestAnswerFrames::drawerAndStatsWindowShowEveryAnswerOnceIdle()
 // What the window shows (its backing store) against what it would show painted afresh.
 static void compareScreenWithRepaint(Window1 *w)
 {
-    const QImage onScreen =
-        w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    // The window's image as it is handed to the screen, in device pixels: raster backing stores
+    // paint into an image.
+    QPaintDevice *store = w->backingStore()->paintDevice();
+    QCOMPARE(store->devType(), int(QInternal::Image));
+    const QImage onScreen = static_cast<QImage *>(store)
+                                ->copy(QRect(QPoint(0, 0), w->grab().size()))
+                                .convertToFormat(QImage::Format_RGB32);
     const QImage afresh = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(onScreen.size(), afresh.size());
     QCOMPARE(onScreen, afresh);
