@@ -77,33 +77,47 @@ QImage decodeResource(const QString &path)
     return image;
 }
 
-// On a dense screen the double-resolution drawing is taken; it keeps the picture's size in
-// logical pixels. Pictures with words come in the user's language where there is a copy for it.
 // Decoded into a QImage: QPixmap::load would also file every picture in Qt's pixmap cache,
 // which would keep it after we let it go.
 QPixmap load(const QString &name)
 {
-    const bool dense = qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
+    bool doubled = false;
+    const QString file = fileOf(name, qGuiApp && qGuiApp->devicePixelRatio() > 1.0, &doubled);
+    if (file.isEmpty())
+        return QPixmap();
+    QPixmap pixmap = QPixmap::fromImage(readFile(file));
+    // A double-resolution drawing keeps the picture's size in logical pixels.
+    if (doubled)
+        pixmap.setDevicePixelRatio(2.0);
+    return pixmap;
+}
+} // namespace
+
+QString fileOf(const QString &name, bool dense, bool *doubled)
+{
     QStringList folders;
     if (const QString language = uiLanguage(); !language.isEmpty())
         folders << language + QLatin1Char('/');
     folders << QString();
     for (const QString &folder : folders) {
         const QString file = QStringLiteral(":/pictures/%1%2").arg(folder, name);
-        if (dense) {
-            if (const QImage image = decodeResource(file + QStringLiteral("@2x.png"));
-                !image.isNull()) {
-                QPixmap pixmap = QPixmap::fromImage(image);
-                pixmap.setDevicePixelRatio(2.0);
-                return pixmap;
-            }
+        if (dense && QResource(file + QStringLiteral("@2x.png")).isValid()) {
+            *doubled = true;
+            return file + QStringLiteral("@2x.png");
         }
-        if (const QImage image = decodeResource(file + QStringLiteral(".png")); !image.isNull())
-            return QPixmap::fromImage(image);
+        if (QResource(file + QStringLiteral(".png")).isValid()) {
+            *doubled = false;
+            return file + QStringLiteral(".png");
+        }
     }
-    return QPixmap();
+    *doubled = false;
+    return QString();
 }
-} // namespace
+
+QImage readFile(const QString &file)
+{
+    return decodeResource(file);
+}
 
 const QPixmap &byId(int id)
 {

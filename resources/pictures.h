@@ -3,7 +3,9 @@
 
 #include "resources/picturetable.h"
 
+#include <QImage>
 #include <QPixmap>
+#include <QString>
 
 // Picture accessors: each picture is loaded from the application's resources at its first use
 // and kept for the rest of the run; later uses return the very same object.
@@ -51,6 +53,12 @@ inline const QPixmap &icon64x64()
 {
     return byId(kIcon64x64);
 }
+
+// The resource file a picture is read from: the user's language's copy where there is one, and
+// on a dense screen the double-resolution drawing, which `doubled` then says; empty if none.
+QString fileOf(const QString &name, bool dense, bool *doubled);
+// The picture in such a file, read as PNG. Any thread may call it.
+QImage readFile(const QString &file);
 
 // The picture decoded afresh and not kept: for a picture shown once (the splash), which goes
 // when its user lets it go.
