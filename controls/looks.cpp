@@ -104,9 +104,10 @@ Picture disabled(const Picture &source, QSize size)
     Picture out = surfaceWith(source, size);
     // A mask grey g leaves the colour and makes the alpha 255 - g; row by row, as the
     // surface is ARGB32.
+    const int width = out->width();
     for (int y = 0; y < out->height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(out->scanLine(y));
-        for (int x = 0; x < out->width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const int grey = isWhite(line[x]) ? 255 : kDisabledMaskGrey;
             line[x] = (line[x] & RGB_MASK) | (static_cast<QRgb>(255 - grey) << 24);
         }
@@ -130,9 +131,10 @@ Picture darkened(const Picture &source, QSize size)
     QRgb runIn = 0;
     QRgb runOut = 0;
     bool inRun = false;
+    const int width = out->width();
     for (int y = 0; y < out->height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(out->scanLine(y));
-        for (int x = 0; x < out->width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb p = line[x];
             if (isWhite(p))
                 continue;

@@ -27,9 +27,10 @@ void setTransparent(QImage &image)
     // White whatever its alpha becomes see-through white. The alpha is cleared here, not with
     // QImage::setAlphaChannel: that premultiplies, and the see-through pixels would lose their
     // white.
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if ((line[x] & RGB_MASK) == RGB_MASK)
                 line[x] = qRgba(255, 255, 255, 0);
         }
