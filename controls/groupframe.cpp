@@ -12,12 +12,8 @@ GroupFrame::GroupFrame(QWidget *parent) : QGroupBox(parent) {}
 void GroupFrame::paintEvent(QPaintEvent *e)
 {
     // A box is painted wherever something inside it is; its frame only where the area reaches it.
-    const QRect r = rect();
-    const QRegion &area = e->region();
-    if (!area.intersects(QRect(r.left(), r.top(), r.width(), 1)) &&
-        !area.intersects(QRect(r.left(), r.bottom(), r.width(), 1)) &&
-        !area.intersects(QRect(r.left(), r.top(), 1, r.height())) &&
-        !area.intersects(QRect(r.right(), r.top(), 1, r.height())))
+    const QRegion frame = QRegion(rect()).subtracted(rect().adjusted(1, 1, -1, -1));
+    if (!e->region().intersects(frame))
         return;
     // One fill of the ring, so the corners are not shaded twice.
     QPainterPath ring;

@@ -115,7 +115,7 @@ QIcon windowIcon(const QString &name, const QIcon &fallback, int largest)
     return taken.empty() ? fallback : icon;
 }
 
-void yieldToOtherThreads()
+void lowerThreadPriority()
 {
     // Linux gives each thread its own nice value: 10 above the thread's, as background work
     // usually takes, within the highest there is.

@@ -31,6 +31,6 @@ QIcon windowIcon(const QString &name, const QIcon &fallback, int largest = 128);
 // Lowers the calling thread's share of the processor below that of the program's other threads
 // (and of other programs): for work on a thread of its own that the main thread's next steps
 // need less urgently than their own.
-void yieldToOtherThreads();
+void lowerThreadPriority();
 
 } // namespace velkora

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include <sched.h>
+
 namespace velkora {
 
 bool ChangeWindowAttributes(QWidget *window, quint32 setAttributes, quint32 clearAttributes)
@@ -165,6 +167,11 @@ void releaseSharedImage(QWidget *window, const QRegion &painted)
         return;
     store->beginPaint(painted);
     store->endPaint();
+}
+
+void yieldProcessor()
+{
+    sched_yield();
 }
 
 } // namespace velkora

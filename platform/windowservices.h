@@ -65,4 +65,8 @@ void keepTitleBarReachable(QWidget *window);
 // and for a translucent window (whose store clears what a paint covers), nothing is done.
 void releaseSharedImage(QWidget *window, const QRegion &painted);
 
+// Lets a thread or process waiting for this processor (the X server, woken by a frame just
+// sent) run before the caller goes on; with none waiting it returns at once.
+void yieldProcessor();
+
 } // namespace velkora

@@ -53,30 +53,6 @@ Span pictureBytes()
     return span;
 }
 
-// Straight from the bytes in the program file, read as PNG: Qt's default reading would ask
-// every image plugin whether it knows the file (loading them all) and copy the bytes through a
-// file engine first. The bytes' pages go back once the picture is decoded: the system had also
-// brought in those around them, and nothing reads them again until the next picture.
-QImage decodeResource(const QString &path)
-{
-    const QResource resource(path);
-    if (!resource.isValid() || resource.size() <= 0)
-        return QImage();
-    QByteArray bytes =
-        resource.compressionAlgorithm() == QResource::NoCompression
-            ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
-                                      static_cast<qsizetype>(resource.size()))
-            : resource.uncompressedData();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (const Span span = pictureBytes(); span.begin)
-        releaseProgramPages(span.begin, static_cast<std::size_t>(span.end - span.begin));
-    return image;
-}
-
 // Decoded into a QImage: QPixmap::load would also file every picture in Qt's pixmap cache,
 // which would keep it after we let it go.
 QPixmap load(const QString &name)
@@ -114,9 +90,28 @@ QString fileOf(const QString &name, bool dense, bool *doubled)
     return QString();
 }
 
+// Straight from the bytes in the program file, read as PNG: Qt's default reading would ask
+// every image plugin whether it knows the file (loading them all) and copy the bytes through a
+// file engine first. The bytes' pages go back once the picture is decoded: the system had also
+// brought in those around them, and nothing reads them again until the next picture.
 QImage readFile(const QString &file)
 {
-    return decodeResource(file);
+    const QResource resource(file);
+    if (!resource.isValid() || resource.size() <= 0)
+        return QImage();
+    QByteArray bytes =
+        resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                      static_cast<qsizetype>(resource.size()))
+            : resource.uncompressedData();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (const Span span = pictureBytes(); span.begin)
+        releaseProgramPages(span.begin, static_cast<std::size_t>(span.end - span.begin));
+    return image;
 }
 
 const QPixmap &byId(int id)

@@ -43,7 +43,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <sched.h>
 #include <utility>
 
 namespace velkora {
@@ -946,7 +945,7 @@ bool Window1::event(QEvent *e)
         // woken by the answer's frame just sent, is often queued on this processor behind them:
         // it is let run first, and takes the frame at once. With nothing queued this returns at
         // once.
-        sched_yield();
+        velkora::yieldProcessor();
     } else if (QGuiApplication::mouseButtons() != Qt::NoButton) {
         // While a button is held its release, an answer, is coming.
         velkora::releaseSharedImage(this, painted);

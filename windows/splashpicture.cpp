@@ -45,7 +45,7 @@ void beginDecoding()
         return;
     b.image = std::async(std::launch::async, [file] {
         // Behind the main thread and the X server, which make and map the splash meanwhile.
-        yieldToOtherThreads();
+        lowerThreadPriority();
         return pictures::readFile(file);
     });
     begun() = std::move(b);

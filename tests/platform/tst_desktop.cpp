@@ -194,7 +194,7 @@ private Q_SLOTS:
         int yielded = mine;
         int afterwards = mine;
         std::thread([&yielded] {
-            yieldToOtherThreads();
+            lowerThreadPriority();
             yielded = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
         }).join();
         std::thread([&afterwards] {
