@@ -6,8 +6,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
 #include <QPointer>
 #include <QStyle>
 #include <QTimer>
@@ -33,18 +31,6 @@ void measureMenuTitles()
         metrics.size(Qt::TextShowMnemonic, title);
 }
 
-// Qt blends a translucent fill of more than about a hundred rows in bands on its own thread
-// pool, whose threads it starts at the first such fill: the main window's first frame (its
-// shaded group frames) would. As many bands (one per 64 rows) as the main window's first frame
-// asks for: threads beyond those would only take memory.
-void startFillThreads()
-{
-    constexpr int kRows = 300;
-    QImage scratch(16, kRows, QImage::Format_RGB32);
-    QPainter p(&scratch);
-    p.fillRect(scratch.rect(), QColor(0, 0, 0, 40));
-}
-
 // The menu bar's overflow button takes its icon from the style, whose files Qt reads with the
 // image format guessed: the first such read loads every image plugin and the libraries they
 // need, which our own pictures, read as PNG, never do.
@@ -65,9 +51,6 @@ void runFrom(QPointer<QObject> context, int step)
         measureMenuTitles();
         break;
     case 2:
-        startFillThreads();
-        break;
-    case 3:
         loadImagePlugins();
         break;
     default:
