@@ -742,8 +742,14 @@ struct GraphPicture::Plan {
     int shift = 0;                   // device columns the kept middle moves to the left
     QRect kept;                      // where the middle lands, device pixels
     QVarLengthArray<QRect, 8> parts; // drawn again, device pixels
+    QRect fresh;                     // and the new slots at the right, once the middle moves
     QRect changed = QRect(QPoint(0, 0), kCanvasSize); // canvas pixels
 };
+
+GraphPicture::GraphPicture() = default;
+GraphPicture::~GraphPicture() = default;
+GraphPicture::GraphPicture(GraphPicture &&) noexcept = default;
+GraphPicture &GraphPicture::operator=(GraphPicture &&) noexcept = default;
 
 GraphPicture::Shown GraphPicture::shownOf(int graph, const Series &series,
                                           const GraphOptions &options, const QImage &underlay)
@@ -848,7 +854,8 @@ GraphPicture::Plan GraphPicture::plan(const Shown &next, const QImage &underlay)
             same(next.values[static_cast<std::size_t>(k)], was.values[static_cast<std::size_t>(k)]);
     if (!leftStands)
         plan.parts.append(devicePart(ratio, pixels, 0, 0, left, h));
-    plan.parts.append(devicePart(ratio, pixels, changedFrom, 0, kCanvasSize.width(), h));
+    // Only this part shows the new entries: nothing of theirs reaches left of changedFrom.
+    plan.fresh = devicePart(ratio, pixels, changedFrom, 0, kCanvasSize.width(), h);
     // The numbers under the graph moved with the middle: the strip from where they are now to
     // where the new ones go is drawn again, in one go.
     Texts numbers;
@@ -906,14 +913,96 @@ QRect GraphPicture::update(int graph, const Series &series, const GraphOptions &
     };
     if (p.what == Plan::What::Everything) {
         draw(m_image.rect());
+    } else if (preparedFor(next, p)) {
+        // What the new entry moves was drawn ahead: the second strip becomes the picture.
+        std::swap(m_strip, m_next);
+        showFrom(0, pixels, ratio);
     } else {
         if (p.shift > 0)
             moveMiddle(p.kept, p.shift);
         for (const QRect &part : p.parts)
             draw(part);
     }
+    if (p.what == Plan::What::Parts && !p.fresh.isEmpty())
+        draw(p.fresh);
+    m_nextPlan.reset();
     m_shown = next;
     return p.changed;
+}
+
+bool GraphPicture::preparedFor(const Shown &next, const Plan &plan) const
+{
+    if (!m_nextPlan || plan.what != Plan::What::Parts || m_next.size() != m_strip.size() ||
+        m_next.format() != m_strip.format())
+        return false;
+    const Shown &was = m_nextShown;
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    // All but the next entry's value, which was not known.
+    if (!was.valid || was.underlayKey != next.underlayKey || !(was.options == next.options) ||
+        was.kind != next.kind || was.first != next.first || was.count != next.count ||
+        was.seconds != next.seconds ||
+        !std::equal(was.values.begin(), was.values.begin() + was.count - 1, next.values.begin(),
+                    same))
+        return false;
+    const Plan &ahead = *m_nextPlan;
+    return ahead.shift == plan.shift && ahead.kept == plan.kept && ahead.fresh == plan.fresh &&
+           ahead.parts.size() == plan.parts.size() &&
+           std::equal(ahead.parts.begin(), ahead.parts.end(), plan.parts.begin());
+}
+
+void GraphPicture::prepareNext(int graph, const Series &series, const GraphOptions &options,
+                               const QImage &underlay)
+{
+    if (m_nextPlan || !m_shown.valid || m_image.isNull() || m_shown.count != kSlots)
+        return;
+    const Shown now = shownOf(graph, series, options, underlay);
+    // The picture must show the series as it stands: the next entry is the one after it.
+    if (plan(now, underlay).what != Plan::What::Nothing)
+        return;
+    // The next state, the last value standing in for the new one: the parts drawn ahead do not
+    // reach the new slot (the fresh part does), so they do not depend on its value.
+    Shown next = now;
+    ++next.first;
+    const auto last = static_cast<std::size_t>(now.count - 1);
+    std::copy(now.values.begin() + 1, now.values.begin() + now.count, next.values.begin());
+    next.values[last] = now.values[last];
+    Plan p = plan(next, underlay);
+    if (p.what != Plan::What::Parts || p.shift <= 0 || p.fresh.isEmpty())
+        return;
+    Values values = seriesOf(series, graph);
+    const auto newEntry = static_cast<std::size_t>(next.first) + last;
+    if (newEntry >= values.size())
+        return;
+    values[newEntry] = next.values[last];
+
+    // The move of moveMiddle, into the left end of the second strip.
+    if (m_next.size() != m_strip.size() || m_next.format() != m_strip.format())
+        m_next = QImage(m_strip.size(), m_strip.format());
+    const int w = m_image.width();
+    const int h = m_image.height();
+    const int left = p.kept.left();
+    const int right = p.kept.right() + 1;
+    const auto bytes = [](int pixels) { return static_cast<std::size_t>(pixels) * 4; };
+    for (int y = 0; y < h; ++y) {
+        const quint32 *shown =
+            reinterpret_cast<const quint32 *>(std::as_const(m_strip).constScanLine(y)) + m_column;
+        auto *row = reinterpret_cast<quint32 *>(m_next.scanLine(y));
+        if (y < p.kept.top() || y > p.kept.bottom()) {
+            std::memcpy(row, shown, bytes(w));
+        } else {
+            std::memcpy(row, shown, bytes(left));
+            std::memcpy(row + left, shown + left + p.shift, bytes(right - left));
+            std::memcpy(row + right, shown + right, bytes(w - right));
+        }
+    }
+    QImage ahead(m_next.bits(), w, h, m_next.bytesPerLine(), m_next.format());
+    ahead.setDevicePixelRatio(m_image.devicePixelRatio());
+    const Texts texts = textsOf(next.kind, next.first, next.seconds);
+    for (const QRect &part : p.parts)
+        drawPart(ahead, part, next.options, next.kind, next.first, next.count, values, underlay,
+                 texts);
+    m_nextShown = next;
+    m_nextPlan = std::make_unique<Plan>(std::move(p));
 }
 
 void GraphPicture::showFrom(int column, QSize pixels, qreal ratio)

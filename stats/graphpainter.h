@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class QPainter;
 
@@ -55,6 +56,10 @@ void paintGraph(QPainter &p, int graph, const Series &series, const GraphOptions
 // and once 30 entries are shown it moves every slot one to the left as well.
 class GraphPicture {
 public:
+    GraphPicture();
+    ~GraphPicture();
+    GraphPicture(GraphPicture &&) noexcept;
+    GraphPicture &operator=(GraphPicture &&) noexcept;
     // The part of the canvas (in its pixels) that update() would draw again; empty if none.
     // `underlay` is what lies under the canvas, of the canvas's size and the screen's pixel ratio.
     QRect changes(int graph, const Series &series, const GraphOptions &options,
@@ -67,6 +72,11 @@ public:
     // The device pixels the last update drew afresh (at most: parts may overlap); the rest of
     // the picture it kept or moved.
     qint64 lastDrawn() const { return m_lastDrawn; }
+    // Once 30 entries are shown, draws ahead, beside the picture, what the next entry moves and
+    // does not change: the middle moved a slot, the labels and the numbers under it. An update
+    // that adds that entry then draws only its slot. Meant for the time between answers.
+    void prepareNext(int graph, const Series &series, const GraphOptions &options,
+                     const QImage &underlay);
 
 private:
     // What the picture shows: the state it was last drawn from.
@@ -89,12 +99,19 @@ private:
     static constexpr int kRoomForMoves = 4;
     void showFrom(int column, QSize pixels, qreal ratio);
     void moveMiddle(const QRect &kept, int shift);
+    bool preparedFor(const Shown &next, const Plan &plan) const;
 
     Shown m_shown;
     QImage m_strip; // the picture and room to its right, in the device's pixels
     QImage m_image; // the picture: columns m_column.. of the strip
     int m_column = 0;
     qint64 m_lastDrawn = 0;
+    // Drawn ahead by prepareNext(): the next picture at the left end of a second strip, but for
+    // the next entry's slot; the state it was drawn for, whose last value is a stand-in; and the
+    // plan it followed.
+    QImage m_next;
+    Shown m_nextShown;
+    std::unique_ptr<Plan> m_nextPlan;
 };
 
 } // namespace velkora::graph

@@ -476,8 +476,9 @@ velkora::graph::GraphOptions GraphWindow::options() const
 
 namespace {
 
-// What the graphs keep between paints while the window is open (2.4 MB); let go when it
-// closes, so that a window opened again draws them afresh, as at its first opening.
+// What the graphs keep between paints while the window is open (3.7 MB, with what they draw
+// ahead); let go when it closes, so that a window opened again draws them afresh, as at its first
+// opening.
 struct GraphImages {
     std::array<QImage, 4> underlays;
     std::array<graph::GraphPicture, 4> pictures;
@@ -544,6 +545,12 @@ bool GraphWindow::event(QEvent *e)
     if (e->type() == releaseEventType()) {
         m_releaseAsked = false;
         velkora::releaseSharedImage(this, std::exchange(m_paintedGraphs, QRegion()));
+        // Between answers: what the next one moves is drawn ahead, so that its paint draws only
+        // its own slot.
+        const graph::GraphOptions o = options();
+        for (velkora::GraphCanvas *g : GraphCanvas)
+            graphImages().pictures[static_cast<std::size_t>(g->index())].prepareNext(
+                g->index(), m_series, o, underlay(g->index()));
         return true;
     }
     const bool handled = QWidget::event(e);

@@ -752,6 +752,7 @@ void TestGraphPainter::keptPictureFollowsARunAsAFreshPaintWould_data()
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<GraphOptions>("options");
     QTest::addColumn<bool>("optionsChange");
+    QTest::addColumn<bool>("drawnAhead");
     GraphOptions every;
     every.ticks = true;
     every.straight = true;
@@ -761,13 +762,17 @@ void TestGraphPainter::keptPictureFollowsARunAsAFreshPaintWould_data()
     black.shadow = false;
     black.gridSize = kGridOff;
     // 1.25 and 1.5 move by whole device pixels; at 1.1 a slot's move does not.
-    for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 1.1}) {
-        QTest::addRow("%g, creation options", ratio) << ratio << GraphOptions{} << false;
-        QTest::addRow("%g, every option", ratio) << ratio << every << false;
-        QTest::addRow("%g, black, no grid", ratio) << ratio << black << false;
-    }
-    QTest::newRow("1, options changing") << 1.0 << GraphOptions{} << true;
-    QTest::newRow("1.5, options changing") << 1.5 << GraphOptions{} << true;
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 1.1})
+        for (bool ahead : {false, true}) {
+            const char *drawn = ahead ? ", drawn ahead" : "";
+            QTest::addRow("%g, creation options%s", ratio, drawn)
+                << ratio << GraphOptions{} << false << ahead;
+            QTest::addRow("%g, every option%s", ratio, drawn) << ratio << every << false << ahead;
+            QTest::addRow("%g, black, no grid%s", ratio, drawn) << ratio << black << false << ahead;
+        }
+    QTest::newRow("1, options changing") << 1.0 << GraphOptions{} << true << false;
+    QTest::newRow("1.5, options changing") << 1.5 << GraphOptions{} << true << false;
+    QTest::newRow("1.5, options changing, drawn ahead") << 1.5 << GraphOptions{} << true << true;
 }
 
 // Along a run of answers the kept picture is what a paint from nothing gives, and it says
@@ -777,6 +782,7 @@ void TestGraphPainter::keptPictureFollowsARunAsAFreshPaintWould()
     QFETCH(qreal, ratio);
     QFETCH(GraphOptions, options);
     QFETCH(bool, optionsChange);
+    QFETCH(bool, drawnAhead);
     const QImage underlay = patternedUnderlay(ratio);
     Series s;
     quint32 state = 1;
@@ -799,6 +805,8 @@ void TestGraphPainter::keptPictureFollowsARunAsAFreshPaintWould()
                      qPrintable(QStringLiteral("step %1, graph %2: ").arg(step).arg(g) + failed));
             if (!first && !changed.isEmpty() && changed.width() < kCanvasSize.width())
                 ++parts;
+            if (drawnAhead)
+                picture.prepareNext(g, s, options, underlay);
         }
     }
     // The run went the kept picture's way: the answers before the 30th drew only their slots.
@@ -837,9 +845,12 @@ void TestGraphPainter::answersDrawnOntoTheKeptPictureLookAsAFullRepaint_data()
         changing.append(played[i]);
     }
     games.append({"grid and options changed between answers", changing});
+    QTest::addColumn<bool>("drawnAhead");
     for (qreal ratio : {1.0, 2.0})
         for (const auto &[name, steps] : games)
-            QTest::addRow("%s, ratio %g", name, ratio) << ratio << steps;
+            for (bool ahead : {false, true})
+                QTest::addRow("%s, ratio %g%s", name, ratio, ahead ? ", drawn ahead" : "")
+                    << ratio << steps << ahead;
 }
 
 // A game's answers drawn onto the kept pictures, only what each adds, give the pixels a paint of
@@ -848,6 +859,7 @@ void TestGraphPainter::answersDrawnOntoTheKeptPictureLookAsAFullRepaint()
 {
     QFETCH(qreal, ratio);
     QFETCH(Steps, steps);
+    QFETCH(bool, drawnAhead);
     const QImage underlay = patternedUnderlay(ratio);
     Series s;
     GraphOptions options;
@@ -868,10 +880,17 @@ void TestGraphPainter::answersDrawnOntoTheKeptPictureLookAsAFullRepaint()
                 QStringLiteral("step %1 (entry %2), graph %3: ").arg(i).arg(s.Counter1).arg(g);
             QVERIFY2(failed.isEmpty(), qPrintable(where + failed));
             // Past the first answer an answer draws a slot's worth afresh, with the labels and
-            // the numbers once the middle moves.
+            // the numbers once the middle moves; drawn ahead, only its slot.
+            const qint64 area = qint64(was.width()) * was.height();
             if (!step.options && s.Counter1 > 1)
-                QVERIFY2(picture.lastDrawn() * 4 < qint64(was.width()) * was.height(),
+                QVERIFY2(picture.lastDrawn() * 4 < area,
                          qPrintable(where + QString::number(picture.lastDrawn())));
+            if (drawnAhead && !step.options && s.Counter1 > kSlots)
+                QVERIFY2(picture.lastDrawn() * 10 < area,
+                         qPrintable(where + QString::number(picture.lastDrawn())));
+            // Between answers.
+            if (drawnAhead)
+                picture.prepareNext(g, s, options, underlay);
         }
     }
 }
