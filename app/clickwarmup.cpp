@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
-#include <QStyle>
 #include <QTimer>
 
 namespace velkora {
@@ -45,14 +44,6 @@ void startFillThreads()
     p.fillRect(scratch.rect(), QColor(0, 0, 0, 40));
 }
 
-// The menu bar's overflow button takes its icon from the style, whose files Qt reads with the
-// image format guessed: the first such read loads every image plugin and the libraries they
-// need, which our own pictures, read as PNG, never do.
-void loadImagePlugins()
-{
-    QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-}
-
 void runFrom(QPointer<QObject> context, int step)
 {
     if (!context)
@@ -66,9 +57,6 @@ void runFrom(QPointer<QObject> context, int step)
         break;
     case 2:
         startFillThreads();
-        break;
-    case 3:
-        loadImagePlugins();
         break;
     default:
         return;
