@@ -6,8 +6,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 
@@ -32,18 +30,6 @@ void measureMenuTitles()
         metrics.size(Qt::TextShowMnemonic, title);
 }
 
-// Qt blends a translucent fill of more than about a hundred rows in bands on its own thread
-// pool, whose threads it starts at the first such fill: the main window's first frame (its
-// shaded group frames) would. As many bands (one per 64 rows) as the main window's first frame
-// asks for: threads beyond those would only take memory.
-void startFillThreads()
-{
-    constexpr int kRows = 300;
-    QImage scratch(16, kRows, QImage::Format_RGB32);
-    QPainter p(&scratch);
-    p.fillRect(scratch.rect(), QColor(0, 0, 0, 40));
-}
-
 void runFrom(QPointer<QObject> context, int step)
 {
     if (!context)
@@ -54,9 +40,6 @@ void runFrom(QPointer<QObject> context, int step)
         break;
     case 1:
         measureMenuTitles();
-        break;
-    case 2:
-        startFillThreads();
         break;
     default:
         return;

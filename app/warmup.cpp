@@ -61,9 +61,10 @@ std::vector<std::function<void()>> mainWindowSteps()
         warmFont(fitted, QStringLiteral("XX"));
     });
     s.emplace_back([] {
-        for (int id : {pictures::kK000, pictures::kKeyboard3f, pictures::kInstructions4,
-                       pictures::kStats, pictures::kStatsSEL})
+        for (int id :
+             {pictures::kK000, pictures::kKeyboard3f, pictures::kStats, pictures::kStatsSEL})
             pictures::byId(id);
+        pictures::Instructions4();
         for (const char *clef :
              {"treb", "treb2", "bass", "bass2", "sop", "sop2", "alt", "alt2", "ten", "ten2"})
             pictures::byName(QLatin1String(clef));

@@ -2,6 +2,9 @@
 #include "base/eventloop.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <limits>
 
 namespace velkora {
 
@@ -19,6 +22,14 @@ void yieldToEventLoop()
         hook();
         return;
     }
+    // A draw rejects many tries within a few microseconds, and each pass of the event loop asks
+    // the system for what is ready: what comes within kYieldSpacingNs of a pass waits for the
+    // next one, or for the loop itself once the draw is over.
+    static qint64 last = std::numeric_limits<qint64>::min() / 2;
+    const qint64 now = QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs();
+    if (now - last < kYieldSpacingNs)
+        return;
+    last = now;
     if (QCoreApplication::instance())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -98,6 +98,17 @@ QString keyLabel(int t, int mode)
     return label;
 }
 
+QString keyLabelAround(const QString &tonic, int mode)
+{
+    QString lower = tonic;
+    if (!lower.isEmpty())
+        lower[0] = lower[0].toLower();
+    QString label = translated(kModes[static_cast<std::size_t>(mode)].keyLabel);
+    label.replace(QLatin1String("%1"), tonic);
+    label.replace(QLatin1String("%2"), lower);
+    return label;
+}
+
 QString modeButtonText(int mode)
 {
     return translated(kModes[static_cast<std::size_t>(mode)].buttonText);

@@ -91,6 +91,9 @@ constexpr int modeOffset(int mode)
 QString modeLabel(int mode);
 // A key: the tonic at table index t in the mode, "D Dorian:" (the writing question's label).
 QString keyLabel(int t, int mode);
+// The same label around a tonic already written out ("B♭", "B flat"); where the language writes
+// the mode's tonic with a small letter, its first letter is made small ("as-Moll:").
+QString keyLabelAround(const QString &tonic, int mode);
 QString modeButtonText(int mode);
 // The clef as its buttons caption it ("Treble"), shortened in some languages to fit ("Violin");
 // and in full, as a screen reader says it and a sentence names it ("Treble clef",

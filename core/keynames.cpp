@@ -69,6 +69,11 @@ QString keyName(Question q, int mode)
     return withoutColon(keyLabel(tonicIndex(q, mode), mode));
 }
 
+QString keyNameAround(const QString &tonic, int mode)
+{
+    return withoutColon(keyLabelAround(tonic, mode));
+}
+
 QString accidentalsText(Question q)
 {
     const int a = q.accidentals();

@@ -16,6 +16,8 @@ QString tonicLabel(int tonic);
 QString modeName(int mode);
 // A key as the writing questions name it, without their colon ("Eb Dorian").
 QString keyName(Question q, int mode);
+// A key named around its tonic in a form of the caller's ("B♭ Phrygian", "as-Moll").
+QString keyNameAround(const QString &tonic, int mode);
 // "3 flats", "1 sharp", "no accidentals".
 QString accidentalsText(Question q);
 

@@ -5,6 +5,7 @@
 #include "drawers/nilobjectexception.h"
 #include "platform/pixel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace velkora {
@@ -122,7 +123,13 @@ bool DrawerWindow::HandleClosingEvent()
 
 void DrawerWindow::setBackdrop(const QPixmap &picture)
 {
-    m_backdrop = picture;
+    setBackdrop({picture, picture.deviceIndependentSize().toSize()});
+}
+
+void DrawerWindow::setBackdrop(const pictures::RowStrip &backdrop)
+{
+    m_backdrop = backdrop.strip;
+    m_backdropSize = backdrop.size;
     update();
 }
 
@@ -136,13 +143,13 @@ void DrawerWindow::setVisible(bool visible)
         os::DrawerWindowHidden(Handle());
 }
 
-void DrawerWindow::paintEvent(QPaintEvent *)
+void DrawerWindow::paintEvent(QPaintEvent *event)
 {
     if (m_backdrop.isNull())
         return;
     QPainter p(this);
     setPixelExact(p, true);
-    p.drawPixmap(0, 0, m_backdrop);
+    drawRowStrips(p, QRect(QPoint(0, 0), m_backdropSize), m_backdrop, event->rect());
 }
 
 } // namespace velkora

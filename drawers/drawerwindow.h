@@ -3,6 +3,7 @@
 
 #include "drawers/drawereventreceiver.h"
 #include "platform/drawerservices.h"
+#include "resources/pictures.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -17,6 +18,7 @@ class DrawerWindow : public QWidget, public DrawerCarbonEventReceiver {
     Q_OBJECT
     // The frame of the parent window lays the drawers' backdrop where it shows no drawer.
     Q_PROPERTY(QPixmap backdrop READ Backdrop)
+    Q_PROPERTY(QSize backdropSize READ BackdropSize)
 public:
     ~DrawerWindow() override;
 
@@ -39,9 +41,12 @@ public:
     void HandleClosedEvent() override;
     bool HandleClosingEvent() override;
 
-    // The picture drawn behind the controls, at the top-left corner.
+    // The picture drawn behind the controls, at the top-left corner: every row of it of one
+    // colour, given whole or as a strip of its left columns laid side by side across it.
     void setBackdrop(const QPixmap &picture);
+    void setBackdrop(const pictures::RowStrip &backdrop);
     const QPixmap &Backdrop() const { return m_backdrop; }
+    QSize BackdropSize() const { return m_backdropSize; }
 
     void setVisible(bool visible) override;
 
@@ -66,6 +71,7 @@ private:
     void report(const char *functionName, os::OSStatus status);
 
     QPixmap m_backdrop;
+    QSize m_backdropSize;
 };
 
 } // namespace velkora

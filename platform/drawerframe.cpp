@@ -197,14 +197,18 @@ void DrawerFrame::paintEvent(QPaintEvent *event)
     const QRegion inner = shrunk(m_uncovered, frame, around, kDrawerInset);
     // The drawers' own backdrop, laid once at its natural size as they lay it.
     QPixmap backdrop;
+    QSize size;
     for (auto &[ref, record] : registry().drawers)
         if (QWidget *content = record->frame == this ? windowFor(ref) : nullptr)
-            if (!(backdrop = content->property("backdrop").value<QPixmap>()).isNull())
+            if (!(backdrop = content->property("backdrop").value<QPixmap>()).isNull()) {
+                size = content->property("backdropSize").toSize();
                 break;
+            }
     if (inner.isEmpty() || backdrop.isNull())
         return;
     p.setClipRegion(area & inner);
-    p.drawPixmap(inner.boundingRect().topLeft(), backdrop);
+    drawRowStrips(p, QRect(inner.boundingRect().topLeft(), size), backdrop,
+                  (area & inner).boundingRect());
 }
 
 bool DrawerFrame::eventFilter(QObject *watched, QEvent *event)

@@ -234,10 +234,11 @@ QString MasteryMap::cellName(int clef, int row, int column, NameForm form)
         //: A cell of the mastery map's writing row: the clef in full ("Treble clef"), signature
         return tr("%1, %2, writing").arg(spokenClefName(clef), accidentalsText(q));
     const int tonic = tonicIndex(q, row);
-    const QString key = form == NameForm::Spoken ? spokenTonicName(tonic) : tonicLabel(tonic);
-    //: A cell of the mastery map: the clef in full ("Treble clef"), signature, the key's tonic
-    //: and mode
-    return tr("%1, %2, %3 %4").arg(spokenClefName(clef), accidentalsText(q), key, modeName(row));
+    const QString key =
+        keyNameAround(form == NameForm::Spoken ? spokenTonicName(tonic) : tonicLabel(tonic), row);
+    //: A cell of the mastery map: the clef in full ("Treble clef"), signature, the key as the
+    //: writing questions name it ("D Dorian")
+    return tr("%1, %2, %3").arg(spokenClefName(clef), accidentalsText(q), key);
 }
 
 QString MasteryMap::cellFigures(const MasteryCellState &s, NameForm form)

@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QResource>
 
+#include <algorithm>
 #include <map>
 
 namespace velkora::pictures {
@@ -18,8 +19,12 @@ namespace velkora::pictures {
 namespace {
 struct Cache {
     std::map<int, QPixmap> pixmaps;
+    std::map<int, RowStrip> strips;
     std::map<int, int> loads;
 };
+
+// A strip this wide is copied in a few runs and takes a sixth of the drawers' backdrop.
+constexpr int kStripColumns = 32;
 
 Cache &cache()
 {
@@ -122,6 +127,22 @@ const QPixmap &byId(int id)
         ++c.loads[id];
         const QString name = nameOf(id);
         it = c.pixmaps.emplace(id, name.isEmpty() ? QPixmap() : load(name)).first;
+    }
+    return it->second;
+}
+
+const RowStrip &rowStrip(int id)
+{
+    Cache &c = cache();
+    auto it = c.strips.find(id);
+    if (it == c.strips.end()) {
+        const QPixmap whole = decoded(id);
+        const qreal ratio = whole.devicePixelRatio();
+        const int columns = std::min(whole.width(), static_cast<int>(kStripColumns * ratio));
+        RowStrip s{whole.copy(0, 0, columns, whole.height()),
+                   whole.deviceIndependentSize().toSize()};
+        s.strip.setDevicePixelRatio(ratio);
+        it = c.strips.emplace(id, std::move(s)).first;
     }
     return it->second;
 }

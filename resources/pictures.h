@@ -33,9 +33,19 @@ inline const QPixmap &Instructions()
 {
     return byId(kInstructions);
 }
-inline const QPixmap &Instructions4()
+// A picture whose every row is of one colour, kept as a strip of its left columns in place of
+// the whole: laid side by side across `size` (logical pixels), they give the whole's pixels.
+struct RowStrip {
+    QPixmap strip;
+    QSize size;
+};
+// Read once and kept, as byId keeps its pictures; the whole picture is not kept.
+const RowStrip &rowStrip(int id);
+
+// The drawers' pinstripes.
+inline const RowStrip &Instructions4()
 {
-    return byId(kInstructions4);
+    return rowStrip(kInstructions4);
 }
 inline const QPixmap &Graphs2e()
 {

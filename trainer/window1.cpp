@@ -179,7 +179,9 @@ void Window1::showStaff(int i)
     const int question = m_game->keypic()[static_cast<std::size_t>(i)];
     Canvas *staff = m_ui.StaffCanvas[static_cast<std::size_t>(i)];
     staff->setBackdrop(pictures::keySignatureId(question));
-    staff->setAccessibleDescription(velkora::staffDescription(velkora::Question{question}));
+    afterOutcome([staff, question] {
+        staff->setAccessibleDescription(velkora::staffDescription(velkora::Question{question}));
+    });
 }
 
 void Window1::refuseStaff(int i)
@@ -478,6 +480,15 @@ void Window1::createControls()
 
 void Window1::updateTonicTexts()
 {
+    // They paint nothing: they follow the frame.
+    if (m_answering) {
+        if (!std::exchange(m_tonicTextsHeld, true))
+            afterOutcome([this] {
+                m_tonicTextsHeld = false;
+                updateTonicTexts();
+            });
+        return;
+    }
     for (int i = 0; i < 4; ++i) {
         const auto at = static_cast<std::size_t>(i);
         QLabel *t = m_ui.tonicText[at];
@@ -496,9 +507,11 @@ void Window1::updateTonicTexts()
 void Window1::questionChanged()
 {
     m_typedNames->clear();
-    m_ui.StaticText3->setAccessibleDescription(QString());
-    velkora::announce(m_ui.StaticText3, QAccessible::NameChanged);
-    m_notice->say(spokenQuestion());
+    afterOutcome([this] {
+        m_ui.StaticText3->setAccessibleDescription(QString());
+        velkora::announce(m_ui.StaticText3, QAccessible::NameChanged);
+        m_notice->say(spokenQuestion());
+    });
 }
 
 QString Window1::spokenKey(int staff) const
@@ -767,7 +780,7 @@ void Window1::setStaffBlank(int i)
 {
     Canvas *staff = m_ui.StaffCanvas[static_cast<std::size_t>(i)];
     staff->setBackdrop(pictures::kK000);
-    staff->setAccessibleDescription(QString());
+    afterOutcome([staff] { staff->setAccessibleDescription(QString()); });
 }
 
 int Window1::DrawGDot(int k)
@@ -877,6 +890,11 @@ void Window1::wrongAnswer(int key)
             m_ui.PressedKeyName->setText(velkora::spokenTonicName(info->tonic));
             m_ui.PressedKeyName->show();
         }
+    afterOutcome([this, key] { tellWrongAnswer(key); });
+}
+
+void Window1::tellWrongAnswer(int key)
+{
     //: Told to screen readers with the question after a wrong answer
     QString told = tr("Wrong answer");
     if (!m_ui.PressedKeyName->isHidden())
@@ -904,6 +922,14 @@ void Window1::beginAnswer()
     m_heldAnswer = 0;
 }
 
+void Window1::afterOutcome(std::function<void()> told)
+{
+    if (m_answering)
+        m_heldTelling.push_back(std::move(told));
+    else
+        told();
+}
+
 void Window1::endAnswer()
 {
     m_answering = false;
@@ -917,6 +943,9 @@ void Window1::endAnswer()
         QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     }
     m_outcomePass = false;
+    // What only assistive technology hears follows, in the order it was told.
+    for (const std::function<void()> &told : std::exchange(m_heldTelling, {}))
+        told();
     if (const int number = std::exchange(m_heldAnswer, 0)) {
         Q_EMIT answerRecorded(number);
         Q_EMIT answerJudged(m_heldJudged);

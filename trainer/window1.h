@@ -20,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QGroupBox;
 class QFrame;
@@ -275,6 +276,10 @@ private:
     void endAnswer();
     void questionChanged();
     void wrongAnswer(int key);
+    void tellWrongAnswer(int key);
+    // What changes only for assistive technology (descriptions, notices, the tonic texts) waits
+    // while an answer is handled, and is told once the outcome's frame has gone out.
+    void afterOutcome(std::function<void()> told);
     // What screen readers are told: the question on screen, the key staff shows in the mode
     // asked, and the figures of a timed game that ran out.
     QString spokenQuestion() const;
@@ -313,6 +318,8 @@ private:
     bool m_inPass = false;
     QRegion m_paintedSurface;
     int m_heldAnswer = 0;
+    std::vector<std::function<void()>> m_heldTelling;
+    bool m_tonicTextsHeld = false;
     velkora::JudgedAnswer m_heldJudged;
     bool m_opened = false;
     bool m_gameRunning = false;

@@ -1484,9 +1484,9 @@ Armures manquées&#xa0;: une fenêtre qui liste chaque armure à laquelle vous a
         <translation>%1, %2, écriture</translation>
     </message>
     <message>
-        <source>%1, %2, %3 %4</source>
-        <extracomment>A cell of the mastery map: the clef in full (&quot;Treble clef&quot;), signature, the key&apos;s tonic and mode</extracomment>
-        <translation>%1, %2, %3 %4</translation>
+        <source>%1, %2, %3</source>
+        <extracomment>A cell of the mastery map: the clef in full (&quot;Treble clef&quot;), signature, the key as the writing questions name it (&quot;D Dorian&quot;)</extracomment>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "core/series.h"
 #include "drawers/settings.h"
 #include "drawers/settings2.h"
+#include "progress/masterymap.h"
 #include "stats/graphwindow.h"
 #include "trainer/window1.h"
 #include "windows/alertwindow.h"
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void spokenTimesTakeTheLanguagesSingular();
     void questionLabelsTakeTheLanguagesForm_data();
     void questionLabelsTakeTheLanguagesForm();
+    void masteryCellsNameTheKeyAsTheLanguageDoes_data();
+    void masteryCellsNameTheKeyAsTheLanguageDoes();
     void timesTakeTheLanguagesUnitsAndSeparator_data();
     void timesTakeTheLanguagesUnitsAndSeparator();
     void englishIsLeftWhenATranslationIsRemoved();
@@ -330,6 +333,45 @@ void TestTranslation::questionLabelsTakeTheLanguagesForm()
     QFETCH(QString, label);
     installTranslations(QStringList{language.isEmpty() ? S("en") : language});
     QCOMPARE(questionLabel(writing, mode, Question{question}), label);
+}
+
+void TestTranslation::masteryCellsNameTheKeyAsTheLanguageDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("spoken");
+    // The treble clef's cells of four flats: A flat major, F minor, B flat Dorian; written with
+    // the keyboard's labels, spoken in words, around the language's own key names.
+    const struct {
+        const char *language;
+        int row;
+        const char *written;
+        const char *spoken;
+    } rows[] = {
+        {"en", 0, "Treble clef, 4 flats, A♭ Major", "Treble clef, 4 flats, A flat Major"},
+        {"en", 5, "Treble clef, 4 flats, F Minor", "Treble clef, 4 flats, F Minor"},
+        {"de", 0, "Violinschlüssel, 4 Be, A♭-Dur", "Violinschlüssel, 4 Be, As-Dur"},
+        {"de", 5, "Violinschlüssel, 4 Be, f-Moll", "Violinschlüssel, 4 Be, f-Moll"},
+        {"de", 1, "Violinschlüssel, 4 Be, B-Dorisch", "Violinschlüssel, 4 Be, B-Dorisch"},
+        {"fr", 0, "Clé de sol, 4 bémols, la♭ majeur", "Clé de sol, 4 bémols, la bémol majeur"},
+        {"fr", 5, "Clé de sol, 4 bémols, fa mineur", "Clé de sol, 4 bémols, fa mineur"},
+    };
+    for (const auto &r : rows)
+        QTest::addRow("%s %d", r.language, r.row)
+            << QString::fromLatin1(r.language) << r.row << S(r.written) << S(r.spoken);
+}
+
+void TestTranslation::masteryCellsNameTheKeyAsTheLanguageDoes()
+{
+    QFETCH(QString, language);
+    QFETCH(int, row);
+    QFETCH(QString, written);
+    QFETCH(QString, spoken);
+    installTranslations(QStringList{language});
+    constexpr int kFourFlats = 3;
+    QCOMPARE(MasteryMap::cellName(0, row, kFourFlats), written);
+    QCOMPARE(MasteryMap::cellName(0, row, kFourFlats, MasteryMap::NameForm::Spoken), spoken);
 }
 
 void TestTranslation::timesTakeTheLanguagesUnitsAndSeparator_data()

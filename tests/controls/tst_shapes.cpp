@@ -5,7 +5,9 @@
 #include "controls/groupframe.h"
 #include "controls/roundrectangle.h"
 
+#include <QDir>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTest>
 
 #include <memory>
@@ -15,8 +17,11 @@ using namespace velkora;
 class TestShapes : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void aTallFrameStartsNoFillThreads();
     void anAreaRepaintedAloneMatchesTheWhole_data();
     void anAreaRepaintedAloneMatchesTheWhole();
+    void aTallFrameIsItsRing_data();
+    void aTallFrameIsItsRing();
 };
 
 namespace {
@@ -55,6 +60,23 @@ QImage rendered(QWidget *w, qreal ratio)
 }
 
 } // namespace
+
+// Run first, before any fill of the process has started Qt's pool of fill threads: a frame taller
+// than the rows Qt blends on one thread, at whole pixel ratios, starts none.
+void TestShapes::aTallFrameStartsNoFillThreads()
+{
+    const auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task"))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+            .size();
+    };
+    const auto before = threads();
+    GroupFrame frame(nullptr);
+    frame.resize(158, 300);
+    for (qreal ratio : {1.0, 2.0})
+        rendered(&frame, ratio);
+    QCOMPARE(threads(), before);
+}
 
 void TestShapes::anAreaRepaintedAloneMatchesTheWhole_data()
 {
@@ -99,6 +121,36 @@ void TestShapes::anAreaRepaintedAloneMatchesTheWhole()
     // The area's top left corner goes where it lies in the whole.
     back->render(&repainted, area.boundingRect().topLeft(), area);
     QCOMPARE(repainted, whole);
+}
+
+void TestShapes::aTallFrameIsItsRing_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : {1.0, 1.5, 2.0, 3.0})
+        QTest::newRow(QByteArray::number(ratio) + "x") << ratio;
+}
+
+// A frame taller than the rows Qt blends on one thread has the pixels of its ring filled in one go.
+void TestShapes::aTallFrameIsItsRing()
+{
+    QFETCH(qreal, ratio);
+    const QSize size(158, 300);
+    QImage expected(size * ratio, QImage::Format_RGB32);
+    expected.setDevicePixelRatio(ratio);
+    expected.fill(QColor(190, 192, 188));
+    QImage painted = expected;
+    {
+        QPainterPath ring;
+        ring.setFillRule(Qt::OddEvenFill);
+        ring.addRect(QRectF(QPointF(), size));
+        ring.addRect(QRectF(QPointF(), size).adjusted(1, 1, -1, -1));
+        QPainter p(&expected);
+        p.fillPath(ring, GroupFrame::kShade);
+    }
+    GroupFrame frame(nullptr);
+    frame.resize(size);
+    frame.render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+    QCOMPARE(painted, expected);
 }
 
 QTEST_MAIN(TestShapes)

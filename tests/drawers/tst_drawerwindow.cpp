@@ -3,7 +3,10 @@
 
 #include "base/syslog.h"
 #include "drawers/nilobjectexception.h"
+#include "platform/pixel.h"
+#include "resources/pictures.h"
 
+#include <QPainter>
 #include <QTest>
 
 using namespace velkora;
@@ -30,6 +33,8 @@ private Q_SLOTS:
     void preferredEdgeIsWhereItOpens_data();
     void preferredEdgeIsWhereItOpens();
     void isClosedOnlyOnceFullyIn();
+    void aBackdropLaidFromItsStripIsTheWholePicture_data();
+    void aBackdropLaidFromItsStripIsTheWholePicture();
 };
 
 void TestDrawerWindow::cleanup()
@@ -227,6 +232,41 @@ void TestDrawerWindow::isClosedOnlyOnceFullyIn()
     os::finishDrawerMotion(d.Handle());
     QVERIFY(d.IsClosed());
     QCOMPARE(d.events, (QStringList{"opening", "opened", "closing", "closed"}));
+}
+
+void TestDrawerWindow::aBackdropLaidFromItsStripIsTheWholePicture_data()
+{
+    QTest::addColumn<QSize>("content");
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : {1.0, 1.5, 2.0}) {
+        const QByteArray at = " " + QByteArray::number(ratio) + "x";
+        QTest::newRow("settings" + at) << QSize(183, 280) << ratio;
+        QTest::newRow("statistics" + at) << QSize(182, 214) << ratio;
+    }
+}
+
+// The drawers keep a strip of their pinstripes, not the whole picture: laid side by side, the
+// strips give the whole picture's pixels.
+void TestDrawerWindow::aBackdropLaidFromItsStripIsTheWholePicture()
+{
+    QFETCH(QSize, content);
+    QFETCH(qreal, ratio);
+    const pictures::RowStrip &backdrop = pictures::Instructions4();
+    QVERIFY(backdrop.strip.deviceIndependentSize().width() * 4 < backdrop.size.width());
+    FixedWindow w;
+    ProbeDrawer drawer(&w, content);
+    drawer.setBackdrop(backdrop);
+    QImage expected(content * ratio, QImage::Format_RGB32);
+    expected.setDevicePixelRatio(ratio);
+    expected.fill(Qt::magenta);
+    QImage painted = expected;
+    {
+        QPainter p(&expected);
+        setPixelExact(p, true);
+        p.drawPixmap(0, 0, pictures::decoded(pictures::kInstructions4));
+    }
+    drawer.render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+    QCOMPARE(painted, expected);
 }
 
 QTEST_MAIN(TestDrawerWindow)

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // What reaches the screen around an answer: the draw's yields paint nothing of the main
-// window, the outcome is painted before the windows that follow the game hear of the answer,
-// and those windows show it once the event loop is idle.
+// window, the outcome is painted before the windows that follow the game and screen readers hear
+// of the answer, and those windows show it once the event loop is idle.
 #include "app/wiring.h"
 #include "base/eventloop.h"
 #include "base/instance.h"
 #include "base/module1.h"
+#include "controls/accessible.h"
 #include "core/catalogue.h"
 #include "core/gametypes.h"
 #include "core/keyboard.h"
@@ -213,13 +214,44 @@ void TestAnswerFrames::answerIsAnnouncedOnceItsOutcomeIsPainted()
         QCOMPARE(number, 1);
         paintedFirst = log.painted.contains(outcome);
     });
+    // Screen readers: the question or the wrong answer said, and what describes the staves.
+    int toldBeforePaint = 0;
+    int told = 0;
+    auto heard = [&](QObject *o) {
+        if (o != w->notice() && o != w->StaticText3())
+            return;
+        ++told;
+        toldBeforePaint += !log.painted.contains(outcome);
+    };
+    setAnnouncementListener([&](QAccessibleEvent *e) { heard(e->object()); });
+    const QString describedBefore = w->StaffCanvas()[0]->accessibleDescription();
+    QString describedAtPaint;
+    class AtPaint : public QObject {
+    public:
+        std::function<void()> seen;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                seen();
+            return false;
+        }
+    } atPaint;
+    atPaint.seen = [&] { describedAtPaint = w->StaffCanvas()[0]->accessibleDescription(); };
+    outcome->installEventFilter(&atPaint);
     if (writing)
         clickStaff(right ? 0 : wrongStaff);
     else
         clickKey(right ? 0 : 5); // C is right on C major's staff; D is wrong
+    setAnnouncementListener({});
     QCOMPARE(w->series().Scores[0], right ? 100.0 : 0.0);
     QCOMPARE(announced, 1);
     QVERIFY(paintedFirst);
+    QVERIFY(told >= 2);
+    QCOMPARE(toldBeforePaint, 0);
+    // A new staff is described once its picture has gone out.
+    QCOMPARE(describedAtPaint, describedBefore);
+    if (right)
+        QVERIFY(w->StaffCanvas()[0]->accessibleDescription() != describedBefore);
 }
 
 void TestAnswerFrames::aWrongAnswerPaintsItsMarkOnce_data()
