@@ -12,8 +12,12 @@ Picture AutoButton3::makePressedIcon(const Picture &picture) const
 
 void AutoButton3::openSteps()
 {
-    makePictures();
+    makeRestingPictures();
     Q_EMIT open();
+    // The owner's open handler may give its own pressed picture: darkening one only to throw it
+    // away was most of what opening the drawer's clefs cost.
+    if (!pressedIcon && enabledIcon)
+        pressedIcon = makePressedIcon(pressedSource());
 }
 
 void AutoButton3::choosePictureForPaint()

@@ -8,12 +8,12 @@
 
 namespace velkora {
 
-// A picture button whose pressed picture is its enabled picture darkened; the owner may
-// replace it in its open handler (its pictures are made before it announces the opening). It
-// chooses its picture only at the first paint after opening or a release, ignores hovering,
-// may carry a label (myText) that is bold while it is held inside, and reports Action as a
-// toggle rises at a press. A press while it shows another picture does nothing, and a release
-// reports MouseUp unless the press was dragged outside.
+// A picture button whose pressed picture is its enabled picture darkened, unless the owner
+// gives its own in its open handler (the enabled and disabled pictures are made before it
+// announces the opening, the pressed one after). It chooses its picture only at the first paint
+// after opening or a release, ignores hovering, may carry a label (myText) that is bold while it
+// is held inside, and reports Action as a toggle rises at a press. A press while it shows another
+// picture does nothing, and a release reports MouseUp unless the press was dragged outside.
 class AutoButton3 : public PictureButton {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ public:
     Picture makePressedIcon(const Picture &picture) const override;
 
 protected:
-    Picture pressedSource() const override { return Backdrop(); }
+    Picture pressedSource() const override { return enabledIcon; }
     void openSteps() override;
     void choosePictureForPaint() override;
     void toggleRose() override { Q_EMIT Action(); }

@@ -55,13 +55,19 @@ void PictureButton::openSteps()
 
 void PictureButton::makePictures()
 {
+    makeRestingPictures();
+    // Without a source the pressed picture is made from the enabled one when first needed.
+    if (enabledIcon)
+        if (const Picture source = pressedSource())
+            pressedIcon = makePressedIcon(source);
+}
+
+void PictureButton::makeRestingPictures()
+{
     if (!m_backdrop)
         return;
     enabledIcon = m_backdrop;
     disabledIcon = makeDisabledIcon(m_backdrop);
-    // Without a source the pressed picture is made from the enabled one when first needed.
-    if (const Picture source = pressedSource())
-        pressedIcon = makePressedIcon(source);
     if (!isEnabled())
         showPicture(disabledIcon);
 }

@@ -63,6 +63,8 @@ protected:
     virtual void openSteps();
     // Makes the enabled, disabled and (given a source) pressed pictures from the backdrop.
     void makePictures();
+    // The enabled and disabled pictures alone.
+    void makeRestingPictures();
     // At every paint: the resting picture, unless the button is held or toggled down.
     virtual void choosePictureForPaint();
     // The picture the button rests on: enabled or disabled.

@@ -37,6 +37,13 @@ constexpr std::array<ClefPictures, velkora::kClefCount> kClefPictures{{
     {"ten", "ten2"},
 }};
 
+// A clef button keeps its own copy of its pictures, read ahead during the splash.
+velkora::Picture clefPicture(const char *name)
+{
+    return velkora::pictureOf(
+        velkora::pictures::taken(velkora::pictures::idOf(QLatin1String(name)).value_or(-1)));
+}
+
 // The game-type slider. Assistive technology reads the type's name as its value.
 class GameTypeSlider : public velkora::JumpSlider {
 public:
@@ -134,8 +141,7 @@ Settings::Settings(QWidget *parent)
         button->Toggle = true;
         // In full: the caption below may be shortened to fit ("Violin" for the treble clef).
         button->setAccessibleName(velkora::spokenClefName(i));
-        button->setBackdrop(velkora::pictureOf(
-            velkora::pictures::byName(QLatin1String(kClefPictures[std::size_t(i)].unselected))));
+        button->setBackdrop(clefPicture(kClefPictures[std::size_t(i)].unselected));
         connect(button, &velkora::PictureButton::open, this, [this, i] { clef_open(i); });
         connect(button, &velkora::PictureButton::Action, this, [this, i] { clef_Action(i); });
         clef[std::size_t(i)] = button;
@@ -239,8 +245,7 @@ void Settings::colourText(int i, bool chosen)
 void Settings::clef_open(int i)
 {
     velkora::clef *button = clef[std::size_t(i)];
-    button->pressedIcon = velkora::pictureOf(
-        velkora::pictures::byName(QLatin1String(kClefPictures[std::size_t(i)].selected)));
+    button->pressedIcon = clefPicture(kClefPictures[std::size_t(i)].selected);
     velkora::setTransparent(*button->pressedIcon);
     button->toggleOn = Module1::gbClefbutton[std::size_t(i)];
     if (button->toggleOn)

@@ -117,7 +117,8 @@ Settings2::Settings2(QWidget *parent)
     PushStats->Toggle = false;
     //: The statistics drawer's button that opens the Stats window
     PushStats->setAccessibleName(tr("Stats"));
-    PushStats->setBackdrop(velkora::pictureOf(velkora::pictures::Stats()));
+    // The button keeps its own copies of its pictures, read ahead during the splash.
+    PushStats->setBackdrop(velkora::pictureOf(velkora::pictures::taken(velkora::pictures::kStats)));
     connect(PushStats, &velkora::PictureButton::open, this, &Settings2::PushStats_open);
     connect(PushStats, &velkora::PictureButton::Action, this, &Settings2::PushStats_Action);
 
@@ -212,7 +213,7 @@ void Settings2::describeStatsButton(int answers)
 
 void Settings2::PushStats_open()
 {
-    PushStats->temp = velkora::pictureOf(velkora::pictures::StatsSEL());
+    PushStats->temp = velkora::pictureOf(velkora::pictures::taken(velkora::pictures::kStatsSEL));
 }
 
 // The keys are read at the moment of the press, so a chord held while clicking fills or empties

@@ -159,6 +159,13 @@ void forget(int id)
     cache().pixmaps.erase(id);
 }
 
+QPixmap taken(int id)
+{
+    QPixmap pixmap = byId(id);
+    forget(id);
+    return pixmap;
+}
+
 int loadCount(int id)
 {
     const auto &loads = cache().loads;

@@ -51,14 +51,6 @@ inline const QPixmap &Graphs2e()
 {
     return byId(kGraphs2e);
 }
-inline const QPixmap &Stats()
-{
-    return byId(kStats);
-}
-inline const QPixmap &StatsSEL()
-{
-    return byId(kStatsSEL);
-}
 inline const QPixmap &icon64x64()
 {
     return byId(kIcon64x64);
@@ -77,6 +69,9 @@ QPixmap decoded(int id);
 // Lets the kept picture go, when the only window that shows it closes (the Stats window's
 // backdrop, 1.7 MB decoded); its next use reads it again. References to it must be gone.
 void forget(int id);
+// The picture as byId gives it, no longer kept from then on: for a picture read ahead whose one
+// user keeps a copy of its own.
+QPixmap taken(int id);
 
 // How many times the picture with this id has been read from the resources (tests).
 int loadCount(int id);

@@ -630,6 +630,11 @@ void GraphWindow::repaintWindow()
     // now, right after the main window's outcome: the drawers' pass, asked for first, follows.
     repaintGraphs();
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    // The X server, woken by the graphs just sent, is often queued on this processor behind the
+    // drawers' pass that follows, and would take them only once that is over: it is let run
+    // first. With nothing queued this returns at once.
+    if (!m_paintedGraphs.isEmpty())
+        velkora::yieldProcessor();
     for (velkora::GraphCanvas *g : GraphCanvas)
         velkora::announce(g, QAccessible::DescriptionChanged);
 }

@@ -130,6 +130,18 @@ struct Host {
 
 } // namespace
 
+// Counts the pressed pictures it makes.
+class CountingAutoButton3 : public AutoButton3 {
+public:
+    using AutoButton3::AutoButton3;
+    Picture makePressedIcon(const Picture &picture) const override
+    {
+        ++made;
+        return AutoButton3::makePressedIcon(picture);
+    }
+    mutable int made = 0;
+};
+
 class TestPictureButton : public QObject {
     Q_OBJECT
 
@@ -142,6 +154,8 @@ private Q_SLOTS:
     void openingOrderDiffersBetweenTheClasses();
     void pressedPictureComesFromTheRightSource_data();
     void pressedPictureComesFromTheRightSource();
+    void autoButton3DarkensOnlyWithoutItsOwnersPicture_data();
+    void autoButton3DarkensOnlyWithoutItsOwnersPicture();
     void autoButtonWithoutTempPressesWithItsOwnPicture();
     void disabledAtOpeningShowsTheDisabledPicture_data();
     void disabledAtOpeningShowsTheDisabledPicture();
@@ -314,6 +328,37 @@ void TestPictureButton::pressedPictureComesFromTheRightSource()
     // Making the disabled picture made the enabled picture's white see-through too.
     QCOMPARE(h.button->enabledIcon->pixel(1, 1), qRgba(255, 255, 255, 0));
     QCOMPARE(qAlpha(h.button->disabledIcon->pixel(10, 15)), 130);
+}
+
+void TestPictureButton::autoButton3DarkensOnlyWithoutItsOwnersPicture_data()
+{
+    QTest::addColumn<bool>("ownerGivesOne");
+    QTest::newRow("the owner's picture") << true;
+    QTest::newRow("its own, darkened") << false;
+}
+
+void TestPictureButton::autoButton3DarkensOnlyWithoutItsOwnersPicture()
+{
+    QFETCH(bool, ownerGivesOne);
+    auto window = std::make_unique<QWidget>();
+    auto *b = new CountingAutoButton3(window.get());
+    b->setGeometry(0, 0, kSize.width(), kSize.height());
+    b->setBackdrop(drawing(qRgb(20, 40, 160)));
+    const Picture owners = drawing(qRgb(0, 120, 0));
+    QObject::connect(b, &PictureButton::open, b, [&] {
+        if (ownerGivesOne)
+            b->pressedIcon = owners;
+    });
+    b->openControl();
+    QCOMPARE(b->made, ownerGivesOne ? 0 : 1);
+    QVERIFY(b->pressedIcon);
+    QCOMPARE(b->pressedIcon == owners, ownerGivesOne);
+    QCOMPARE(QColor(b->pressedIcon->pixel(10, 15)),
+             ownerGivesOne ? QColor(0, 120, 0) : QColor(13, 27, 109));
+    // Pressed, it shows that picture.
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(b->isShowing(b->pressedIcon));
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(10, 10));
 }
 
 void TestPictureButton::autoButtonWithoutTempPressesWithItsOwnPicture()

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void anUnknownIdGivesANullPicture();
     void aForgottenPictureIsReadAgainTheSame();
     void aDecodedPictureIsNotKept();
+    void aTakenPictureIsTheOneReadAheadAndIsNotKept();
     void stavesAndKeyboardComeAtDoubleResolution_data();
     void stavesAndKeyboardComeAtDoubleResolution();
     void theStaffPicturesDifferPairwise();
@@ -107,6 +108,19 @@ void TestPictures::aDecodedPictureIsNotKept()
     QCOMPARE(second.toImage(), first.toImage());
     QVERIFY(second.cacheKey() != first.cacheKey());
     QCOMPARE(pictures::loadCount(id), before + 2 + (before == 0 ? 1 : 0));
+}
+
+// A button keeps its own copy of a picture read ahead: it is handed the very picture read, which
+// the cache then lets go.
+void TestPictures::aTakenPictureIsTheOneReadAheadAndIsNotKept()
+{
+    const int id = pictures::kStatsSEL;
+    const QPixmap ahead = pictures::byId(id);
+    const int loads = pictures::loadCount(id);
+    QCOMPARE(pictures::taken(id).cacheKey(), ahead.cacheKey());
+    QCOMPARE(pictures::loadCount(id), loads);
+    QVERIFY(pictures::byId(id).cacheKey() != ahead.cacheKey());
+    QCOMPARE(pictures::loadCount(id), loads + 1);
 }
 
 void TestPictures::stavesAndKeyboardComeAtDoubleResolution_data()
