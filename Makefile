@@ -15,7 +15,7 @@
 # The Debian packages Velkora needs to build and run.
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libfreetype-dev \
             lilypond-fonts fonts-dejavu-core fonts-liberation2 qt6-l10n-tools qt6-translations-l10n \
-            libqt6sql6-sqlite
+            libqt6sql6-sqlite lld
 # What testing, measuring and packaging need besides.
 TEST_PACKAGES := libbenchmark-dev xvfb xauth x11-utils xdotool valgrind python3 \
                  libxcb-damage0-dev libxcb-xtest0-dev \

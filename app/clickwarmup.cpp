@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPointer>
-#include <QStyle>
 #include <QTimer>
 
 namespace velkora {
@@ -31,14 +30,6 @@ void measureMenuTitles()
         metrics.size(Qt::TextShowMnemonic, title);
 }
 
-// The menu bar's overflow button takes its icon from the style, whose files Qt reads with the
-// image format guessed: the first such read loads every image plugin and the libraries they
-// need, which our own pictures, read as PNG, never do.
-void loadImagePlugins()
-{
-    QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-}
-
 void runFrom(QPointer<QObject> context, int step)
 {
     if (!context)
@@ -49,9 +40,6 @@ void runFrom(QPointer<QObject> context, int step)
         break;
     case 1:
         measureMenuTitles();
-        break;
-    case 2:
-        loadImagePlugins();
         break;
     default:
         return;

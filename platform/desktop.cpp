@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 
 #include <algorithm>
@@ -105,7 +106,10 @@ QIcon windowIcon(const QString &name, const QIcon &fallback, int largest)
                 hicolor.filePath(folder + QStringLiteral("/apps/") + name + QStringLiteral(".png"));
             if (!QFileInfo::exists(file))
                 continue;
-            const QImage image(file);
+            // As PNG: a read that guesses the format loads every image plugin.
+            QImageReader reader(file, "png");
+            reader.setAutoDetectImageFormat(false);
+            const QImage image = reader.read();
             if (image.size() != QSize(size, size))
                 continue;
             icon.addPixmap(QPixmap::fromImage(image));
