@@ -59,12 +59,26 @@ void objectRemoved(QObject *)
 {
     --g_liveObjects;
 }
+// Qt blends a large see-through fill in bands on a pool of threads it starts at the first such
+// fill, as many as the fill has bands up to a number that depends on the processors, and keeps
+// while they are in use now and then. Started in full before any level is taken, they are in
+// every level, instead of a rise of objects after whichever game first makes a larger fill.
+void startFillThreads()
+{
+    constexpr int kRowsPerBand = 64;
+    constexpr int kBands = 256;
+    QImage scratch(16, kRowsPerBand * kBands, QImage::Format_RGB32);
+    QPainter p(&scratch);
+    p.fillRect(scratch.rect(), QColor(0, 0, 0, 40));
+}
+
 void installObjectHooks()
 {
     static bool installed = false;
     if (installed)
         return;
     installed = true;
+    startFillThreads();
     qtHookData[kAddQObject] = reinterpret_cast<quintptr>(&objectAdded);
     qtHookData[kRemoveQObject] = reinterpret_cast<quintptr>(&objectRemoved);
 }
