@@ -5,7 +5,6 @@
 #include "drawers/nilobjectexception.h"
 #include "platform/pixel.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace velkora {
@@ -143,13 +142,13 @@ void DrawerWindow::setVisible(bool visible)
         os::DrawerWindowHidden(Handle());
 }
 
-void DrawerWindow::paintEvent(QPaintEvent *event)
+void DrawerWindow::paintEvent(QPaintEvent *)
 {
     if (m_backdrop.isNull())
         return;
     QPainter p(this);
     setPixelExact(p, true);
-    drawRowStrips(p, QRect(QPoint(0, 0), m_backdropSize), m_backdrop, event->rect());
+    drawRowStrips(p, QRect(QPoint(0, 0), m_backdropSize), m_backdrop);
 }
 
 } // namespace velkora

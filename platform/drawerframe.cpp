@@ -207,8 +207,7 @@ void DrawerFrame::paintEvent(QPaintEvent *event)
     if (inner.isEmpty() || backdrop.isNull())
         return;
     p.setClipRegion(area & inner);
-    drawRowStrips(p, QRect(inner.boundingRect().topLeft(), size), backdrop,
-                  (area & inner).boundingRect());
+    drawRowStrips(p, QRect(inner.boundingRect().topLeft(), size), backdrop);
 }
 
 bool DrawerFrame::eventFilter(QObject *watched, QEvent *event)

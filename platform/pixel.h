@@ -31,25 +31,10 @@ inline void setPixelExact(QPainter &p, bool exact)
 }
 
 // Lays `strip`, the left columns of a picture whose every row is of one colour, side by side
-// over `whole`, the picture's place in logical pixels: the whole picture's pixels. Only the
-// strips that reach `needed` are drawn.
-inline void drawRowStrips(QPainter &p, const QRect &whole, const QPixmap &strip,
-                          const QRect &needed)
+// over `whole`, the picture's place in logical pixels: the whole picture's pixels.
+inline void drawRowStrips(QPainter &p, const QRect &whole, const QPixmap &strip)
 {
-    const qreal ratio = strip.devicePixelRatio();
-    const int step = toPixel(strip.width() / ratio);
-    if (step <= 0)
-        return;
-    for (int x = whole.left(); x <= whole.right(); x += step) {
-        const int columns = std::min(step, whole.right() + 1 - x);
-        if (!needed.intersects(QRect(x, whole.top(), columns, whole.height())))
-            continue;
-        if (columns == step)
-            p.drawPixmap(QPoint(x, whole.top()), strip);
-        else
-            p.drawPixmap(QPoint(x, whole.top()), strip,
-                         QRect(0, 0, toPixel(columns * ratio), strip.height()));
-    }
+    p.drawTiledPixmap(whole, strip);
 }
 
 } // namespace velkora
